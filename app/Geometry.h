@@ -1,0 +1,81 @@
+#pragma once
+// Where every component of the main window sits: pixels relative to its parent's client area.
+
+#include "worksheet/Color.h"
+
+#include <QRect>
+
+namespace app {
+
+using worksheet::TColor;
+
+constexpr QSize kWindowSize{1024, 768};
+
+// The dark-blue frame: right, left, bottom and top edges of the window.
+constexpr QRect kShape1{1023, 0, 1, 768};
+constexpr QRect kShape2{0, 0, 1, 768};
+constexpr QRect kShape3{0, 767, 1024, 1};
+constexpr QRect kShape4{0, 0, 1024, 1};
+
+constexpr QRect kPaneBase{1, 1, 1022, 766};
+// Inside paneBase.
+constexpr QRect kPanel2{0, 0, 1022, 41};  // the title strip
+constexpr QRect kPanel1{0, 41, 127, 725};  // the question column
+constexpr QRect kPanel4{902, 41, 120, 725};
+constexpr QRect kPaneImage{127, 41, 775, 725};  // the worksheet area
+// Inside Panel2.
+constexpr QRect kShape6{0, 40, 1022, 1};
+constexpr QRect kTxtTitle{0, 0, 473, 40};
+constexpr QRect kBtnExit{947, 0, 75, 40};
+// Inside Panel1.
+constexpr QRect kShape5{126, 0, 1, 725};
+constexpr QRect kPanel3{0, 0, 126, 725};
+// Inside Panel3: the twelve question buttons stack from the top, 36 high each.
+constexpr int kQuestionButtonWidth = 126;
+constexpr int kQuestionButtonHeight = 36;
+constexpr QRect kLabel1{0, 432, 126, 100};
+constexpr QRect kBtnQall{0, 532, 126, 48};
+constexpr QRect kImgLogo{-1, 648, 67, 81};
+// Inside paneImage.
+constexpr int kImgWidth = 775;
+constexpr int kImgHeight = 577;
+constexpr int kSplitterHeight = 3;
+constexpr int kRevealMin = 30;  // the least visible height a drag leaves; it snaps to 0
+constexpr int kRevealMax = 725 - 30 - kSplitterHeight;  // 692
+constexpr QRect kFinalColor{625, 634, 137, 14};
+constexpr QSize kSwatchSize{33, 32};
+constexpr QRect kButton15{224, 637, 325, 48};
+
+// Colours, 0x00BBGGRR.
+constexpr TColor kFrameBlue = 0xA00000;
+constexpr TColor kLightGreen = 0x80FF80;
+constexpr TColor kLightCyan = 0xFFFF80;
+constexpr TColor kNavy = 0x800000;
+constexpr TColor kAqua = 0xFFFF00;
+
+// The palette's swatches in reading order, with their names and colours.
+struct SwatchSpec {
+    const char* name;
+    QPoint pos;
+    TColor color;
+};
+constexpr SwatchSpec kSwatches[] = {
+    {"Shape7", {625, 650}, 0xFF0000},   // blue
+    {"Shape8", {660, 650}, 0x0000FF},   // red
+    {"Shape13", {695, 650}, 0xFFFF00},  // aqua
+    {"Shape12", {730, 650}, 0x8080FF},  // light red
+    {"Shape11", {625, 685}, 0x00FFFF},  // yellow
+    {"Shape9", {660, 685}, 0x80FF00},   // spring green
+    {"Shape10", {695, 685}, 0x00FF80},  // yellow-green
+    {"Shape14", {730, 685}, 0x400040},  // dark purple
+};
+constexpr TColor kFirstPenColor = 0xFF0000;  // FinalColor as laid out
+constexpr int kPenWidth = 2;
+
+// Character heights (em pixels) of the window's fonts.
+constexpr int kDefaultFontEm = 11;   // Tahoma
+constexpr int kTitleFontEm = 21;     // DFKai-SB
+constexpr int kQuestionFontEm = 27;  // Times New Roman
+constexpr int kRandomFontEm = 24;    // Times New Roman
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// The maker's logo: a picture scaled to fit, with a hint, that reports a click.
+
+#include <QLabel>
+
+namespace app {
+
+class LogoImage final : public QLabel {
+    Q_OBJECT
+public:
+    explicit LogoImage(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#include "app/LogoLink.h"
+
+#include <QtGlobal>
+
+namespace app {
+
+QString configuredLogoAddress()
+{
+    if (qEnvironmentVariableIsSet("SOLVERBOARD_LOGO_URL"))
+        return qEnvironmentVariable("SOLVERBOARD_LOGO_URL");
+    return QStringLiteral(SOLVERBOARD_LOGO_URL);
+}
+
+std::optional<QUrl> openableLogoUrl(const QString& address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return std::nullopt;
+    return url;
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// The logo's web page, the program's one setting.
+//
+// Built in from the CMake cache variable SOLVERBOARD_LOGO_URL; the environment variable of the
+// same name overrides it at run time. Only http and https addresses with a host are opened:
+// anything else (a file, a program, a malformed text) is not handed to the desktop.
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+namespace app {
+
+// The address as configured, before any check.
+QString configuredLogoAddress();
+
+// The address as a URL the desktop may open, or nothing.
+std::optional<QUrl> openableLogoUrl(const QString& address);
+
+}  // namespace app

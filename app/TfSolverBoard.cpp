@@ -1,0 +1,289 @@
+#include "app/TfSolverBoard.h"
+
+#include "app/Geometry.h"
+#include "app/LogoLink.h"
+#include "questions/QuestionTable.h"
+#include "worksheet/Worksheet.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QScreen>
+
+using namespace app;
+using worksheet::fontWithEm;
+using worksheet::toQColor;
+
+namespace {
+
+const QString kTimesNewRoman = QStringLiteral("Times New Roman");
+
+// A plain area filled with one colour: the panels and the 1-pixel frame lines.
+QWidget* makeArea(QWidget* parent, const char* name, const QRect& geometry, const QColor& color)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(geometry);
+    if (color.isValid()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, color);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    return w;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                        const QFont& font)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(geometry);
+    b->setFont(font);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// The question handlers by handler number - 1.
+using Handler = void (TfSolverBoard::*)();
+constexpr Handler kHandlers[] = {
+    &TfSolverBoard::btnQ01Click, &TfSolverBoard::btnQ02Click, &TfSolverBoard::btnQ03Click,
+    &TfSolverBoard::btnQ04Click, &TfSolverBoard::btnQ05Click, &TfSolverBoard::btnQ06Click,
+    &TfSolverBoard::btnQ07Click, &TfSolverBoard::btnQ08Click, &TfSolverBoard::btnQ09Click,
+    &TfSolverBoard::btnQ10Click, &TfSolverBoard::btnQ11Click, &TfSolverBoard::btnQ12Click};
+
+}  // namespace
+
+TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), random_(random)
+{
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    buildLayout();
+}
+
+TfSolverBoard::~TfSolverBoard() = default;
+
+void TfSolverBoard::buildLayout()
+{
+    setObjectName(QStringLiteral("fSolverBoard"));
+    setWindowTitle(QStringLiteral("fSolverBoard"));
+    setFixedSize(kWindowSize);
+    setFont(fontWithEm(QStringLiteral("Tahoma"), kDefaultFontEm));
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+
+    const QColor frame = toQColor(kFrameBlue);
+    paneBase = makeArea(this, "paneBase", kPaneBase, toQColor(kLightGreen));
+    Shape1 = makeArea(this, "Shape1", kShape1, frame);
+    Shape2 = makeArea(this, "Shape2", kShape2, frame);
+    Shape3 = makeArea(this, "Shape3", kShape3, frame);
+    Shape4 = makeArea(this, "Shape4", kShape4, frame);
+
+    // The title strip.
+    Panel2 = makeArea(paneBase, "Panel2", kPanel2, toQColor(kNavy));
+    Shape6 = makeArea(Panel2, "Shape6", kShape6, frame);
+    txtTitle = new QLabel(QStringLiteral(" 晨星教室　含小數與百分數的方程　(教學版)"), Panel2);
+    txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    txtTitle->setGeometry(kTxtTitle);
+    txtTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    txtTitle->setFont(fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm));
+    QPalette titlePalette = txtTitle->palette();
+    titlePalette.setColor(QPalette::WindowText, toQColor(kAqua));
+    txtTitle->setPalette(titlePalette);
+    btnExit = makeButton(Panel2, "btnExit", QStringLiteral("離開"), kBtnExit,
+                         fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm));
+    connect(btnExit, &QPushButton::clicked, this, &TfSolverBoard::btnExitClick);
+
+    // The question column.
+    Panel1 = makeArea(paneBase, "Panel1", kPanel1, toQColor(kLightCyan));
+    Shape5 = makeArea(Panel1, "Shape5", kShape5, frame);
+    Panel3 = makeArea(Panel1, "Panel3", kPanel3, QColor());
+    const QFont questionFont = fontWithEm(kTimesNewRoman, kQuestionFontEm);
+    QPushButton** const byHandler[] = {&btnQ01, &btnQ02, &btnQ03, &btnQ04, &btnQ05, &btnQ06,
+                                       &btnQ07, &btnQ08, &btnQ09, &btnQ10, &btnQ11, &btnQ12};
+    int row = 0;
+    for (const auto& binding : questions::questionTable()) {
+        const int n = binding.handlerNumber;
+        const QByteArray name = "btnQ" + QByteArray::number(n).rightJustified(2, '0');
+        const QRect geometry(0, row * kQuestionButtonHeight, kQuestionButtonWidth, kQuestionButtonHeight);
+        QPushButton* button =
+            makeButton(Panel3, name.constData(), QLatin1String(binding.caption), geometry, questionFont);
+        *byHandler[n - 1] = button;
+        connect(button, &QPushButton::clicked, this, kHandlers[n - 1]);
+        ++row;
+    }
+    Label1 = new QLabel(Panel3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(kLabel1);
+    btnQall = makeButton(Panel3, "btnQall", QStringLiteral("RANDOM"), kBtnQall,
+                         fontWithEm(kTimesNewRoman, kRandomFontEm));
+    connect(btnQall, &QPushButton::clicked, this, &TfSolverBoard::btnQallClick);
+    imgLogo = new LogoImage(Panel3);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(kImgLogo);
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo.png"))
+                           .scaled(kImgLogo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgLogo->setToolTip(QStringLiteral("各位可點按此處探訪晨星教室"));
+    connect(imgLogo, &LogoImage::clicked, this, &TfSolverBoard::imgLogoClick);
+
+    Panel4 = makeArea(paneBase, "Panel4", kPanel4, toQColor(kLightCyan));
+    QList = new QListWidget(Panel4);
+    QList->setObjectName(QStringLiteral("QList"));
+    QList->hide();
+
+    // The worksheet area.
+    paneImage = makeArea(paneBase, "paneImage", kPaneImage, toQColor(kLightGreen));
+    img = new WorksheetView(paneImage);
+    img->setObjectName(QStringLiteral("img"));
+    connect(img, &WorksheetView::mouseDown, this, &TfSolverBoard::imgMouseDown);
+    connect(img, &WorksheetView::mouseMove, this, &TfSolverBoard::imgMouseMove);
+    connect(img, &WorksheetView::mouseUp, this, &TfSolverBoard::imgMouseUp);
+    Splitter1 = new RevealBar(paneImage);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    connect(Splitter1, &RevealBar::heightChosen, this, &TfSolverBoard::setVisibleHeight);
+    setVisibleHeight(kImgHeight);
+
+    FinalColor = new Swatch(kFirstPenColor, paneImage);
+    FinalColor->setObjectName(QStringLiteral("FinalColor"));
+    FinalColor->setGeometry(kFinalColor);
+    for (std::size_t i = 0; i < swatches.size(); ++i) {
+        const SwatchSpec& spec = kSwatches[i];
+        swatches[i] = new Swatch(spec.color, paneImage);
+        swatches[i]->setObjectName(QLatin1String(spec.name));
+        swatches[i]->setGeometry(QRect(spec.pos, kSwatchSize));
+        connect(swatches[i], &Swatch::mouseDown, this, &TfSolverBoard::Shape7MouseDown);
+    }
+    Button15 = makeButton(paneImage, "Button15", QStringLiteral("RANDOM"), kButton15,
+                          fontWithEm(kTimesNewRoman, kRandomFontEm));
+    Button15->setEnabled(false);
+}
+
+bool TfSolverBoard::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void TfSolverBoard::FormActivate()
+{
+    if (Tag != 0)
+        return;
+    Tag = 1;
+    QList->clear();
+    mColor = FinalColor->color();
+    if (const QScreen* s = screen()) {
+        const QSize screenSize = s->size();
+        move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 6);
+    }
+    fSize = 18;
+    // The first use of the canvas creates the bitmap at img's size.
+    image_ = std::make_unique<QImage>(img->width(), img->height(), QImage::Format_RGB32);
+    canvas_ = std::make_unique<worksheet::PainterCanvas>(*image_, metrics_);
+    canvas_->onVisibleHeight = [this](int h) { setVisibleHeight(h); };
+    canvas_->setBrushColor(worksheet::kWhite);
+    canvas_->fillRect(0, 0, img->width(), img->height());
+    img->setImage(image_.get());
+}
+
+int TfSolverBoard::visibleHeight() const { return img->height(); }
+
+void TfSolverBoard::setVisibleHeight(int pixels)
+{
+    img->setGeometry(0, 0, kImgWidth, pixels);
+    Splitter1->setGeometry(0, pixels, kImgWidth, kSplitterHeight);
+    Splitter1->setCurrentHeight(pixels);
+}
+
+void TfSolverBoard::btnExitClick() { close(); }
+
+void TfSolverBoard::imgLogoClick()
+{
+    // The result of the request is not examined: a failure leaves the program as it was.
+    if (const auto url = openableLogoUrl(configuredLogoAddress()); url && openUrl)
+        openUrl(*url);
+}
+
+QString TfSolverBoard::vCode() const { return worksheet::vCode(vvPosition); }
+
+void TfSolverBoard::imgClear()
+{
+    FormActivate();
+    fSize = worksheet::fSize;
+    worksheet::imgClear(*canvas_);
+    img->update();
+}
+
+void TfSolverBoard::btnQ01Click() { drawQuestion(1); }
+void TfSolverBoard::btnQ02Click() { drawQuestion(2); }
+void TfSolverBoard::btnQ03Click() { drawQuestion(3); }
+void TfSolverBoard::btnQ04Click() { drawQuestion(4); }
+void TfSolverBoard::btnQ05Click() { drawQuestion(5); }
+void TfSolverBoard::btnQ06Click() { drawQuestion(6); }
+void TfSolverBoard::btnQ07Click() { drawQuestion(7); }
+void TfSolverBoard::btnQ08Click() { drawQuestion(8); }
+void TfSolverBoard::btnQ09Click() { drawQuestion(9); }
+void TfSolverBoard::btnQ10Click() { drawQuestion(10); }
+void TfSolverBoard::btnQ11Click() { drawQuestion(11); }
+void TfSolverBoard::btnQ12Click() { drawQuestion(12); }
+
+void TfSolverBoard::drawQuestion(int handlerNumber)
+{
+    const questions::QuestionBinding* binding = questions::findByHandler(handlerNumber);
+    if (!binding || !binding->draw)
+        return;
+    // A click reaches a window that is not yet active only where no window manager
+    // activates it; the bitmap must exist all the same.
+    FormActivate();
+    const questions::QuestionResult result = binding->draw(*canvas_, random_);
+    fSize = worksheet::fSize;
+    vvPosition = result.vvPosition;
+    if (result.N != 0)
+        N = result.N;
+    img->update();
+}
+
+void TfSolverBoard::callHandler(int handlerNumber)
+{
+    if (handlerNumber >= 1 && handlerNumber <= 12)
+        (this->*kHandlers[handlerNumber - 1])();
+}
+
+void TfSolverBoard::btnQallClick()
+{
+    if (QList->count() == 0)
+        for (int n = 1; n <= 12; ++n)
+            QList->addItem(QString::number(n));
+    const int k1 = random_.random(QList->count());
+    const int k2 = QList->item(k1)->text().toInt();
+    callHandler(k2);
+    delete QList->takeItem(k1);
+}
+
+void TfSolverBoard::imgMouseDown(Qt::MouseButton, QPoint pos)
+{
+    FormActivate();
+    md = true;
+    canvas_->setPenWidth(kPenWidth);
+    canvas_->setPenColor(mColor);
+    canvas_->moveTo(pos.x(), pos.y());
+    penAt_ = pos;
+}
+
+void TfSolverBoard::imgMouseMove(QPoint pos)
+{
+    if (!md)
+        return;
+    canvas_->lineTo(pos.x(), pos.y());
+    img->update(QRect(penAt_, pos).normalized().adjusted(-kPenWidth, -kPenWidth, kPenWidth, kPenWidth));
+    penAt_ = pos;
+}
+
+void TfSolverBoard::imgMouseUp(Qt::MouseButton, QPoint) { md = false; }
+
+void TfSolverBoard::Shape7MouseDown(Swatch* sender)
+{
+    mColor = sender->color();
+    FinalColor->setColor(mColor);
+}

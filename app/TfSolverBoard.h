@@ -1,0 +1,124 @@
+#pragma once
+// The main window. Component and handler names follow the classroom program's conventions:
+// btn… push buttons, Shape… coloured rectangles and lines, Panel…/pane… panels, and a
+// handler is named after its component and event (btnQ07Click). A question button's number
+// is its handler number, not the number in its caption.
+
+#include "app/LogoImage.h"
+#include "app/RevealBar.h"
+#include "app/Swatch.h"
+#include "app/WorksheetView.h"
+#include "questions/Question.h"
+#include "worksheet/Color.h"
+#include "worksheet/Fonts.h"
+#include "worksheet/PainterCanvas.h"
+#include "worksheet/RandomSource.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QUrl>
+#include <array>
+#include <functional>
+#include <memory>
+
+class TfSolverBoard final : public QWidget {
+    Q_OBJECT
+public:
+    // `random` is the program's one generator, seeded before the window exists.
+    explicit TfSolverBoard(worksheet::RandomSource& random, QWidget* parent = nullptr);
+    ~TfSolverBoard() override;
+
+    // Fields that outlive a handler.
+    int fSize = 0;       // base font size in points and the layout unit in pixels
+    int vvPosition = 0;  // 1-based position of the variable's letter
+    int N = 0;           // the constant of Q07 and Q08
+    worksheet::TColor mColor = 0;  // the pen colour
+    bool md = false;     // a mouse button is held on the worksheet
+    int Tag = 0;         // 1 once the first activation has run
+
+    // Components, named as in the classroom program.
+    QWidget* Shape1;
+    QWidget* Shape2;
+    QWidget* Shape3;
+    QWidget* Shape4;
+    QWidget* paneBase;
+    QWidget* Panel2;
+    QWidget* Shape6;
+    QLabel* txtTitle;
+    QPushButton* btnExit;
+    QWidget* Panel1;
+    QWidget* Shape5;
+    QWidget* Panel3;
+    QPushButton* btnQ01;
+    QPushButton* btnQ02;
+    QPushButton* btnQ03;
+    QPushButton* btnQ04;
+    QPushButton* btnQ05;
+    QPushButton* btnQ06;
+    QPushButton* btnQ07;
+    QPushButton* btnQ08;
+    QPushButton* btnQ09;
+    QPushButton* btnQ10;
+    QPushButton* btnQ11;
+    QPushButton* btnQ12;
+    QLabel* Label1;
+    QPushButton* btnQall;
+    app::LogoImage* imgLogo;
+    QWidget* Panel4;
+    QListWidget* QList;  // the question bag of RANDOM; never shown
+    QWidget* paneImage;
+    app::WorksheetView* img;
+    app::RevealBar* Splitter1;
+    app::Swatch* FinalColor;
+    std::array<app::Swatch*, 8> swatches;  // Shape7, Shape8, Shape13, Shape12, Shape11, Shape9, Shape10, Shape14
+    QPushButton* Button15;
+
+    // The worksheet bitmap; null until the first activation creates it.
+    const QImage* worksheetImage() const { return image_.get(); }
+    int visibleHeight() const;
+    // Opens the logo's page; replaceable so that tests see the request.
+    std::function<bool(const QUrl&)> openUrl;
+
+    QString vCode() const;
+    void imgClear();
+
+public slots:
+    void FormActivate();
+    void btnExitClick();
+    void imgLogoClick();
+    void btnQallClick();
+    void btnQ01Click();
+    void btnQ02Click();
+    void btnQ03Click();
+    void btnQ04Click();
+    void btnQ05Click();
+    void btnQ06Click();
+    void btnQ07Click();
+    void btnQ08Click();
+    void btnQ09Click();
+    void btnQ10Click();
+    void btnQ11Click();
+    void btnQ12Click();
+    void imgMouseDown(Qt::MouseButton button, QPoint pos);
+    void imgMouseMove(QPoint pos);
+    void imgMouseUp(Qt::MouseButton button, QPoint pos);
+    void Shape7MouseDown(app::Swatch* sender);
+    // Shows the top `pixels` rows of the worksheet, with the bar right under them.
+    void setVisibleHeight(int pixels);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void buildLayout();
+    void drawQuestion(int handlerNumber);
+    void callHandler(int handlerNumber);
+
+    worksheet::RandomSource& random_;
+    worksheet::FontMetrics metrics_;
+    std::unique_ptr<QImage> image_;
+    std::unique_ptr<worksheet::PainterCanvas> canvas_;
+    QPoint penAt_;
+};

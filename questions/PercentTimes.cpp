@@ -1,0 +1,133 @@
+#include "questions/PercentTimes.h"
+
+#include "worksheet/NumberFormat.h"
+#include "worksheet/Worksheet.h"
+
+#include <cmath>
+
+namespace questions {
+
+using namespace worksheet;
+
+// The worked solution, for a = 5, r = 3 (letter x):
+//
+//   row 3        x × 30% = 1.5
+//   row 4 note          把百分數30%化為小數0.3
+//   row 7           0.3x = 1.5
+//   row 10        0.3x    1.5  5        (5: the quotient, small and red)
+//                 ---- =  ---     1.5是0.3的5倍
+//                 0.3     0.3  1
+//   row 14             x = 5
+//
+// Rows 3, 7 and 14 are plain rows; row 10 places its fractions itself, with the numerators at
+// the top of the row and the denominators one pixel below the bars.
+QuestionResult drawQ01(Canvas& canvas, RandomSource& random)
+{
+    QuestionResult result;
+    result.vvPosition = startQuestion(canvas, random);
+    const QString v = vCode(result.vvPosition);
+
+    const int a = random.random(8) + 2;
+    const int r = random.random(8) + 2;
+    const double r10 = 10.0 * r;
+    const int BP = 15;
+    canvas.setFontFace(kTextFace);
+
+    const double nRHS = a * r10 / 100;
+    const QString P = FloatToStr(r10);
+    const QString D = FloatToStr(r10 / 100);
+    const QString C = FloatToStr(nRHS);
+    const QString A = FloatToStr(nRHS * 100 / r10);
+    const int E = fSize * BP;
+    const int leftEnd = E - fSize / 2;  // where every left side ends
+    const QString equals = QStringLiteral("=");
+    const QString spacedEquals = QStringLiteral(" = ");
+
+    // The question: v × P% = C.
+    int LineCode = 3;
+    int y = fSize * LineCode;
+    canvas.textOut(E, y, equals);
+    QString sLHS = v + QStringLiteral(" × ") + P + QStringLiteral("%");
+    int wLHS = canvas.textWidth(sLHS);
+    QString sRHS = C;
+    int wRHS = canvas.textWidth(sRHS);
+    int wEQuare = canvas.textWidth(spacedEquals);
+    canvas.textOut(leftEnd - wLHS, y, sLHS);
+    canvas.textOut(E + wEQuare, y, sRHS);
+
+    // The percentage becomes a decimal.
+    LineCode = 4;
+    note(canvas, fSize * (BP - 6), rowY(LineCode, 1.5),
+         QStringLiteral("把百分數") + P + QStringLiteral("%化為小數") + D, kBlue);
+    fullSizeBlack(canvas);
+
+    // D v = C.
+    LineCode = 7;
+    y = fSize * LineCode;
+    canvas.textOut(E, y, equals);
+    wEQuare = canvas.textWidth(spacedEquals);
+    sRHS = C;
+    wRHS = canvas.textWidth(sRHS);
+    canvas.textOut(E + wEQuare, y, sRHS);
+    sLHS = D + v;
+    wLHS = canvas.textWidth(sLHS);
+    canvas.textOut(leftEnd - wLHS, y, sLHS);
+
+    // Both sides divided by D, with D cancelled on the left and C read as A times D.
+    LineCode = 10;
+    const int numY = fSize * LineCode;
+    const int barY = rowY(LineCode, 1.5);
+    const int momY = barY + 1;
+    canvas.textOut(E, fSize * (LineCode + 1), equals);
+    wEQuare = canvas.textWidth(spacedEquals);
+    const int X0 = E + wEQuare;  // the right side's left edge
+    sRHS = C;
+    wRHS = canvas.textWidth(sRHS);
+    canvas.textOut(X0, numY, sRHS);
+    sLHS = D + v;
+    wLHS = canvas.textWidth(sLHS);
+    const int wwLHS = wLHS;
+    canvas.textOut(leftEnd - wLHS, numY, sLHS);
+
+    canvas.setPenColor(kBlack);
+    canvas.setPenWidth(1);
+    bar(canvas, leftEnd - wLHS, leftEnd, barY);
+    bar(canvas, X0, X0 + wRHS, barY);
+
+    sLHS = D;
+    wLHS = canvas.textWidth(sLHS);
+    const int vLHS = canvas.textWidth(v);
+    canvas.textOut(leftEnd - wLHS - vLHS / 2, momY, D);
+    canvas.textOut(X0, momY, D);
+
+    const int numTop = rowY(LineCode, 0.25), numBottom = rowY(LineCode, 1.25);
+    const int momTop = rowY(LineCode, 1.75), momBottom = rowY(LineCode, 2.75);
+    cancelMark(canvas, leftEnd - wwLHS, wLHS, numTop, numBottom, kBlue);
+    cancelMark(canvas, leftEnd - wwLHS + vLHS / 2, wLHS, momTop, momBottom, kBlue);
+    cancelMark(canvas, X0, wLHS, momTop, momBottom, kBlue);
+    cancelMark(canvas, X0, wRHS, numTop, numBottom, kBlue);
+
+    canvas.setFontSize(fSize * 3 / 4);
+    canvas.setFontColor(kRed);
+    const int X = X0 + wRHS;  // the right end of the right numerator
+    const int smallX = X + static_cast<int>(std::nearbyint(fSize * 0.25));
+    canvas.textOut(X + 2 * fSize, fSize * (LineCode + 3) - fSize,
+                   C + QStringLiteral("是") + D + QStringLiteral("的") + A + QStringLiteral("倍"));
+    canvas.textOut(smallX, rowY(LineCode, 3.25) - fSize, QStringLiteral("1"));
+    canvas.textOut(smallX, rowY(LineCode, 0.5) - fSize, A);
+
+    // The answer: v = A.
+    LineCode = 14;
+    y = fSize * LineCode;
+    fullSizeBlack(canvas);
+    canvas.textOut(E, y, equals);
+    wEQuare = canvas.textWidth(spacedEquals);
+    canvas.textOut(E + wEQuare, y, A);
+    wLHS = canvas.textWidth(v);
+    canvas.textOut(leftEnd - wLHS, y, v);
+
+    canvas.setVisibleHeight(fSize * 5);
+    return result;
+}
+
+}  // namespace questions

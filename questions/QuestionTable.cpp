@@ -1,0 +1,53 @@
+#include "questions/QuestionTable.h"
+
+#include "questions/PercentTimes.h"
+
+#include <QStringList>
+
+namespace questions {
+
+const std::array<QuestionBinding, 12>& questionTable()
+{
+    static const std::array<QuestionBinding, 12> table = {{
+        {"Q01", 7, &drawQ01},
+        {"Q02", 5, nullptr},
+        {"Q03", 6, nullptr},
+        {"Q04", 1, nullptr},
+        {"Q05", 2, nullptr},
+        {"Q06", 8, nullptr},
+        {"Q07", 3, nullptr},
+        {"Q08", 4, nullptr},
+        {"Q09", 9, nullptr},
+        {"Q10", 10, nullptr},
+        {"Q11", 11, nullptr},
+        {"Q12", 12, nullptr},
+    }};
+    return table;
+}
+
+const QuestionBinding* findByCaption(const QString& caption)
+{
+    for (const auto& b : questionTable())
+        if (caption == QLatin1String(b.caption))
+            return &b;
+    return nullptr;
+}
+
+const QuestionBinding* findByHandler(int handlerNumber)
+{
+    for (const auto& b : questionTable())
+        if (b.handlerNumber == handlerNumber)
+            return &b;
+    return nullptr;
+}
+
+QString builtCaptions()
+{
+    QStringList built;
+    for (const auto& b : questionTable())
+        if (b.draw)
+            built << QLatin1String(b.caption);
+    return built.join(QStringLiteral(", "));
+}
+
+}  // namespace questions

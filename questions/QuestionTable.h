@@ -1,0 +1,32 @@
+#pragma once
+// The binding of the window's question buttons to question types. The window, RANDOM and the
+// renderer all read this one table.
+//
+// A button's name and its handler carry the handler number (btnQ07 / btnQ07Click for "Q01"),
+// which is not the number in its caption.
+
+#include "questions/Question.h"
+
+#include <QString>
+#include <array>
+
+namespace questions {
+
+struct QuestionBinding {
+    const char* caption;   // "Q01" .. "Q12"
+    int handlerNumber;     // 1 .. 12: btnQ<nn> and btnQ<nn>Click
+    QuestionRoutine draw;  // nullptr while the type is not built yet
+};
+
+// In caption order.
+const std::array<QuestionBinding, 12>& questionTable();
+
+// The binding of a caption ("Q01"), or nullptr.
+const QuestionBinding* findByCaption(const QString& caption);
+// The binding of a handler number (1..12), or nullptr.
+const QuestionBinding* findByHandler(int handlerNumber);
+
+// The captions whose question types are built, comma separated: "Q01, Q02".
+QString builtCaptions();
+
+}  // namespace questions

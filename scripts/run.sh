@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Starts solverboard. Without a display it says how to run it, then draws every question type
+# that is built, with its whole solution, to PNG files, and prints their paths.
+set -euo pipefail
+build=${1:-build}
+
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+  exec "$build/app/solverboard"
+fi
+
+cat >&2 <<'MSG'
+solverboard is a desktop program and no display was found (DISPLAY and WAYLAND_DISPLAY are unset).
+Run `make run` on a desktop, or start it under a virtual display:
+  xvfb-run -s '-screen 0 1280x1024x24' build/app/solverboard
+Meanwhile, here is every question type drawn with its full solution:
+MSG
+out="$build/preview"
+mkdir -p "$out"
+for q in $("$build/tools/render/solverboard-render" --list); do
+  "$build/tools/render/solverboard-render" --question "$q" --format png -o "$out/$q.png"
+done

@@ -1,0 +1,112 @@
+#include "tools/render/Render.h"
+
+#include "worksheet/Fonts.h"
+#include "worksheet/RandomSource.h"
+#include "worksheet/Worksheet.h"
+
+#include <QPainter>
+
+namespace render {
+
+using worksheet::DrawOp;
+
+RenderedQuestion renderQuestion(const questions::QuestionBinding& binding, std::uint32_t seed,
+                                worksheet::TextMetrics& metrics)
+{
+    worksheet::SeededRandom random(seed);
+    worksheet::RecordingCanvas canvas(metrics);
+    const questions::QuestionResult result = binding.draw(canvas, random);
+    return {QLatin1String(binding.caption), seed, worksheet::vCode(result.vvPosition), canvas.visibleHeight(),
+            canvas.ops()};
+}
+
+namespace {
+
+QString jsonString(const QString& s)
+{
+    QString out;
+    out.reserve(s.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar ch : s) {
+        switch (ch.unicode()) {
+        case '"': out += QLatin1String("\\\""); break;
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        default:
+            if (ch.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += ch;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+// Built by concatenation: a text may hold "%" followed by digits, which QString::arg would take
+// for a placeholder.
+QString field(const char* name, int value)
+{
+    return QLatin1Char('"') + QLatin1String(name) + QLatin1String("\":") + QString::number(value);
+}
+
+QString field(const char* name, const QString& text)
+{
+    return QLatin1Char('"') + QLatin1String(name) + QLatin1String("\":") + jsonString(text);
+}
+
+QString object(const QStringList& fields) { return QLatin1Char('{') + fields.join(QLatin1Char(',')) + QLatin1Char('}'); }
+
+QString opJson(const DrawOp& op)
+{
+    const QString color = worksheet::toHex(op.color);
+    switch (op.kind) {
+    case DrawOp::Kind::Fill:
+        return object({field("op", QStringLiteral("fill")), field("left", op.a), field("top", op.b),
+                       field("right", op.c), field("bottom", op.d), field("color", color)});
+    case DrawOp::Kind::Text:
+        return object({field("op", QStringLiteral("text")), field("x", op.a), field("y", op.b),
+                       field("text", op.text), field("font", op.font), field("size", op.size),
+                       field("color", color), field("w", op.w), field("h", op.h)});
+    case DrawOp::Kind::Line:
+        return object({field("op", QStringLiteral("line")), field("x1", op.a), field("y1", op.b),
+                       field("x2", op.c), field("y2", op.d), field("color", color), field("width", op.width)});
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString toJson(const RenderedQuestion& q)
+{
+    QStringList ops;
+    ops.reserve(static_cast<qsizetype>(q.ops.size()));
+    for (const DrawOp& op : q.ops)
+        ops << opJson(op);
+    return object({field("question", q.caption), QStringLiteral("\"seed\":") + QString::number(q.seed),
+                   field("letter", q.letter), field("revealHeight", q.revealHeight),
+                   field("width", worksheet::kImageWidth), field("height", worksheet::kImageHeight),
+                   QStringLiteral("\"ops\":[") + ops.join(QLatin1Char(',')) + QLatin1Char(']')});
+}
+
+void paintQuestion(QPainter& painter, const RenderedQuestion& q)
+{
+    painter.save();
+    painter.setClipRect(0, 0, worksheet::kImageWidth, worksheet::kImageHeight);
+    for (const DrawOp& op : q.ops)
+        worksheet::paintOp(painter, op);
+    painter.restore();
+}
+
+QImage toImage(const RenderedQuestion& q)
+{
+    QImage image(worksheet::kImageWidth, worksheet::kImageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintQuestion(painter, q);
+    return image;
+}
+
+}  // namespace render

@@ -1,0 +1,38 @@
+#pragma once
+// Drawing questions for the renderer: one question on a recording canvas, and its ops as
+// JSON, a PNG image or a PDF page.
+
+#include "questions/QuestionTable.h"
+#include "worksheet/RecordingCanvas.h"
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace render {
+
+struct RenderedQuestion {
+    QString caption;
+    std::uint32_t seed = 0;
+    QString letter;
+    int revealHeight = 0;
+    std::vector<worksheet::DrawOp> ops;
+};
+
+// Draws the question with a generator seeded with `seed`.
+RenderedQuestion renderQuestion(const questions::QuestionBinding& binding, std::uint32_t seed,
+                                worksheet::TextMetrics& metrics);
+
+// One line of JSON, without the newline.
+QString toJson(const RenderedQuestion& q);
+
+// The whole worksheet, every row of it.
+QImage toImage(const RenderedQuestion& q);
+
+// Paints the ops onto a painter whose units are worksheet pixels.
+void paintQuestion(QPainter& painter, const RenderedQuestion& q);
+
+}  // namespace render

@@ -1,0 +1,83 @@
+#include "worksheet/Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+namespace worksheet {
+
+namespace {
+
+const char* const kWineTahoma = "/usr/share/wine/fonts/tahoma.ttf";
+
+}  // namespace
+
+void installFontStandIns()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+
+    // Liberation Serif must come first: a list led by the Ming face draws Latin text in it.
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("AR PL UMing TW")});
+    const QStringList kai = {QStringLiteral("AR PL UKai TW")};
+    QFont::insertSubstitutions(QStringLiteral("標楷體"), kai);
+    QFont::insertSubstitutions(QStringLiteral("DFKai-SB"), kai);
+    // Wine ships Tahoma outside fontconfig's folders.
+    if (QFile::exists(QString::fromLatin1(kWineTahoma)))
+        QFontDatabase::addApplicationFont(QString::fromLatin1(kWineTahoma));
+}
+
+QFont fontWithEm(const QString& face, int pixels)
+{
+    QFont font(face);
+    font.setPixelSize(pixels);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+struct FontMetrics::Entry {
+    explicit Entry(const QFont& f) : metrics(f) {}
+    QFontMetrics metrics;
+    QHash<QString, int> widths;
+};
+
+TextBox FontMetrics::measure(const QString& face, int points, const QString& text)
+{
+    const QString key = face + QLatin1Char('\x1f') + QString::number(points);
+    auto it = cache_.find(key);
+    if (it == cache_.end())
+        it = cache_.insert(key, std::make_shared<Entry>(worksheetFont(face, points)));
+    Entry& entry = **it;
+    auto w = entry.widths.find(text);
+    if (w == entry.widths.end())
+        w = entry.widths.insert(text, entry.metrics.horizontalAdvance(text));
+    return {*w, entry.metrics.height()};
+}
+
+void paintOp(QPainter& painter, const DrawOp& op)
+{
+    switch (op.kind) {
+    case DrawOp::Kind::Fill:
+        if (op.c > op.a && op.d > op.b)
+            painter.fillRect(op.a, op.b, op.c - op.a, op.d - op.b, toQColor(op.color));
+        break;
+    case DrawOp::Kind::Text: {
+        const QFont font = worksheetFont(op.font, op.size);
+        painter.setFont(font);
+        painter.fillRect(op.a, op.b, op.w, op.h, toQColor(op.brush));
+        painter.setPen(toQColor(op.color));
+        painter.drawText(op.a, op.b + QFontMetrics(font).ascent(), op.text);
+        break;
+    }
+    case DrawOp::Kind::Line:
+        painter.setPen(QPen(toQColor(op.color), op.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawLine(op.a, op.b, op.c, op.d);
+        break;
+    }
+}
+
+}  // namespace worksheet

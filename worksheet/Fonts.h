@@ -1,0 +1,47 @@
+#pragma once
+// The fonts of the worksheet and the window, and the stand-ins for the faces the layout names.
+//
+// The layout names Windows faces: "Times New Roman", "標楷體" (also "DFKai-SB") and "Tahoma".
+// installFontStandIns() maps them once, at start-up, to the Debian fonts with the same
+// metrics: Liberation Serif (with AR PL UMing TW for Chinese glyphs), AR PL UKai TW and
+// Wine's Tahoma.
+
+#include "worksheet/Canvas.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPainter>
+#include <memory>
+
+namespace worksheet {
+
+// Safe to call more than once; needs a QGuiApplication.
+void installFontStandIns();
+
+// A font whose em is `pixels` high (the "character height"), with whole-pixel advances and no
+// kerning, so that widths match the original platform's.
+QFont fontWithEm(const QString& face, int pixels);
+
+// Points at 96 dpi to em pixels: 24 -> 32, 18 -> 24, 12 -> 16.
+constexpr int pointsToPixels(int points) { return (points * 96 + 36) / 72; }
+
+// The worksheet font for a face and a size in points.
+inline QFont worksheetFont(const QString& face, int points)
+{
+    return fontWithEm(face, pointsToPixels(points));
+}
+
+// Widths and cell heights from the real fonts. Keeps one QFontMetrics per face and size.
+class FontMetrics final : public TextMetrics {
+public:
+    TextBox measure(const QString& face, int points, const QString& text) override;
+
+private:
+    struct Entry;
+    QHash<QString, std::shared_ptr<Entry>> cache_;
+};
+
+// Paints one operation as the worksheet canvas defines it.
+void paintOp(QPainter& painter, const DrawOp& op);
+
+}  // namespace worksheet
