@@ -1,6 +1,10 @@
 #include "questions/QuestionTable.h"
 
 #include "questions/PercentTimes.h"
+// percent-and-decimal-constant family header
+// divisor family header
+// fraction-coefficient family header
+// fraction-bracket family header
 
 #include <QStringList>
 
