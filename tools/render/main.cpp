@@ -17,6 +17,18 @@
 
 namespace {
 
+QtMessageHandler defaultHandler = nullptr;
+
+// A command-line tool has no session runtime folder; Qt's remark that it made one up would
+// only clutter the one line a user should read.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (defaultHandler)
+        defaultHandler(type, context, message);
+}
+
 int fail(const QString& message)
 {
     std::fprintf(stderr, "solverboard-render: %s\n", qPrintable(message));
@@ -47,6 +59,7 @@ int main(int argc, char* argv[])
     // The renderer never needs a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultHandler = qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
 
     QStringList args = QGuiApplication::arguments();

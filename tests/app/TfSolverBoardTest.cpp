@@ -1,0 +1,428 @@
+// The main window on the offscreen platform: layout, first activation, the reveal bar, the
+// pen and palette, the question buttons, "離開" and the logo.
+
+#include "app/TfSolverBoard.h"
+#include "questions/QuestionTable.h"
+#include "worksheet/Fonts.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using worksheet::TColor;
+
+namespace {
+
+QColor rgb(TColor c) { return worksheet::toQColor(c); }
+
+// Pixels of `image` in `area` that are not white.
+int inkIn(const QImage& image, const QRect& area)
+{
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++ink;
+    return ink;
+}
+
+}  // namespace
+
+class TfSolverBoardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void componentGeometry_data();
+    void componentGeometry();
+    void coloursFontsAndCaptions();
+    void firstActivation();
+    void laterActivationsChangeNothing();
+    void q01DrawsAndShrinksTheWorksheet();
+    void everyBuiltButtonReachesItsQuestionType();
+    void revealBar_data();
+    void revealBar();
+    void revealBarReopensFromZero();
+    void revealBarIgnoresOtherButtons();
+    void penDrawsInThePaletteColour();
+    void penStrokesStayUntilTheNextQuestion();
+    void randomFillsTheBagOnItsFirstClick();
+    void exitCloses();
+    void logoOpensOnlyWebAddresses_data();
+    void logoOpensOnlyWebAddresses();
+
+private:
+    worksheet::SeededRandom random_{12345};
+    TfSolverBoard* w_ = nullptr;
+};
+
+void TfSolverBoardTest::init()
+{
+    w_ = new TfSolverBoard(random_);
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+    w_->FormActivate();  // the offscreen platform need not activate the window
+}
+
+void TfSolverBoardTest::cleanup()
+{
+    delete w_;
+    w_ = nullptr;
+    qunsetenv("SOLVERBOARD_LOGO_URL");
+}
+
+void TfSolverBoardTest::componentGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    const struct {
+        const char* name;
+        const char* parent;
+        QRect geometry;
+    } rows[] = {
+        {"Shape1", "fSolverBoard", {1023, 0, 1, 768}},
+        {"Shape2", "fSolverBoard", {0, 0, 1, 768}},
+        {"Shape3", "fSolverBoard", {0, 767, 1024, 1}},
+        {"Shape4", "fSolverBoard", {0, 0, 1024, 1}},
+        {"paneBase", "fSolverBoard", {1, 1, 1022, 766}},
+        {"Panel2", "paneBase", {0, 0, 1022, 41}},
+        {"Shape6", "Panel2", {0, 40, 1022, 1}},
+        {"txtTitle", "Panel2", {0, 0, 473, 40}},
+        {"btnExit", "Panel2", {947, 0, 75, 40}},
+        {"Panel1", "paneBase", {0, 41, 127, 725}},
+        {"Shape5", "Panel1", {126, 0, 1, 725}},
+        {"Panel3", "Panel1", {0, 0, 126, 725}},
+        {"btnQ07", "Panel3", {0, 0, 126, 36}},
+        {"btnQ05", "Panel3", {0, 36, 126, 36}},
+        {"btnQ06", "Panel3", {0, 72, 126, 36}},
+        {"btnQ01", "Panel3", {0, 108, 126, 36}},
+        {"btnQ02", "Panel3", {0, 144, 126, 36}},
+        {"btnQ08", "Panel3", {0, 180, 126, 36}},
+        {"btnQ03", "Panel3", {0, 216, 126, 36}},
+        {"btnQ04", "Panel3", {0, 252, 126, 36}},
+        {"btnQ09", "Panel3", {0, 288, 126, 36}},
+        {"btnQ10", "Panel3", {0, 324, 126, 36}},
+        {"btnQ11", "Panel3", {0, 360, 126, 36}},
+        {"btnQ12", "Panel3", {0, 396, 126, 36}},
+        {"Label1", "Panel3", {0, 432, 126, 100}},
+        {"btnQall", "Panel3", {0, 532, 126, 48}},
+        {"imgLogo", "Panel3", {-1, 648, 67, 81}},
+        {"Panel4", "paneBase", {902, 41, 120, 725}},
+        {"paneImage", "paneBase", {127, 41, 775, 725}},
+        {"img", "paneImage", {0, 0, 775, 577}},
+        {"Splitter1", "paneImage", {0, 577, 775, 3}},
+        {"FinalColor", "paneImage", {625, 634, 137, 14}},
+        {"Shape7", "paneImage", {625, 650, 33, 32}},
+        {"Shape8", "paneImage", {660, 650, 33, 32}},
+        {"Shape13", "paneImage", {695, 650, 33, 32}},
+        {"Shape12", "paneImage", {730, 650, 33, 32}},
+        {"Shape11", "paneImage", {625, 685, 33, 32}},
+        {"Shape9", "paneImage", {660, 685, 33, 32}},
+        {"Shape10", "paneImage", {695, 685, 33, 32}},
+        {"Shape14", "paneImage", {730, 685, 33, 32}},
+        {"Button15", "paneImage", {224, 637, 325, 48}},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.parent) << r.geometry;
+}
+
+void TfSolverBoardTest::componentGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    const auto* widget = w_->findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->isVisible());
+}
+
+void TfSolverBoardTest::coloursFontsAndCaptions()
+{
+    QCOMPARE(w_->size(), QSize(1024, 768));
+    QVERIFY(w_->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(w_->windowTitle(), QStringLiteral("fSolverBoard"));
+    QCOMPARE(w_->font().pixelSize(), 11);
+    QCOMPARE(w_->font().family(), QStringLiteral("Tahoma"));
+
+    const struct {
+        QWidget* widget;
+        TColor color;
+    } fills[] = {{w_->Shape1, 0xA00000},  {w_->Shape4, 0xA00000}, {w_->paneBase, 0x80FF80},
+                 {w_->Panel2, 0x800000},  {w_->Shape6, 0xA00000}, {w_->Panel1, 0xFFFF80},
+                 {w_->Shape5, 0xA00000},  {w_->Panel4, 0xFFFF80}, {w_->paneImage, 0x80FF80}};
+    for (const auto& f : fills) {
+        QVERIFY2(f.widget->autoFillBackground(), qPrintable(f.widget->objectName()));
+        QCOMPARE(f.widget->palette().color(QPalette::Window), rgb(f.color));
+    }
+
+    QCOMPARE(w_->txtTitle->text(), QStringLiteral(" 晨星教室　含小數與百分數的方程　(教學版)"));
+    QCOMPARE(w_->txtTitle->palette().color(QPalette::WindowText), rgb(0xFFFF00));
+    QCOMPARE(w_->txtTitle->font().family(), QStringLiteral("DFKai-SB"));
+    QCOMPARE(w_->txtTitle->font().pixelSize(), 21);
+    QCOMPARE(w_->txtTitle->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(w_->btnExit->text(), QStringLiteral("離開"));
+    QCOMPARE(w_->btnExit->font().pixelSize(), 21);
+
+    const char* captions[] = {"Q01", "Q02", "Q03", "Q04", "Q05", "Q06",
+                              "Q07", "Q08", "Q09", "Q10", "Q11", "Q12"};
+    const auto buttons = w_->Panel3->findChildren<QPushButton*>(QRegularExpression("^btnQ\\d\\d$"));
+    QCOMPARE(buttons.size(), 12);
+    for (const QPushButton* b : buttons) {
+        const int row = b->y() / 36;
+        QCOMPARE(b->text(), QString::fromLatin1(captions[row]));
+        QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(b->font().pixelSize(), 27);
+    }
+    QCOMPARE(w_->btnQall->text(), QStringLiteral("RANDOM"));
+    QCOMPARE(w_->btnQall->font().pixelSize(), 24);
+    QCOMPARE(w_->Button15->text(), QStringLiteral("RANDOM"));
+    QVERIFY(!w_->Button15->isEnabled());
+    QCOMPARE(w_->imgLogo->toolTip(), QStringLiteral("各位可點按此處探訪晨星教室"));
+    QVERIFY(!w_->imgLogo->pixmap().isNull());
+    QVERIFY(w_->imgLogo->pixmap().width() <= 67 && w_->imgLogo->pixmap().height() <= 81);
+    QVERIFY(w_->QList->isHidden());
+    QCOMPARE(w_->Splitter1->cursor().shape(), Qt::SizeVerCursor);
+
+    const TColor swatchColors[] = {0xFF0000, 0x0000FF, 0xFFFF00, 0x8080FF, 0x00FFFF, 0x80FF00, 0x00FF80, 0x400040};
+    for (std::size_t i = 0; i < w_->swatches.size(); ++i)
+        QCOMPARE(w_->swatches[i]->color(), swatchColors[i]);
+    QCOMPARE(w_->FinalColor->color(), TColor{0xFF0000});
+}
+
+void TfSolverBoardTest::firstActivation()
+{
+    TfSolverBoard fresh(random_);
+    QCOMPARE(fresh.Tag, 0);
+    QVERIFY(!fresh.worksheetImage());
+    fresh.QList->addItem(QStringLiteral("3"));
+    fresh.show();
+    fresh.FormActivate();
+
+    QCOMPARE(fresh.Tag, 1);
+    QCOMPARE(fresh.QList->count(), 0);
+    QCOMPARE(fresh.mColor, TColor{0xFF0000});
+    QCOMPARE(fresh.fSize, 18);
+    QCOMPARE(fresh.md, false);
+    const QSize screen = fresh.screen()->size();
+    QCOMPARE(screen, QSize(1280, 1024));
+    QCOMPARE(fresh.pos(), QPoint((1280 - 1024) / 2, (1024 - 768) / 6));
+    const QImage* image = fresh.worksheetImage();
+    QVERIFY(image);
+    QCOMPARE(image->size(), QSize(775, 577));
+    QCOMPARE(inkIn(*image, image->rect()), 0);
+}
+
+void TfSolverBoardTest::laterActivationsChangeNothing()
+{
+    w_->btnQ07->click();
+    QTest::mousePress(w_->swatches[1], Qt::LeftButton);  // red
+    w_->QList->addItem(QStringLiteral("5"));
+    const QImage before = *w_->worksheetImage();
+    w_->move(3, 4);
+
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(w_, &activate);
+
+    QCOMPARE(w_->mColor, TColor{0x0000FF});
+    QCOMPARE(w_->QList->count(), 1);
+    QCOMPARE(w_->fSize, 24);
+    QCOMPARE(w_->pos(), QPoint(3, 4));
+    QCOMPARE(*w_->worksheetImage(), before);
+}
+
+void TfSolverBoardTest::q01DrawsAndShrinksTheWorksheet()
+{
+    QTest::mouseClick(w_->btnQ07, Qt::LeftButton);
+    QCOMPARE(w_->fSize, 24);
+    QVERIFY(w_->vvPosition >= 1 && w_->vvPosition <= 24);
+    QCOMPARE(w_->visibleHeight(), 120);
+    QCOMPARE(w_->img->height(), 120);
+    QCOMPARE(w_->Splitter1->y(), 120);
+    const QImage& image = *w_->worksheetImage();
+    QVERIFY(inkIn(image, QRect(48, 24, 160, 32)) > 100);   // the heading
+    QVERIFY(inkIn(image, QRect(200, 72, 300, 36)) > 100);  // the question
+    QVERIFY(inkIn(image, QRect(200, 336, 300, 36)) > 20);  // the answer, still hidden
+}
+
+// Each button reaches the question type of its caption: the reveal height tells the family.
+void TfSolverBoardTest::everyBuiltButtonReachesItsQuestionType()
+{
+    const QHash<QString, int> revealByCaption = {
+        {"Q01", 120}, {"Q02", 108}, {"Q03", 108}, {"Q04", 120}, {"Q05", 120}, {"Q06", 144},
+        {"Q07", 144}, {"Q08", 144}, {"Q09", 150}, {"Q10", 150}, {"Q11", 150}, {"Q12", 150}};
+    for (const auto& binding : questions::questionTable()) {
+        const QString caption = QLatin1String(binding.caption);
+        const QString name = QStringLiteral("btnQ%1").arg(binding.handlerNumber, 2, 10, QLatin1Char('0'));
+        auto* button = w_->findChild<QPushButton*>(name);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        if (!binding.draw)
+            continue;
+        w_->setVisibleHeight(400);
+        w_->vvPosition = 0;
+        button->click();
+        QVERIFY2(w_->vvPosition >= 1, qPrintable(caption));
+        QCOMPARE(w_->visibleHeight(), revealByCaption.value(caption));
+    }
+}
+
+void TfSolverBoardTest::revealBar_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("down") << 120 << 200 << 320;
+    QTest::newRow("up") << 320 << -100 << 220;
+    QTest::newRow("to the maximum") << 120 << 1000 << 692;
+    QTest::newRow("just below the maximum") << 120 << 571 << 691;
+    QTest::newRow("just above the minimum") << 120 << -89 << 31;
+    QTest::newRow("the minimum snaps to 0") << 120 << -90 << 0;
+    QTest::newRow("past the minimum snaps to 0") << 120 << -500 << 0;
+}
+
+void TfSolverBoardTest::revealBar()
+{
+    QFETCH(int, start);
+    QFETCH(int, dy);
+    QFETCH(int, expected);
+    w_->setVisibleHeight(start);
+    const QPoint grip(300, 1);
+    QTest::mousePress(w_->Splitter1, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(w_->Splitter1, grip + QPoint(0, dy));
+    // Nothing moves until the release; a hatched line shows where the bar would go.
+    QCOMPARE(w_->visibleHeight(), start);
+    QVERIFY(w_->Splitter1->dragging());
+    QCOMPARE(w_->Splitter1->prospectiveHeight(), expected);
+    const auto* hatch = w_->paneImage->findChild<QWidget*>(QStringLiteral("revealHatch"));
+    QVERIFY(hatch && hatch->isVisible());
+    QCOMPARE(hatch->y(), expected);
+    QTest::mouseRelease(w_->Splitter1, Qt::LeftButton, {}, grip + QPoint(0, dy));
+    QCOMPARE(w_->visibleHeight(), expected);
+    QCOMPARE(w_->Splitter1->y(), expected);
+    QVERIFY(!hatch->isVisible());
+}
+
+void TfSolverBoardTest::revealBarReopensFromZero()
+{
+    w_->setVisibleHeight(0);
+    QCOMPARE(w_->Splitter1->y(), 0);
+    QTest::mousePress(w_->Splitter1, Qt::LeftButton, {}, QPoint(10, 1));
+    QTest::mouseMove(w_->Splitter1, QPoint(10, 151));
+    QTest::mouseRelease(w_->Splitter1, Qt::LeftButton, {}, QPoint(10, 151));
+    QCOMPARE(w_->visibleHeight(), 150);
+}
+
+void TfSolverBoardTest::revealBarIgnoresOtherButtons()
+{
+    w_->setVisibleHeight(120);
+    QTest::mousePress(w_->Splitter1, Qt::RightButton, {}, QPoint(10, 1));
+    QTest::mouseMove(w_->Splitter1, QPoint(10, 201));
+    QTest::mouseRelease(w_->Splitter1, Qt::RightButton, {}, QPoint(10, 201));
+    QCOMPARE(w_->visibleHeight(), 120);
+}
+
+void TfSolverBoardTest::penDrawsInThePaletteColour()
+{
+    const QImage& image = *w_->worksheetImage();
+    // The first stroke is blue without a swatch being pressed.
+    QTest::mousePress(w_->img, Qt::LeftButton, {}, QPoint(100, 400));
+    QVERIFY(w_->md);
+    QTest::mouseMove(w_->img, QPoint(200, 400));
+    QTest::mouseRelease(w_->img, Qt::LeftButton, {}, QPoint(200, 400));
+    QVERIFY(!w_->md);
+    QCOMPARE(QColor(image.pixel(150, 400)), rgb(0xFF0000));
+    // Width 2: two rows of pixels.
+    const int rows = (QColor(image.pixel(150, 399)) == rgb(0xFF0000)) + (QColor(image.pixel(150, 401)) == rgb(0xFF0000));
+    QCOMPARE(rows, 1);
+
+    // A swatch pressed with the right button chooses its colour too, and the bar shows it.
+    QTest::mousePress(w_->swatches[7], Qt::RightButton);
+    QCOMPARE(w_->mColor, TColor{0x400040});
+    QCOMPARE(w_->FinalColor->color(), TColor{0x400040});
+    // Drawing with the right button works like the left.
+    QTest::mousePress(w_->img, Qt::RightButton, {}, QPoint(300, 450));
+    QTest::mouseMove(w_->img, QPoint(300, 500));
+    QTest::mouseRelease(w_->img, Qt::RightButton, {}, QPoint(300, 500));
+    QCOMPARE(QColor(image.pixel(300, 475)), rgb(0x400040));
+    // Without a held button the mouse draws nothing.
+    QTest::mouseMove(w_->img, QPoint(500, 450));
+    QCOMPARE(inkIn(image, QRect(301, 440, 300, 9)), 0);
+}
+
+void TfSolverBoardTest::penStrokesStayUntilTheNextQuestion()
+{
+    w_->btnQ07->click();
+    const QImage& image = *w_->worksheetImage();
+    QTest::mousePress(w_->img, Qt::LeftButton, {}, QPoint(600, 500));
+    QTest::mouseMove(w_->img, QPoint(700, 500));
+    QTest::mouseRelease(w_->img, Qt::LeftButton, {}, QPoint(700, 500));
+    w_->setVisibleHeight(30);
+    w_->setVisibleHeight(600);
+    QCOMPARE(QColor(image.pixel(650, 500)), rgb(0xFF0000));
+    w_->btnQ07->click();
+    QCOMPARE(inkIn(image, QRect(600, 490, 101, 20)), 0);
+}
+
+void TfSolverBoardTest::randomFillsTheBagOnItsFirstClick()
+{
+    QCOMPARE(w_->QList->count(), 0);
+    w_->btnQall->click();
+    QCOMPARE(w_->QList->count(), 11);
+    for (int i = 0; i < 11; ++i)
+        w_->btnQall->click();
+    QCOMPARE(w_->QList->count(), 0);
+    w_->btnQall->click();
+    QCOMPARE(w_->QList->count(), 11);
+}
+
+void TfSolverBoardTest::exitCloses()
+{
+    QVERIFY(w_->isVisible());
+    QTest::mouseClick(w_->btnExit, Qt::LeftButton);
+    QVERIFY(!w_->isVisible());
+}
+
+void TfSolverBoardTest::logoOpensOnlyWebAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("https") << "https://example.org/classroom" << "https://example.org/classroom";
+    QTest::newRow("http") << "http://example.org/" << "http://example.org/";
+    QTest::newRow("file") << "file:///etc/passwd" << "";
+    QTest::newRow("path") << "/usr/bin/xterm" << "";
+    QTest::newRow("program") << "xterm -e sh" << "";
+    QTest::newRow("javascript") << "javascript:alert(1)" << "";
+    QTest::newRow("no host") << "http://" << "";
+    QTest::newRow("none") << "" << "";
+}
+
+void TfSolverBoardTest::logoOpensOnlyWebAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, opened);
+    qputenv("SOLVERBOARD_LOGO_URL", address.toUtf8());
+    QStringList requests;
+    w_->openUrl = [&](const QUrl& url) {
+        requests << url.toString();
+        return false;  // a failed request changes nothing
+    };
+    QTest::mouseClick(w_->imgLogo, Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(requests, opened.isEmpty() ? QStringList() : QStringList{opened});
+    QVERIFY(w_->isVisible());
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    worksheet::installFontStandIns();
+    TfSolverBoardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TfSolverBoardTest.moc"

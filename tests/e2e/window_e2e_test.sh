@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, driven with xdotool and read back from screenshots:
+# "Q01" draws and shrinks the worksheet, the bar uncovers more, RANDOM draws a question.
+set -u
+program=$1
+work=$(mktemp -d)
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+display=
+for n in $(seq 90 130); do
+  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do
+    DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && { display=":$n"; break; }
+    sleep 0.1
+  done
+  [[ -n $display ]] && break
+done
+[[ -n $display ]] || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+export DISPLAY=$display
+
+"$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --name '^fSolverBoard$' | head -n 1)
+[[ -n $window ]] || { echo "FAIL: no window"; cat "$work/program.log"; echo "0 passed, 1 failed"; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+[[ $WIDTH -eq 1024 && $HEIGHT -eq 768 ]] || fail "window is ${WIDTH}x${HEIGHT}"
+[[ $X -eq 128 && $Y -eq 42 ]] || fail "window is at $X,$Y, not 128,42 on a 1280 x 1024 screen"
+# The worksheet's top-left on the screen.
+sx=$((X + 128))
+sy=$((Y + 42))
+
+shot() { import -window root "$work/$1.png"; }
+pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+# Dark pixels in a rectangle of a screenshot.
+dark() { convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 50% -negate -format '%[fx:int(mean*w*h+0.5)]' info:; }
+# The visible height: white rows of the worksheet from its top, read down its right margin.
+revealed() {
+  convert "$work/$1.png" -crop "1x700+$((sx + 770))+$sy" +repage -depth 8 txt:- |
+    awk 'NR > 1 { if ($3 != "#FFFFFF") exit; n++ } END { print n + 0 }'
+}
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.6; }
+
+click $((X + 64)) $((Y + 60))  # "Q01"
+shot q01
+[[ $(pixel q01 $((X + 600)) $((Y + 20))) == "0,0,128" ]] || fail "title strip is not navy: $(pixel q01 $((X + 600)) $((Y + 20)))"
+h=$(revealed q01)
+[[ $h -eq 120 ]] || fail "Q01 left $h rows showing, not 120"
+[[ $(pixel q01 $((sx + 700)) $((sy + 130))) == "128,255,128" ]] || fail "below the worksheet is not the pane's green"
+ink=$(dark q01 $((sx + 150)) $((sy + 72)) 450 36)
+[[ $ink -gt 150 ]] || fail "the question row has only $ink dark pixels"
+
+# Drag the bar under the worksheet down by 200 pixels.
+xdotool mousemove $((sx + 400)) $((sy + 121)) mousedown 1
+sleep 0.2
+for d in 50 100 150 200; do xdotool mousemove $((sx + 400)) $((sy + 121 + d)); sleep 0.1; done
+xdotool mouseup 1
+sleep 0.6
+shot dragged
+h=$(revealed dragged)
+[[ $h -eq 320 ]] || fail "after the drag $h rows show, not 320"
+ink=$(dark dragged $((sx + 150)) $((sy + 160)) 450 160)
+[[ $ink -gt 150 ]] || fail "the uncovered rows show only $ink dark pixels"
+
+click $((X + 64)) $((Y + 42 + 556))  # "RANDOM"
+shot random
+h=$(revealed random)
+case $h in 108 | 120 | 144 | 150) ;; *) fail "RANDOM left $h rows showing, not a reveal height" ;; esac
+ink=$(dark random $((sx + 48)) $((sy + 24)) 160 32)
+[[ $ink -gt 100 ]] || fail "RANDOM drew no heading ($ink dark pixels)"
+
+if [[ $failures -gt 0 ]]; then
+  mkdir -p "${E2E_SHOTS:-/tmp/solverboard-e2e}"
+  cp "$work"/*.png "${E2E_SHOTS:-/tmp/solverboard-e2e}/" 2>/dev/null
+fi
+echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
+exit $((failures > 0))
