@@ -2,7 +2,7 @@
 
 #include "questions/PercentTimes.h"
 // percent-and-decimal-constant family header
-// divisor family header
+#include "questions/OverDivisor.h"
 // fraction-coefficient family header
 // fraction-bracket family header
 
@@ -21,8 +21,8 @@ const std::array<QuestionBinding, 12>& questionTable()
         {"Q06", 8, nullptr},
         {"Q07", 3, nullptr},
         {"Q08", 4, nullptr},
-        {"Q09", 9, nullptr},
-        {"Q10", 10, nullptr},
+        {"Q09", 9, &drawQ09},
+        {"Q10", 10, &drawQ10},
         {"Q11", 11, nullptr},
         {"Q12", 12, nullptr},
     }};
