@@ -136,9 +136,11 @@ TEST(Q01, EveryDrawIsExactAndSolved)
                 EXPECT_EQ(texts[15], texts[17]);  // the quotient by the right numerator
                 EXPECT_EQ(texts[13], texts[3] + "是" + *d.decimalText() + "的" + texts[17] + "倍");
 
-                for (const DrawOp& op : ops)
-                    if (op.kind == DrawOp::Kind::Text)
+                for (const DrawOp& op : ops) {
+                    if (op.kind == DrawOp::Kind::Text) {
                         EXPECT_LE(op.a + op.w, kImageWidth) << op.text.toStdString();
+                    }
+                }
             }
         }
     }
