@@ -4,7 +4,7 @@
 // percent-and-decimal-constant family header
 #include "questions/OverDivisor.h"
 // fraction-coefficient family header
-// fraction-bracket family header
+#include "questions/FractionBracket.h"
 
 #include <QStringList>
 
@@ -23,8 +23,8 @@ const std::array<QuestionBinding, 12>& questionTable()
         {"Q08", 4, nullptr},
         {"Q09", 9, &drawQ09},
         {"Q10", 10, &drawQ10},
-        {"Q11", 11, nullptr},
-        {"Q12", 12, nullptr},
+        {"Q11", 11, &drawQ11},
+        {"Q12", 12, &drawQ12},
     }};
     return table;
 }

@@ -1,0 +1,231 @@
+#include "questions/FractionBracket.h"
+
+#include "worksheet/NumberFormat.h"
+#include "worksheet/Worksheet.h"
+
+#include <algorithm>
+
+namespace questions {
+
+using namespace worksheet;
+
+namespace {
+
+// The only things Q11 and Q12 do differently: the operator inside the bracket, the operator
+// that takes the constant away again in row 14, and so the sign of c in the answer.
+struct BracketSigns {
+    const char* inside;  // between the letter and c: " + " (Q11) or " - " (Q12)
+    const char* undo;    // ends row 14's sides: " - " (Q11) or " + " (Q12)
+    int undoSign;        // the answer is a + undoSign * c
+};
+
+constexpr BracketSigns kQ11Signs{" + ", " - ", -1};
+constexpr BracketSigns kQ12Signs{" - ", " + ", +1};
+
+// The worked solution, for 2/3 (x + 4) = 8 (k = 4, a = 12). In row 7 every number outside the
+// bracket is struck through, and each struck number of a fraction gets its small 1:
+//
+//   row 3        2
+//                - ( x + 4 ) = 8
+//                3
+//                                      4
+//   row 7     1  2             3 1            3
+//                - ( x + 4 ) × -     =   8 ×  -
+//                3             2 1            2 1    2 的 4倍是 8
+//              1
+//      2 ÷ 2 = 1　對消了
+//         3 ÷ 3 = 1　也對消了
+//   row 11           x + 4 = 12
+//   row 14       x + 4 - 4 = 12 - 4
+//   row 17               x = 8
+//
+// On the left of row 7 the b's are struck in blue and the m's in red, and both bars are blue;
+// on the right t and the b under the bar are struck with the black pen. The space of the
+// letter is left free between the multiplier m/b and the equals sign. Texts paint their cells
+// white, so the order below decides which strokes a later text covers.
+QuestionResult drawFractionBracket(Canvas& canvas, RandomSource& random, const BracketSigns& signs)
+{
+    QuestionResult result;
+    result.vvPosition = startQuestion(canvas, random);
+    const QString letter = vCode(result.vvPosition);
+
+    // A triple with a common divisor in b/m is drawn again whole, c included.
+    int rMOM = 0, rSON = 0, n3 = 0;
+    do {
+        rMOM = random.random(10) + 3;
+        rSON = random.random(rMOM - 2) + 2;
+        n3 = random.random(10) + 1;
+    } while (gcd(rSON, rMOM) != 1);
+    const int k = random.random(6) + 2;
+    const int a = k * rMOM;
+    const int aTmp = a * rSON / rMOM;  // t = k * b
+    const int BP = 13;
+    canvas.setFontFace(kTextFace);
+
+    const QString inside = QLatin1String(signs.inside);
+    const QString undo = QLatin1String(signs.undo);
+    const QString b = IntToStr(rSON);
+    const QString m = IntToStr(rMOM);
+    const QString c = IntToStr(n3);
+    const QString t = IntToStr(aTmp);
+    const QString kText = IntToStr(aTmp / rSON);  // the quotient t ÷ b that replaces t
+    const QString vvCode = QStringLiteral("( ") + letter + inside + c + QStringLiteral(" )");
+    const QString v2Code = letter + inside + c;
+
+    const int E = fSize * BP;
+    const int leftEnd = E - fSize / 2;  // where a left side ends
+    const QString equals = QStringLiteral("=");
+    const QString spacedEquals = QStringLiteral(" = ");
+    const QString times = QStringLiteral(" × ");
+    const QString one = QStringLiteral("1");
+
+    // The question: b/m (v ± c) = t.
+    int LineCode = 3;
+    int lineY = rowY(LineCode, 0.75);
+    int numY = rowY(LineCode, 0.15);
+    int momY = rowY(LineCode, 1.5);  // also the bar's y
+    canvas.textOut(E, lineY, equals);
+    int wEQuare = canvas.textWidth(spacedEquals);
+    const int wSON = canvas.textWidth(b);
+    const int wMOM = canvas.textWidth(m);
+    const int W = std::max(wSON, wMOM);
+    int wLHS = canvas.textWidth(vvCode) + fSize / 2;
+    canvas.textOut(E - wLHS, lineY, vvCode);
+    const int x3 = E - wLHS - fSize / 2 - W;
+    canvas.textOut(x3 + (W - wSON) / 2, numY, b);
+    canvas.textOut(x3 + (W - wMOM) / 2, momY, m);
+    canvas.textOut(E + wEQuare, lineY, t);
+    // This bar reaches a little past its column, toward the bracket.
+    canvas.setPenColor(kBlack);
+    canvas.setPenWidth(1);
+    bar(canvas, x3, E - wLHS - fSize / 3, momY);
+
+    // Both sides times m/b.
+    LineCode = 7;
+    lineY = rowY(LineCode, 0.75);
+    numY = rowY(LineCode, 0.15);
+    momY = rowY(LineCode, 1.5);
+    const int numStrokeTop = rowY(LineCode, 0.2), numStrokeBottom = rowY(LineCode, 1.2);
+    const int momStrokeTop = rowY(LineCode, 1.6), momStrokeBottom = rowY(LineCode, 2.8);
+    const int oneAboveY = rowY(LineCode, -0.2), oneBelowY = rowY(LineCode, 2.4);
+    canvas.textOut(E, lineY, equals);
+    wEQuare = canvas.textWidth(spacedEquals);
+    canvas.setPenColor(kBlack);
+    canvas.setPenWidth(1);
+
+    // Right side, built rightward: t struck out with its quotient k above, then × m/b.
+    int vLeft = E + wEQuare;
+    canvas.textOut(vLeft, lineY, t);
+    const int wRHS = canvas.textWidth(t);
+    cancelMark(canvas, vLeft, wRHS, rowY(LineCode, 0.85), rowY(LineCode, 2.1), kBlack);
+    note(canvas, vLeft - fSize / 6, rowY(LineCode, 0.2), kText, kBlue);
+    fullSizeBlack(canvas);
+    vLeft += wRHS;
+    canvas.textOut(vLeft, lineY, times);
+    vLeft += canvas.textWidth(times);
+    canvas.textOut(vLeft + (W - wMOM) / 2, numY, m);
+    canvas.textOut(vLeft + (W - wSON) / 2, momY, b);
+    bar(canvas, vLeft, vLeft + W, momY);
+    cancelMark(canvas, vLeft, W, momStrokeTop, momStrokeBottom, kBlack);
+    note(canvas, vLeft + W + fSize / 6, oneBelowY, one, kBlue);
+
+    // Left side, built leftward from the free space of the letter: the multiplier m/b, ×, the
+    // bracket, and the coefficient b/m, each number struck with its small 1. The letter's
+    // space is measured at full size, the size of the row's texts.
+    fullSizeBlack(canvas);
+    vLeft = E - W - fSize / 2 - canvas.textWidth(letter);
+    canvas.textOut(vLeft + (W - wMOM) / 2, numY, m);
+    cancelMark(canvas, vLeft, W, numStrokeTop, numStrokeBottom, kRed);
+    note(canvas, vLeft + W + fSize / 6, oneAboveY, one, kRed);
+    fullSizeBlack(canvas);
+    canvas.textOut(vLeft + (W - wSON) / 2, momY, b);
+    cancelMark(canvas, vLeft, W, momStrokeTop, momStrokeBottom, kBlue);
+    note(canvas, vLeft + W + fSize / 6, oneBelowY, one, kBlue);
+    fullSizeBlack(canvas);
+    bar(canvas, vLeft, vLeft + W, momY);  // the pen is still blue
+
+    vLeft -= canvas.textWidth(times);
+    canvas.textOut(vLeft, lineY, times);
+    vLeft -= canvas.textWidth(vvCode);
+    canvas.textOut(vLeft, lineY, vvCode);
+
+    vLeft -= W + fSize / 4;
+    canvas.textOut(vLeft + (W - wMOM) / 2, momY, m);
+    cancelMark(canvas, vLeft, W, momStrokeTop, momStrokeBottom, kRed);
+    note(canvas, vLeft - fSize / 6, rowY(LineCode, 2.6), one, kRed);
+    fullSizeBlack(canvas);
+    canvas.textOut(vLeft + (W - wSON) / 2, numY, b);
+    cancelMark(canvas, vLeft, W, numStrokeTop, numStrokeBottom, kBlue);
+    canvas.setFontSize(fSize / 2);
+    note(canvas, vLeft - fSize / 6 - canvas.textWidth(one), oneAboveY, one, kBlue);
+    fullSizeBlack(canvas);
+    bar(canvas, vLeft, vLeft + W, momY);  // the pen is still blue
+
+    // What cancelled, below and left of the coefficient.
+    const int noteY = rowY(LineCode, 2.8);
+    note(canvas, vLeft - 2 * fSize, noteY,
+         b + QStringLiteral(" ÷ ") + b + QStringLiteral(" = 1　對消了"), kNavy);
+    note(canvas, vLeft - fSize, rowY(LineCode, 3.5),
+         m + QStringLiteral(" ÷ ") + m + QStringLiteral(" = 1　也對消了"), kNavy);
+
+    // Why t became k: "b 的 k倍是 t", each piece starting where the one before it ends.
+    const int x0 = E + wEQuare + 5 * fSize;
+    const QString ofText = b + QStringLiteral(" 的 ");
+    note(canvas, x0, noteY, ofText, kRed);
+    const int wOf = canvas.textWidth(ofText);
+    note(canvas, x0 + wOf, noteY, kText, kBlue);
+    const int wK = canvas.textWidth(kText);
+    note(canvas, x0 + wOf + wK, noteY, QStringLiteral("倍是 ") + t, kRed);
+    fullSizeBlack(canvas);
+
+    // The bracket dropped: v ± c = a.
+    const int aValue = aTmp * rMOM / rSON;
+    const QString A = IntToStr(aValue);
+    LineCode = 11;
+    lineY = rowY(LineCode, 0.75);
+    canvas.textOut(E, lineY, equals);
+    wEQuare = canvas.textWidth(spacedEquals);
+    canvas.textOut(leftEnd - canvas.textWidth(v2Code), lineY, v2Code);
+    canvas.textOut(E + wEQuare, lineY, A);
+
+    // c taken away again on both sides, struck out twice on the left.
+    LineCode = 14;
+    lineY = rowY(LineCode, 0.75);
+    canvas.textOut(E, lineY, equals);
+    wEQuare = canvas.textWidth(spacedEquals);
+    const QString sLHS = v2Code + undo + c;
+    wLHS = canvas.textWidth(sLHS);
+    canvas.textOut(leftEnd - wLHS, lineY, sLHS);
+    const QString sRHS = A + undo + c;
+    canvas.textOut(E + wEQuare, lineY, sRHS);
+    const int wC = canvas.textWidth(c);
+    const int strokeTop = (LineCode + 1) * fSize, strokeBottom = (LineCode + 2) * fSize;
+    cancelMark(canvas, leftEnd - wC, wC, strokeTop, strokeBottom, kBlue);
+    const int wwLHS = canvas.textWidth(undo + c);  // the c inside v2Code ends this much earlier
+    cancelMark(canvas, leftEnd - wwLHS - wC, wC, strokeTop, strokeBottom, kBlue);
+
+    // The answer.
+    LineCode = 17;
+    lineY = rowY(LineCode, 0.75);
+    canvas.textOut(E, lineY, equals);
+    wEQuare = canvas.textWidth(spacedEquals);
+    canvas.textOut(leftEnd - canvas.textWidth(letter), lineY, letter);
+    canvas.textOut(E + wEQuare, lineY, IntToStr(aValue + signs.undoSign * n3));
+
+    canvas.setVisibleHeight(rowY(0, 6.25));
+    return result;
+}
+
+}  // namespace
+
+QuestionResult drawQ11(Canvas& canvas, RandomSource& random)
+{
+    return drawFractionBracket(canvas, random, kQ11Signs);
+}
+
+QuestionResult drawQ12(Canvas& canvas, RandomSource& random)
+{
+    return drawFractionBracket(canvas, random, kQ12Signs);
+}
+
+}  // namespace questions

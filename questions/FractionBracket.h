@@ -1,0 +1,12 @@
+#pragma once
+// Q11 and Q12: a proper fraction times a bracket equals a whole number,
+// (b/m)(v + c) = t and (b/m)(v - c) = t, solved by multiplying both sides by m/b.
+
+#include "questions/Question.h"
+
+namespace questions {
+
+QuestionResult drawQ11(worksheet::Canvas& canvas, worksheet::RandomSource& random);
+QuestionResult drawQ12(worksheet::Canvas& canvas, worksheet::RandomSource& random);
+
+}  // namespace questions
