@@ -3,7 +3,7 @@
 #include "questions/PercentTimes.h"
 // percent-and-decimal-constant family header
 #include "questions/OverDivisor.h"
-// fraction-coefficient family header
+#include "questions/FractionCoefficient.h"
 #include "questions/FractionBracket.h"
 
 #include <QStringList>
@@ -18,9 +18,9 @@ const std::array<QuestionBinding, 12>& questionTable()
         {"Q03", 6, nullptr},
         {"Q04", 1, nullptr},
         {"Q05", 2, nullptr},
-        {"Q06", 8, nullptr},
-        {"Q07", 3, nullptr},
-        {"Q08", 4, nullptr},
+        {"Q06", 8, &drawQ06},
+        {"Q07", 3, &drawQ07},
+        {"Q08", 4, &drawQ08},
         {"Q09", 9, &drawQ09},
         {"Q10", 10, &drawQ10},
         {"Q11", 11, &drawQ11},

@@ -1,0 +1,18 @@
+#pragma once
+// The fraction-coefficient family: a proper fraction in lowest terms times the variable.
+//   Q06: b/c · v = d
+//   Q07: b/c · v + n = n + d
+//   Q08: b/c · v − n = d − n
+// Q07 and Q08 take the constant away first and then finish exactly as Q06 does, a few rows
+// further down.
+
+#include "questions/Question.h"
+
+namespace questions {
+
+QuestionResult drawQ06(worksheet::Canvas& canvas, worksheet::RandomSource& random);
+// These two return the constant n in QuestionResult::N.
+QuestionResult drawQ07(worksheet::Canvas& canvas, worksheet::RandomSource& random);
+QuestionResult drawQ08(worksheet::Canvas& canvas, worksheet::RandomSource& random);
+
+}  // namespace questions
