@@ -1,7 +1,7 @@
 #include "questions/QuestionTable.h"
 
 #include "questions/PercentTimes.h"
-// percent-and-decimal-constant family header
+#include "questions/ConstantTerm.h"
 #include "questions/OverDivisor.h"
 #include "questions/FractionCoefficient.h"
 #include "questions/FractionBracket.h"
@@ -14,10 +14,10 @@ const std::array<QuestionBinding, 12>& questionTable()
 {
     static const std::array<QuestionBinding, 12> table = {{
         {"Q01", 7, &drawQ01},
-        {"Q02", 5, nullptr},
-        {"Q03", 6, nullptr},
-        {"Q04", 1, nullptr},
-        {"Q05", 2, nullptr},
+        {"Q02", 5, &drawQ02},
+        {"Q03", 6, &drawQ03},
+        {"Q04", 1, &drawQ04},
+        {"Q05", 2, &drawQ05},
         {"Q06", 8, &drawQ06},
         {"Q07", 3, &drawQ07},
         {"Q08", 4, &drawQ08},

@@ -1,0 +1,360 @@
+#include "questions/ConstantTerm.h"
+
+#include "worksheet/NumberFormat.h"
+#include "worksheet/Worksheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace questions {
+
+using namespace worksheet;
+
+// Every decimal of these questions has one decimal place, so each one is kept as a whole
+// number of tenths and written from that: the printed value is always the exact one, with no
+// binary residue (16 × 0.2 - 3.3 would otherwise print as -0.0999999999999996).
+QString tenthsText(int tenths)
+{
+    const int whole = std::abs(tenths) / 10;
+    const int tenth = std::abs(tenths) % 10;
+    QString text = tenths < 0 ? QStringLiteral("-") : QString();
+    text += IntToStr(whole);
+    if (tenth != 0)
+        text += QStringLiteral(".") + IntToStr(tenth);
+    return text;
+}
+
+namespace {
+
+// What sets the four question types apart. The percentage pair and the decimal pair each share
+// one drawing routine; the sign of the constant decides every operator and the cancel note.
+struct ConstantTerm {
+    int aFirst;              // the smallest answer: 2 (answers 2..9) or 12 (12..19)
+    int sign;                // +1: the constant is added in the question, -1: subtracted
+    const char* inQuestion;  // the constant's operator in the question
+    const char* takenAway;   // the operator of the copy put on both sides to remove it
+    const char* noteSign;    // the cancel note reads noteSign q noteAgain q " = 0　對消了"
+    const char* noteAgain;
+    bool rightSideAboveOne;  // draw again until the right side is more than 1
+};
+
+constexpr ConstantTerm kQ02{2, +1, " + ", " - ", "+", " -", false};
+constexpr ConstantTerm kQ03{12, -1, " - ", " + ", "-", " + ", true};
+constexpr ConstantTerm kQ04{2, +1, " + ", " - ", "+", " -", false};
+constexpr ConstantTerm kQ05{12, -1, " - ", " + ", "-", " + ", false};
+
+constexpr int BP = 15;
+constexpr int E = fSize * BP;          // the equals column
+constexpr int leftEnd = E - fSize / 2;  // where every left side ends
+
+const QString kEquals = QStringLiteral("=");
+const QString kSpacedEquals = QStringLiteral(" = ");
+
+// The numbers of one question, all in tenths but the answer.
+struct Numbers {
+    int a = 0;     // the answer
+    int r = 0;     // the coefficient, 2..9 tenths (the percentage 10 r)
+    int n = 0;     // the constant, an odd number of tenths 3..41
+    int nRHS = 0;  // the right side: a r + n or a r - n
+    int t() const { return a * r; }  // the right side once the constant is gone
+};
+
+// An odd number of tenths, 3..41: even draws are thrown away.
+int drawConstant(RandomSource& random)
+{
+    int n;
+    do
+        n = random.random(40) + 2;
+    while (n % 2 == 0);
+    return n;
+}
+
+Numbers drawNumbers(RandomSource& random, const ConstantTerm& term)
+{
+    Numbers d;
+    do {
+        d.a = random.random(8) + term.aFirst;
+        d.r = random.random(8) + 2;
+        d.n = drawConstant(random);
+        d.nRHS = d.a * d.r + term.sign * d.n;
+    } while (term.rightSideAboveOne && d.nRHS <= 10);
+    return d;
+}
+
+// The texts every row is made of.
+struct Texts {
+    QString v;  // the letter
+    QString p;  // the coefficient as a decimal, 0.3
+    QString q;  // the constant, 0.5
+    QString s;  // the right side of the question
+    QString t;  // the right side once the constant is gone
+    QString A;  // the answer
+
+    Texts(const Numbers& d, int vvPosition)
+        : v(vCode(vvPosition)), p(tenthsText(d.r)), q(tenthsText(d.n)), s(tenthsText(d.nRHS)),
+          t(tenthsText(d.t())), A(IntToStr(d.a))
+    {
+    }
+};
+
+// An equation row at y: "=" at E, sRHS after " = ", sLHS ending fSize / 2 before E. Most rows
+// put the right side down first; the decimal question row puts the left side first. Returns
+// the width of " = ".
+int equationRow(Canvas& canvas, int y, const QString& sLHS, const QString& sRHS, bool leftFirst)
+{
+    canvas.textOut(E, y, kEquals);
+    const int wLHS = canvas.textWidth(sLHS);
+    const int wEQuare = canvas.textWidth(kSpacedEquals);
+    if (leftFirst)
+        canvas.textOut(leftEnd - wLHS, y, sLHS);
+    canvas.textOut(E + wEQuare, y, sRHS);
+    if (!leftFirst)
+        canvas.textOut(leftEnd - wLHS, y, sLHS);
+    return wEQuare;
+}
+
+// The constant taken away on both sides, for q = 0.5 (Q02/Q04; Q03/Q05 add it instead):
+//
+//   0.3x + 0.5 - 0.5 = 2.6 - 0.5
+//          \_/   \_/             both copies on the left struck in red
+//          +0.5 -0.5 = 0　對消了   (navy, under the black copy)
+//
+// The left side is built from the equals column leftward, piece by piece.
+void takeAwayRow(Canvas& canvas, int LineCode, const Texts& x, const ConstantTerm& term)
+{
+    const int y = fSize * LineCode;
+    const int strokeTop = rowY(LineCode, 0.2), strokeBottom = rowY(LineCode, 1.2);
+    const QString takenAway = QLatin1String(term.takenAway);
+    const QString inQuestion = QLatin1String(term.inQuestion);
+
+    fullSizeBlack(canvas);
+    canvas.textOut(E, y, kEquals);
+    const int wEQuare = canvas.textWidth(kSpacedEquals);
+    canvas.textOut(E + wEQuare, y, x.s);
+    const int wRHS = canvas.textWidth(x.s);
+    canvas.setFontColor(kBlue);
+    canvas.textOut(E + wEQuare + wRHS, y, takenAway + x.q);
+
+    const int wQ = canvas.textWidth(x.q);
+    int vLeft = leftEnd - wQ;
+    canvas.textOut(vLeft, y, x.q);
+    cancelMark(canvas, vLeft, wQ, strokeTop, strokeBottom, kRed);
+    vLeft -= canvas.textWidth(takenAway);
+    canvas.textOut(vLeft, y, takenAway);
+
+    canvas.setFontColor(kBlack);
+    vLeft -= wQ;
+    canvas.textOut(vLeft, y, x.q);
+    cancelMark(canvas, vLeft, wQ, strokeTop, strokeBottom, kRed);
+    note(canvas, vLeft, rowY(LineCode, 1.4),
+         QLatin1String(term.noteSign) + x.q + QLatin1String(term.noteAgain) + x.q +
+             QStringLiteral(" = 0　對消了"),
+         kNavy);
+
+    // The operator the constant had in the question stays navy, like the note under it.
+    canvas.setFontSize(fSize);
+    vLeft -= canvas.textWidth(inQuestion);
+    canvas.textOut(vLeft, y, inQuestion);
+    canvas.setFontColor(kBlack);
+    const QString sLHS = x.p + x.v;
+    vLeft -= canvas.textWidth(sLHS);
+    canvas.textOut(vLeft, y, sLHS);
+}
+
+// Both sides divided by the coefficient, for p = 0.3, a = 7, t = 2.1:
+//
+//    0.3 x       2.1  7                   (7: the quotient, small and blue)
+//    ------  =   ---
+//     0.3        0.3  1                   (1: the remainder, small and red)
+//   0.3 ÷ 0.3 = 1  也對消了    0.3 的 7 倍是 2.1
+//
+// The numerators stand at the top of the row and the bars and denominators a little higher
+// than in other fraction rows, at 1.4 rows; the denominators' strokes run from 1.8 to 2.6 and
+// the remainder sits at 2.3. The right column is as wide as the wider of t and p, both centred
+// in it; the stroke through t is as wide as p. The left denominator stands fSize / 2 right of
+// the numerator's p, and the left bar starts fSize / 4 before it.
+void divisionRow(Canvas& canvas, int LineCode, int wEQuare, const Texts& x)
+{
+    const int numY = fSize * LineCode;
+    const int barY = rowY(LineCode, 1.4);
+    const int numTop = rowY(LineCode, 0.2), numBottom = rowY(LineCode, 1.2);
+    const int momTop = rowY(LineCode, 1.8), momBottom = rowY(LineCode, 2.6);
+    const int noteY = rowY(LineCode, 2.6);
+
+    fullSizeBlack(canvas);
+    canvas.textOut(E, rowY(LineCode, 0.75), kEquals);
+    const int wMOM = canvas.textWidth(x.p);
+
+    // Left: p v over a red p, the two p struck, and the note ending where the numerator begins.
+    const int wV = canvas.textWidth(x.v);
+    int vLeft = E - wV - fSize / 2;
+    canvas.textOut(vLeft, numY, x.v);
+    const int wP = canvas.textWidth(x.p);
+    vLeft = vLeft - wP - fSize / 4;
+    canvas.textOut(vLeft, numY, x.p);
+    cancelMark(canvas, vLeft, wP, numTop, numBottom, kRed);
+    const int wLHS = wV + wP + fSize / 2;
+
+    canvas.setFontColor(kRed);
+    canvas.textOut(vLeft + fSize / 2, barY, x.p);
+    cancelMark(canvas, vLeft + fSize / 2, wP, momTop, momBottom, kRed);
+    canvas.setPenColor(kBlack);
+    bar(canvas, leftEnd - wLHS, leftEnd, barY);
+
+    canvas.setFontSize(fSize / 2);
+    const QString leftNote = x.p + QStringLiteral(" ÷ ") + x.p + QStringLiteral(" = 1  也對消了");
+    note(canvas, vLeft - canvas.textWidth(leftNote), noteY, leftNote, kRed);
+
+    // Right: t over a red p, both struck, the quotient small above and the remainder below.
+    fullSizeBlack(canvas);
+    const int X0 = E + wEQuare;
+    const QString sRHS = x.t;
+    const int wRHS = canvas.textWidth(sRHS);
+    const int wR10 = canvas.textWidth(x.p);
+    const int W = std::max(wMOM, wRHS);
+    const int sonX = X0 + (W - wRHS) / 2;
+    const int x2 = X0 + (W - wR10) / 2;  // the denominator, and the stroke through t
+    canvas.textOut(sonX, numY, sRHS);
+    cancelMark(canvas, x2, wR10, numTop, numBottom, kRed);
+    note(canvas, sonX + wRHS + fSize / 6, rowY(LineCode, -0.2), x.A, kBlue);
+
+    canvas.setFontSize(fSize);
+    canvas.setFontColor(kRed);
+    canvas.textOut(x2, barY, x.p);
+    cancelMark(canvas, x2, wR10, momTop, momBottom, kRed);
+    const int x1 = x2 + wR10 + fSize / 6;
+    note(canvas, x1, rowY(LineCode, 2.3), QStringLiteral("1"), kRed);
+
+    // "p 的 a 倍是 t", the answer in blue, each piece where the one before it ends.
+    int xN = x1 + 2 * fSize;
+    const QString times = x.p + QStringLiteral(" 的 ");
+    note(canvas, xN, noteY, times, kRed);
+    xN += canvas.textWidth(times);
+    note(canvas, xN, noteY, x.A, kBlue);
+    xN += canvas.textWidth(x.A);
+    note(canvas, xN, noteY, QStringLiteral(" 倍是 ") + x.t, kRed);
+
+    fullSizeBlack(canvas);
+    canvas.setPenColor(kBlack);
+    bar(canvas, X0, X0 + W, barY);
+}
+
+// v = a, the answer in blue. The font stays blue afterwards.
+void answerRow(Canvas& canvas, int LineCode, const Texts& x)
+{
+    const int y = fSize * LineCode;
+    fullSizeBlack(canvas);
+    canvas.textOut(E, y, kEquals);
+    const int wEQuare = canvas.textWidth(kSpacedEquals);
+    canvas.textOut(leftEnd - canvas.textWidth(x.v), y, x.v);
+    canvas.setFontColor(kBlue);
+    canvas.textOut(E + wEQuare, y, x.A);
+}
+
+// Q02 and Q03, for a = 7, r = 3, n = 5 (letter x):
+//
+//   row 3          x × 30% + 0.5 = 2.6
+//   row 3 note          把百分數30%化為小數0.3
+//   row 6             0.3x + 0.5 = 2.6
+//   row 8       0.3x + 0.5 - 0.5 = 2.6 - 0.5      (the constant taken away)
+//   row 11                  0.3x = 2.1
+//   row 13                 division by 0.3
+//   row 17                     x = 7
+QuestionResult drawPercentConstant(Canvas& canvas, RandomSource& random, const ConstantTerm& term)
+{
+    QuestionResult result;
+    result.vvPosition = startQuestion(canvas, random);
+    const Numbers d = drawNumbers(random, term);
+    canvas.setFontFace(kTextFace);
+    const Texts x(d, result.vvPosition);
+    const QString P = IntToStr(10 * d.r);  // the percentage
+    const QString inQuestion = QLatin1String(term.inQuestion);
+
+    int LineCode = 3;
+    equationRow(canvas, fSize * LineCode,
+                x.v + QStringLiteral(" × ") + P + QStringLiteral("%") + inQuestion + x.q, x.s, false);
+    note(canvas, fSize * (BP - 6), rowY(LineCode, 1.5),
+         QStringLiteral("把百分數") + P + QStringLiteral("%化為小數") + x.p, kBlue);
+    fullSizeBlack(canvas);
+
+    LineCode = 6;
+    equationRow(canvas, fSize * LineCode, x.p + x.v + inQuestion + x.q, x.s, false);
+
+    LineCode = 8;
+    takeAwayRow(canvas, LineCode, x, term);
+
+    LineCode = 11;
+    fullSizeBlack(canvas);
+    const int wEQuare = equationRow(canvas, fSize * LineCode, x.p + x.v, x.t, false);
+
+    LineCode = 13;
+    divisionRow(canvas, LineCode, wEQuare, x);
+
+    LineCode = 17;
+    answerRow(canvas, LineCode, x);
+
+    // Only the heading and the question show; the note of row 3 starts just below.
+    canvas.setVisibleHeight(static_cast<int>(std::nearbyint(fSize * 4.5)));
+    return result;
+}
+
+// Q04 and Q05, for a = 6, r = 3, n = 15 (letter x):
+//
+//   row 3         0.3x + 1.5 = 3.3
+//   row 5   0.3x + 1.5 - 1.5 = 3.3 - 1.5      (the constant taken away)
+//   row 8               0.3x = 1.8
+//   row 10             division by 0.3
+//   row 14                 x = 6
+QuestionResult drawDecimalConstant(Canvas& canvas, RandomSource& random, const ConstantTerm& term)
+{
+    QuestionResult result;
+    result.vvPosition = startQuestion(canvas, random);
+    const Numbers d = drawNumbers(random, term);
+    canvas.setFontFace(kTextFace);
+    const Texts x(d, result.vvPosition);
+
+    int LineCode = 3;
+    equationRow(canvas, fSize * LineCode, x.p + x.v + QLatin1String(term.inQuestion) + x.q, x.s,
+                true);
+
+    LineCode = 5;
+    takeAwayRow(canvas, LineCode, x, term);
+
+    LineCode = 8;
+    fullSizeBlack(canvas);
+    const int wEQuare = equationRow(canvas, fSize * LineCode, x.p + x.v, x.t, false);
+
+    LineCode = 10;
+    divisionRow(canvas, LineCode, wEQuare, x);
+
+    LineCode = 14;
+    answerRow(canvas, LineCode, x);
+
+    canvas.setVisibleHeight(fSize * 5);
+    return result;
+}
+
+}  // namespace
+
+QuestionResult drawQ02(Canvas& canvas, RandomSource& random)
+{
+    return drawPercentConstant(canvas, random, kQ02);
+}
+
+QuestionResult drawQ03(Canvas& canvas, RandomSource& random)
+{
+    return drawPercentConstant(canvas, random, kQ03);
+}
+
+QuestionResult drawQ04(Canvas& canvas, RandomSource& random)
+{
+    return drawDecimalConstant(canvas, random, kQ04);
+}
+
+QuestionResult drawQ05(Canvas& canvas, RandomSource& random)
+{
+    return drawDecimalConstant(canvas, random, kQ05);
+}
+
+}  // namespace questions

@@ -1,0 +1,22 @@
+#pragma once
+// Equations with a decimal coefficient and a decimal constant term on the left:
+//   Q02  v × 30% + 0.5 = 2.6      Q03  v × 30% - 0.7 = 3.2
+//   Q04  0.3x + 1.5 = 3.3         Q05  0.4y - 0.7 = 5.3
+// The constant is taken away on both sides, then both sides are divided by the coefficient.
+
+#include "questions/Question.h"
+
+#include <QString>
+
+namespace questions {
+
+QuestionResult drawQ02(worksheet::Canvas& canvas, worksheet::RandomSource& random);
+QuestionResult drawQ03(worksheet::Canvas& canvas, worksheet::RandomSource& random);
+QuestionResult drawQ04(worksheet::Canvas& canvas, worksheet::RandomSource& random);
+QuestionResult drawQ05(worksheet::Canvas& canvas, worksheet::RandomSource& random);
+
+// A number held in whole tenths, written exactly in its shortest form:
+// 7 -> "0.7", 10 -> "1", 171 -> "17.1", -1 -> "-0.1", 0 -> "0".
+QString tenthsText(int tenths);
+
+}  // namespace questions
