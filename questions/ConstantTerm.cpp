@@ -226,14 +226,9 @@ void divisionRow(Canvas& canvas, int LineCode, int wEQuare, const Texts& x)
     const int x1 = x2 + wR10 + fSize / 6;
     note(canvas, x1, rowY(LineCode, 2.3), QStringLiteral("1"), kRed);
 
-    // "p 的 a 倍是 t", the answer in blue, each piece where the one before it ends.
-    int xN = x1 + 2 * fSize;
-    const QString times = x.p + QStringLiteral(" 的 ");
-    note(canvas, xN, noteY, times, kRed);
-    xN += canvas.textWidth(times);
-    note(canvas, xN, noteY, x.A, kBlue);
-    xN += canvas.textWidth(x.A);
-    note(canvas, xN, noteY, QStringLiteral(" 倍是 ") + x.t, kRed);
+    // "p 的 a 倍是 t", the answer in blue.
+    multipleNote(canvas, x1 + 2 * fSize, noteY, x.p + QStringLiteral(" 的 "), x.A,
+                 QStringLiteral(" 倍是 ") + x.t);
 
     fullSizeBlack(canvas);
     canvas.setPenColor(kBlack);

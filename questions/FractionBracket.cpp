@@ -168,14 +168,9 @@ QuestionResult drawFractionBracket(Canvas& canvas, RandomSource& random, const B
     note(canvas, vLeft - fSize, rowY(LineCode, 3.5),
          m + QStringLiteral(" ÷ ") + m + QStringLiteral(" = 1　也對消了"), kNavy);
 
-    // Why t became k: "b 的 k倍是 t", each piece starting where the one before it ends.
-    const int x0 = E + wEQuare + 5 * fSize;
-    const QString ofText = b + QStringLiteral(" 的 ");
-    note(canvas, x0, noteY, ofText, kRed);
-    const int wOf = canvas.textWidth(ofText);
-    note(canvas, x0 + wOf, noteY, kText, kBlue);
-    const int wK = canvas.textWidth(kText);
-    note(canvas, x0 + wOf + wK, noteY, QStringLiteral("倍是 ") + t, kRed);
+    // Why t became k: "b 的 k倍是 t".
+    multipleNote(canvas, E + wEQuare + 5 * fSize, noteY, b + QStringLiteral(" 的 "), kText,
+                 QStringLiteral("倍是 ") + t);
     fullSizeBlack(canvas);
 
     // The bracket dropped: v ± c = a.

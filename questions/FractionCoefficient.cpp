@@ -183,13 +183,8 @@ void drawReciprocalRow(Canvas& canvas, int LineCode, const QString& v, const Fra
          c + QStringLiteral(" ÷ ") + c + QStringLiteral(" = 1\u3000也對消了"), kNavy);
 
     // Under the right side: "b 的 t 倍是 d", with t in the blue of its remainder.
-    const int x7 = E + wEQuare + 5 * fSize;
-    const QString sTimesOf = b + QStringLiteral(" 的 ");
-    note(canvas, x7, noteY, sTimesOf, kRed);
-    const int wTimesOf = canvas.textWidth(sTimesOf);
-    note(canvas, x7 + wTimesOf, noteY, t, kBlue);
-    const int wMultiple = canvas.textWidth(t);
-    note(canvas, x7 + wTimesOf + wMultiple, noteY, QStringLiteral("倍是 ") + d, kRed);
+    multipleNote(canvas, E + wEQuare + 5 * fSize, noteY, b + QStringLiteral(" 的 "), t,
+                 QStringLiteral("倍是 ") + d);
     fullSizeBlack(canvas);
 }
 

@@ -62,6 +62,16 @@ void note(Canvas& canvas, int x, int y, const QString& text, TColor color)
     canvas.textOut(x, y, text);
 }
 
+void multipleNote(Canvas& canvas, int x, int y, const QString& before, const QString& multiple,
+                  const QString& after)
+{
+    note(canvas, x, y, before, kRed);
+    x += canvas.textWidth(before);
+    note(canvas, x, y, multiple, kBlue);
+    x += canvas.textWidth(multiple);
+    note(canvas, x, y, after, kRed);
+}
+
 void cancelMark(Canvas& canvas, int x, int w, int y1, int y2, TColor color)
 {
     canvas.setPenColor(color);

@@ -51,6 +51,11 @@ void fullSizeBlack(Canvas& canvas);
 // A small explanatory text at half size in `color`. Size and colour stay set afterwards.
 void note(Canvas& canvas, int x, int y, const QString& text, TColor color);
 
+// The note that reads a quotient as a multiple ("0.3 的 7 倍是 2.1"): the multiple in blue between
+// two red pieces, each piece at half size starting where the one before it ends.
+void multipleNote(Canvas& canvas, int x, int y, const QString& before, const QString& multiple,
+                  const QString& after);
+
 // A cancel stroke of width 1 from (x, y1) to (x + w, y2).
 void cancelMark(Canvas& canvas, int x, int w, int y1, int y2, TColor color);
 
