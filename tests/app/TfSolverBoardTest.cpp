@@ -2,6 +2,11 @@
 // pen and palette, the question buttons, "離開" and the logo.
 
 #include "app/TfSolverBoard.h"
+#include "questions/ConstantTerm.h"
+#include "questions/FractionBracket.h"
+#include "questions/FractionCoefficient.h"
+#include "questions/OverDivisor.h"
+#include "questions/PercentTimes.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Fonts.h"
 
@@ -9,6 +14,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
 
 using worksheet::TColor;
 
@@ -25,6 +31,68 @@ int inkIn(const QImage& image, const QRect& area)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 ++ink;
     return ink;
+}
+
+// Hands out forced values first, then seeded ones, and logs all of them so that a test can
+// replay the question a click drew.
+class LoggingRandom final : public worksheet::RandomSource {
+public:
+    explicit LoggingRandom(std::uint32_t seed) : inner_(seed) {}
+    int random(int n) override
+    {
+        int v;
+        if (!forced.empty()) {
+            v = forced.front();
+            forced.erase(forced.begin());
+        } else {
+            v = inner_.random(n);
+        }
+        log.push_back(v);
+        return v;
+    }
+    std::vector<int> forced;
+    std::vector<int> log;
+
+private:
+    worksheet::SeededRandom inner_;
+};
+
+// The question types by bag item, written out here rather than read from the program's table.
+struct BagItem {
+    int item;
+    const char* caption;
+    questions::QuestionRoutine routine;
+};
+const BagItem kBagItems[] = {
+    {1, "Q04", &questions::drawQ04},  {2, "Q05", &questions::drawQ05},  {3, "Q07", &questions::drawQ07},
+    {4, "Q08", &questions::drawQ08},  {5, "Q02", &questions::drawQ02},  {6, "Q03", &questions::drawQ03},
+    {7, "Q01", &questions::drawQ01},  {8, "Q06", &questions::drawQ06},  {9, "Q09", &questions::drawQ09},
+    {10, "Q10", &questions::drawQ10}, {11, "Q11", &questions::drawQ11}, {12, "Q12", &questions::drawQ12},
+};
+
+// The worksheet `routine` draws from exactly these values, on a fresh bitmap; a null image when
+// the values do not fit the routine's draws.
+QImage drawnBy(questions::QuestionRoutine routine, const std::vector<int>& values)
+{
+    QImage image(775, 577, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    worksheet::FontMetrics metrics;
+    worksheet::PainterCanvas canvas(image, metrics);
+    worksheet::ScriptedRandom random(values);
+    try {
+        routine(canvas, random);
+    } catch (const std::logic_error&) {
+        return QImage();
+    }
+    return random.exhausted() ? image : QImage();
+}
+
+QStringList bagOf(const TfSolverBoard& w)
+{
+    QStringList items;
+    for (int i = 0; i < w.QList->count(); ++i)
+        items << w.QList->item(i)->text();
+    return items;
 }
 
 }  // namespace
@@ -50,6 +118,9 @@ private slots:
     void penDrawsInThePaletteColour();
     void penStrokesStayUntilTheNextQuestion();
     void randomFillsTheBagOnItsFirstClick();
+    void randomBagItemsReachTheirTypes_data();
+    void randomBagItemsReachTheirTypes();
+    void randomDrawsEveryTypeOnceACycle();
     void exitCloses();
     void logoOpensOnlyWebAddresses_data();
     void logoOpensOnlyWebAddresses();
@@ -379,6 +450,63 @@ void TfSolverBoardTest::randomFillsTheBagOnItsFirstClick()
     QCOMPARE(w_->QList->count(), 0);
     w_->btnQall->click();
     QCOMPARE(w_->QList->count(), 11);
+}
+
+void TfSolverBoardTest::randomBagItemsReachTheirTypes_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<void*>("routine");
+    for (const BagItem& b : kBagItems)
+        QTest::newRow(qPrintable(QStringLiteral("item %1 draws %2").arg(b.item).arg(QLatin1String(b.caption))))
+            << b.item << reinterpret_cast<void*>(b.routine);
+}
+
+// What a bag item draws is checked by drawing that question type from the same numbers.
+void TfSolverBoardTest::randomBagItemsReachTheirTypes()
+{
+    QFETCH(int, item);
+    QFETCH(void*, routine);
+    LoggingRandom random(item * 101u);
+    TfSolverBoard w(random);
+    w.FormActivate();
+    // The first click fills the bag with "1" .. "12" in order, so item n is at index n - 1.
+    random.forced = {item - 1};
+    w.btnQall->click();
+    QCOMPARE(random.log.front(), item - 1);
+    const std::vector<int> values(random.log.begin() + 1, random.log.end());
+    QCOMPARE(*w.worksheetImage(), drawnBy(reinterpret_cast<questions::QuestionRoutine>(routine), values));
+    QCOMPARE(w.QList->count(), 11);
+    QVERIFY(!bagOf(w).contains(QString::number(item)));
+}
+
+void TfSolverBoardTest::randomDrawsEveryTypeOnceACycle()
+{
+    LoggingRandom random(2024);
+    TfSolverBoard w(random);
+    w.FormActivate();
+    QStringList drawn;
+    for (int click = 0; click < 12; ++click) {
+        const QStringList bag = bagOf(w);
+        random.log.clear();
+        w.btnQall->click();
+        const int k1 = random.log.front();
+        const QString item = bag.isEmpty() ? QString::number(k1 + 1) : bag.at(k1);
+        const BagItem& expected = kBagItems[item.toInt() - 1];
+        const std::vector<int> values(random.log.begin() + 1, random.log.end());
+        QVERIFY2(*w.worksheetImage() == drawnBy(expected.routine, values), expected.caption);
+        drawn << QLatin1String(expected.caption);
+        QCOMPARE(w.QList->count(), 11 - click);
+        if (click % 3 == 1) {  // manual clicks leave the bag alone
+            w.btnQ07->click();
+            w.btnQ12->click();
+            QCOMPARE(w.QList->count(), 11 - click);
+        }
+    }
+    drawn.sort();
+    QCOMPARE(drawn, QStringList({"Q01", "Q02", "Q03", "Q04", "Q05", "Q06", "Q07", "Q08", "Q09", "Q10", "Q11", "Q12"}));
+    // The thirteenth click starts a new cycle of twelve.
+    w.btnQall->click();
+    QCOMPARE(w.QList->count(), 11);
 }
 
 void TfSolverBoardTest::exitCloses()
