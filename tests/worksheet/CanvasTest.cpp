@@ -6,6 +6,7 @@
 #include "worksheet/RecordingCanvas.h"
 #include "worksheet/Worksheet.h"
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
@@ -87,6 +88,19 @@ TEST(FontMetrics, TimesNewRomanStandInHasItsAdvanceWidths)
     // Chinese glyphs in a Times New Roman text come from the Ming face, a full em wide.
     EXPECT_EQ(metrics.measure(tnr, 12, QStringLiteral("對消了")).w, 48);
     EXPECT_EQ(metrics.measure(QStringLiteral("標楷體"), 24, QStringLiteral("解下列方程")).w, 160);
+}
+
+TEST(FontStandIns, LayoutFacesResolveToTheirDebianStandIns)
+{
+    const struct {
+        const char* face;
+        const char* standIn;
+    } cases[] = {{"Times New Roman", "Liberation Serif"},
+                 {"標楷體", "AR PL UKai TW"},
+                 {"DFKai-SB", "AR PL UKai TW"},
+                 {"Tahoma", "Tahoma"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QFontInfo(fontWithEm(QString::fromUtf8(c.face), 32)).family().toStdString(), c.standIn) << c.face;
 }
 
 TEST(PainterCanvas, TextCellIsFilledWithTheBrushAndLinesAreDrawn)
