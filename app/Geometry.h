@@ -54,12 +54,12 @@ constexpr TColor kNavy = 0x800000;
 constexpr TColor kAqua = 0xFFFF00;
 
 // The palette's swatches in reading order, with their names and colours.
-struct SwatchSpec {
+struct SwatchLayout {
     const char* name;
     QPoint pos;
     TColor color;
 };
-constexpr SwatchSpec kSwatches[] = {
+constexpr SwatchLayout kSwatches[] = {
     {"Shape7", {625, 650}, 0xFF0000},   // blue
     {"Shape8", {660, 650}, 0x0000FF},   // red
     {"Shape13", {695, 650}, 0xFFFF00},  // aqua

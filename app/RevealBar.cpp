@@ -41,11 +41,6 @@ int RevealBar::proposedHeight(int start, int dy)
     return h == kRevealMin ? 0 : h;
 }
 
-void RevealBar::paintEvent(QPaintEvent*)
-{
-    // The bar shows the pane behind it.
-}
-
 void RevealBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)

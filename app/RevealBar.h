@@ -9,6 +9,7 @@
 
 namespace app {
 
+// The bar itself paints nothing: the pane's green shows through it.
 class RevealBar final : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +27,6 @@ signals:
     void heightChosen(int height);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

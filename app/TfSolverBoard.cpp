@@ -148,10 +148,10 @@ void TfSolverBoard::buildLayout()
     FinalColor->setObjectName(QStringLiteral("FinalColor"));
     FinalColor->setGeometry(kFinalColor);
     for (std::size_t i = 0; i < swatches.size(); ++i) {
-        const SwatchSpec& spec = kSwatches[i];
-        swatches[i] = new Swatch(spec.color, paneImage);
-        swatches[i]->setObjectName(QLatin1String(spec.name));
-        swatches[i]->setGeometry(QRect(spec.pos, kSwatchSize));
+        const SwatchLayout& swatch = kSwatches[i];
+        swatches[i] = new Swatch(swatch.color, paneImage);
+        swatches[i]->setObjectName(QLatin1String(swatch.name));
+        swatches[i]->setGeometry(QRect(swatch.pos, kSwatchSize));
         connect(swatches[i], &Swatch::mouseDown, this, &TfSolverBoard::Shape7MouseDown);
     }
     Button15 = makeButton(paneImage, "Button15", QStringLiteral("RANDOM"), kButton15,
@@ -209,7 +209,8 @@ QString TfSolverBoard::vCode() const { return worksheet::vCode(vvPosition); }
 
 void TfSolverBoard::imgClear()
 {
-    FormActivate();
+    if (!canvas_)
+        return;  // nothing to wipe before the first activation
     fSize = worksheet::fSize;
     worksheet::imgClear(*canvas_);
     img->update();

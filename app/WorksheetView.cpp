@@ -5,10 +5,7 @@
 
 namespace app {
 
-WorksheetView::WorksheetView(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+WorksheetView::WorksheetView(QWidget* parent) : QWidget(parent) {}
 
 void WorksheetView::setImage(const QImage* image)
 {

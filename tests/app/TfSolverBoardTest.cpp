@@ -438,6 +438,13 @@ void TfSolverBoardTest::penStrokesStayUntilTheNextQuestion()
     QCOMPARE(QColor(image.pixel(650, 500)), rgb(0xFF0000));
     w_->btnQ07->click();
     QCOMPARE(inkIn(image, QRect(600, 490, 101, 20)), 0);
+
+    // Wiping clears the whole bitmap whatever part of it shows, and leaves the height alone.
+    w_->setVisibleHeight(50);
+    w_->imgClear();
+    QCOMPARE(inkIn(image, image.rect()), 0);
+    QCOMPARE(w_->visibleHeight(), 50);
+    QCOMPARE(w_->fSize, 24);
 }
 
 void TfSolverBoardTest::randomFillsTheBagOnItsFirstClick()
