@@ -14,9 +14,16 @@
 
 namespace {
 
-const questions::QuestionBinding& binding(int index)
+// The question type of the benchmark's argument; null (and the run skipped) while the type is
+// not built.
+const questions::QuestionBinding* builtType(benchmark::State& state)
 {
-    return questions::questionTable()[static_cast<std::size_t>(index)];
+    const auto& b = questions::questionTable()[static_cast<std::size_t>(state.range(0))];
+    if (!b.draw) {
+        state.SkipWithError("question type not built");
+        return nullptr;
+    }
+    return &b;
 }
 
 void addPeakMemory(benchmark::State& state)
@@ -29,11 +36,10 @@ void addPeakMemory(benchmark::State& state)
 // The window's path: a question drawn into the 775 x 577 bitmap through the painter canvas.
 void BM_DrawIntoBitmap(benchmark::State& state)
 {
-    const auto& b = binding(static_cast<int>(state.range(0)));
-    if (!b.draw) {
-        state.SkipWithError("question type not built");
+    const questions::QuestionBinding* type = builtType(state);
+    if (!type)
         return;
-    }
+    const questions::QuestionBinding& b = *type;
     QImage image(worksheet::kImageWidth, worksheet::kImageHeight, QImage::Format_RGB32);
     worksheet::FontMetrics metrics;
     worksheet::PainterCanvas canvas(image, metrics);
@@ -49,11 +55,10 @@ void BM_DrawIntoBitmap(benchmark::State& state)
 // The renderer: draw on the recording canvas, then write the question out.
 void BM_RenderJson(benchmark::State& state)
 {
-    const auto& b = binding(static_cast<int>(state.range(0)));
-    if (!b.draw) {
-        state.SkipWithError("question type not built");
+    const questions::QuestionBinding* type = builtType(state);
+    if (!type)
         return;
-    }
+    const questions::QuestionBinding& b = *type;
     worksheet::FontMetrics metrics;
     std::uint32_t seed = 0;
     for (auto _ : state) {
@@ -65,11 +70,10 @@ void BM_RenderJson(benchmark::State& state)
 
 void BM_RenderPng(benchmark::State& state)
 {
-    const auto& b = binding(static_cast<int>(state.range(0)));
-    if (!b.draw) {
-        state.SkipWithError("question type not built");
+    const questions::QuestionBinding* type = builtType(state);
+    if (!type)
         return;
-    }
+    const questions::QuestionBinding& b = *type;
     worksheet::FontMetrics metrics;
     std::uint32_t seed = 0;
     for (auto _ : state) {
