@@ -27,8 +27,8 @@ QString tenthsText(int tenths)
 
 namespace {
 
-// What sets the four question types apart. The percentage pair and the decimal pair each share
-// one drawing routine; the sign of the constant decides every operator and the cancel note.
+// What sets the four question types apart in their numbers: the sign of the constant decides
+// every operator and the cancel note. Where the rows go is the RowPlan's business.
 struct ConstantTerm {
     int aFirst;              // the smallest answer: 2 (answers 2..9) or 12 (12..19)
     int sign;                // +1: the constant is added in the question, -1: subtracted
@@ -247,86 +247,69 @@ void answerRow(Canvas& canvas, int LineCode, const Texts& x)
     canvas.textOut(E + wEQuare, y, x.A);
 }
 
-// Q02 and Q03, for a = 7, r = 3, n = 5 (letter x):
+// Where the percentage pair and the decimal pair put their rows. The percentage questions
+// first rewrite p% as a decimal (a note and a restated row), so everything after comes later.
 //
-//   row 3          x × 30% + 0.5 = 2.6
-//   row 3 note          把百分數30%化為小數0.3
-//   row 6             0.3x + 0.5 = 2.6
-//   row 8       0.3x + 0.5 - 0.5 = 2.6 - 0.5      (the constant taken away)
-//   row 11                  0.3x = 2.1
-//   row 13                 division by 0.3
-//   row 17                     x = 7
-QuestionResult drawPercentConstant(Canvas& canvas, RandomSource& random, const ConstantTerm& term)
+//   Q02/Q03, a = 7, r = 3, n = 5 (x)          Q04/Q05, a = 6, r = 3, n = 15 (x)
+//   row 3       x × 30% + 0.5 = 2.6          row 3         0.3x + 1.5 = 3.3
+//   note          把百分數30%化為小數0.3         row 5   0.3x + 1.5 - 1.5 = 3.3 - 1.5
+//   row 6          0.3x + 0.5 = 2.6          row 8               0.3x = 1.8
+//   row 8    0.3x + 0.5 - 0.5 = 2.6 - 0.5    row 10             division by 0.3
+//   row 11               0.3x = 2.1          row 14                 x = 6
+//   row 13              division by 0.3
+//   row 17                  x = 7
+struct RowPlan {
+    bool percentage;  // the question carries a percentage, rewritten as a decimal below it
+    int takeAway;     // the row that takes the constant away on both sides
+    int coefficient;  // p v = t
+    int division;
+    int answer;
+    double reveal;    // the visible height in units of fSize
+};
+
+constexpr RowPlan kPercentageRows{true, 8, 11, 13, 17, 4.5};
+constexpr RowPlan kDecimalRows{false, 5, 8, 10, 14, 5};
+
+QuestionResult drawConstantTerm(Canvas& canvas, RandomSource& random, const ConstantTerm& term,
+                                const RowPlan& rows)
 {
     QuestionResult result;
     result.vvPosition = startQuestion(canvas, random);
     const Numbers d = drawNumbers(random, term);
     canvas.setFontFace(kTextFace);
     const Texts x(d, result.vvPosition);
-    const QString P = IntToStr(10 * d.r);  // the percentage
     const QString inQuestion = QLatin1String(term.inQuestion);
 
     int LineCode = 3;
-    equationRow(canvas, fSize * LineCode,
-                x.v + QStringLiteral(" × ") + P + QStringLiteral("%") + inQuestion + x.q, x.s, false);
-    note(canvas, fSize * (BP - 6), rowY(LineCode, 1.5),
-         QStringLiteral("把百分數") + P + QStringLiteral("%化為小數") + x.p, kBlue);
-    fullSizeBlack(canvas);
+    if (rows.percentage) {
+        const QString P = IntToStr(10 * d.r);
+        equationRow(canvas, fSize * LineCode,
+                    x.v + QStringLiteral(" × ") + P + QStringLiteral("%") + inQuestion + x.q, x.s, false);
+        note(canvas, fSize * (BP - 6), rowY(LineCode, 1.5),
+             QStringLiteral("把百分數") + P + QStringLiteral("%化為小數") + x.p, kBlue);
+        fullSizeBlack(canvas);
+        LineCode = 6;
+        equationRow(canvas, fSize * LineCode, x.p + x.v + inQuestion + x.q, x.s, false);
+    } else {
+        // The decimal question puts its left side down first.
+        equationRow(canvas, fSize * LineCode, x.p + x.v + inQuestion + x.q, x.s, true);
+    }
 
-    LineCode = 6;
-    equationRow(canvas, fSize * LineCode, x.p + x.v + inQuestion + x.q, x.s, false);
-
-    LineCode = 8;
+    LineCode = rows.takeAway;
     takeAwayRow(canvas, LineCode, x, term);
 
-    LineCode = 11;
+    LineCode = rows.coefficient;
     fullSizeBlack(canvas);
     const int wEQuare = equationRow(canvas, fSize * LineCode, x.p + x.v, x.t, false);
 
-    LineCode = 13;
+    LineCode = rows.division;
     divisionRow(canvas, LineCode, wEQuare, x);
 
-    LineCode = 17;
+    LineCode = rows.answer;
     answerRow(canvas, LineCode, x);
 
-    // Only the heading and the question show; the note of row 3 starts just below.
-    canvas.setVisibleHeight(static_cast<int>(std::nearbyint(fSize * 4.5)));
-    return result;
-}
-
-// Q04 and Q05, for a = 6, r = 3, n = 15 (letter x):
-//
-//   row 3         0.3x + 1.5 = 3.3
-//   row 5   0.3x + 1.5 - 1.5 = 3.3 - 1.5      (the constant taken away)
-//   row 8               0.3x = 1.8
-//   row 10             division by 0.3
-//   row 14                 x = 6
-QuestionResult drawDecimalConstant(Canvas& canvas, RandomSource& random, const ConstantTerm& term)
-{
-    QuestionResult result;
-    result.vvPosition = startQuestion(canvas, random);
-    const Numbers d = drawNumbers(random, term);
-    canvas.setFontFace(kTextFace);
-    const Texts x(d, result.vvPosition);
-
-    int LineCode = 3;
-    equationRow(canvas, fSize * LineCode, x.p + x.v + QLatin1String(term.inQuestion) + x.q, x.s,
-                true);
-
-    LineCode = 5;
-    takeAwayRow(canvas, LineCode, x, term);
-
-    LineCode = 8;
-    fullSizeBlack(canvas);
-    const int wEQuare = equationRow(canvas, fSize * LineCode, x.p + x.v, x.t, false);
-
-    LineCode = 10;
-    divisionRow(canvas, LineCode, wEQuare, x);
-
-    LineCode = 14;
-    answerRow(canvas, LineCode, x);
-
-    canvas.setVisibleHeight(fSize * 5);
+    // Only the heading and the question show.
+    canvas.setVisibleHeight(static_cast<int>(std::nearbyint(fSize * rows.reveal)));
     return result;
 }
 
@@ -334,22 +317,22 @@ QuestionResult drawDecimalConstant(Canvas& canvas, RandomSource& random, const C
 
 QuestionResult drawQ02(Canvas& canvas, RandomSource& random)
 {
-    return drawPercentConstant(canvas, random, kQ02);
+    return drawConstantTerm(canvas, random, kQ02, kPercentageRows);
 }
 
 QuestionResult drawQ03(Canvas& canvas, RandomSource& random)
 {
-    return drawPercentConstant(canvas, random, kQ03);
+    return drawConstantTerm(canvas, random, kQ03, kPercentageRows);
 }
 
 QuestionResult drawQ04(Canvas& canvas, RandomSource& random)
 {
-    return drawDecimalConstant(canvas, random, kQ04);
+    return drawConstantTerm(canvas, random, kQ04, kDecimalRows);
 }
 
 QuestionResult drawQ05(Canvas& canvas, RandomSource& random)
 {
-    return drawDecimalConstant(canvas, random, kQ05);
+    return drawConstantTerm(canvas, random, kQ05, kDecimalRows);
 }
 
 }  // namespace questions

@@ -6,11 +6,13 @@
 
 namespace worksheet {
 
-SeededRandom SeededRandom::fromClock()
+std::uint32_t clockSeed()
 {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return SeededRandom(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
+
+SeededRandom SeededRandom::fromClock() { return SeededRandom(clockSeed()); }
 
 int SeededRandom::random(int n)
 {

@@ -15,6 +15,9 @@ public:
     virtual int random(int n) = 0;
 };
 
+// A seed from the clock, different from one start to the next.
+std::uint32_t clockSeed();
+
 // Mersenne Twister with exact rejection sampling, so a seed gives the same draws everywhere.
 class SeededRandom final : public RandomSource {
 public:

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -33,12 +32,6 @@ int fail(const QString& message)
 {
     std::fprintf(stderr, "solverboard-render: %s\n", qPrintable(message));
     return 2;
-}
-
-std::uint32_t clockSeed()
-{
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
 // "out.png" for one question; "out-1.png", "out-2.png" ... for several.
@@ -83,7 +76,7 @@ int main(int argc, char* argv[])
     worksheet::FontMetrics metrics;
     const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
     // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
-    const std::uint32_t seed = o.seed ? *o.seed : clockSeed();
+    const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
     std::vector<render::RenderedQuestion> rendered;
     for (int i = 0; i < o.count; ++i)
         rendered.push_back(render::renderQuestion(binding, seed + static_cast<std::uint32_t>(i), metrics));
