@@ -1,5 +1,7 @@
 #include "worksheet/Fonts.h"
 
+#include "worksheet/SheetPainter.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -60,24 +62,7 @@ TextBox FontMetrics::measure(const QString& face, int points, const QString& tex
 
 void paintOp(QPainter& painter, const DrawOp& op)
 {
-    switch (op.kind) {
-    case DrawOp::Kind::Fill:
-        if (op.c > op.a && op.d > op.b)
-            painter.fillRect(op.a, op.b, op.c - op.a, op.d - op.b, toQColor(op.color));
-        break;
-    case DrawOp::Kind::Text: {
-        const QFont font = worksheetFont(op.font, op.size);
-        painter.setFont(font);
-        painter.fillRect(op.a, op.b, op.w, op.h, toQColor(op.brush));
-        painter.setPen(toQColor(op.color));
-        painter.drawText(op.a, op.b + QFontMetrics(font).ascent(), op.text);
-        break;
-    }
-    case DrawOp::Kind::Line:
-        painter.setPen(QPen(toQColor(op.color), op.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter.drawLine(op.a, op.b, op.c, op.d);
-        break;
-    }
+    OpPainter(painter).paint(op);
 }
 
 }  // namespace worksheet

@@ -2,6 +2,7 @@
 
 #include "worksheet/Fonts.h"
 #include "worksheet/RandomSource.h"
+#include "worksheet/SheetPainter.h"
 #include "worksheet/Worksheet.h"
 
 #include <QPainter>
@@ -95,18 +96,13 @@ void paintQuestion(QPainter& painter, const RenderedQuestion& q)
 {
     painter.save();
     painter.setClipRect(0, 0, worksheet::kImageWidth, worksheet::kImageHeight);
-    for (const DrawOp& op : q.ops)
-        worksheet::paintOp(painter, op);
+    worksheet::OpPainter(painter).paint(q.ops);
     painter.restore();
 }
 
-QImage toImage(const RenderedQuestion& q)
+QImage toImage(const RenderedQuestion& q, qreal scale)
 {
-    QImage image(worksheet::kImageWidth, worksheet::kImageHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    paintQuestion(painter, q);
-    return image;
+    return worksheet::sheetImage(q.ops, scale);
 }
 
 }  // namespace render

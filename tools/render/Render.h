@@ -29,8 +29,9 @@ RenderedQuestion renderQuestion(const questions::QuestionBinding& binding, std::
 // One line of JSON, without the newline.
 QString toJson(const RenderedQuestion& q);
 
-// The whole worksheet, every row of it.
-QImage toImage(const RenderedQuestion& q);
+// The whole worksheet, every row of it, with `scale` pixels to a worksheet pixel (the image
+// carries the scale as its device pixel ratio).
+QImage toImage(const RenderedQuestion& q, qreal scale = 1.0);
 
 // Paints the ops onto a painter whose units are worksheet pixels.
 void paintQuestion(QPainter& painter, const RenderedQuestion& q);
