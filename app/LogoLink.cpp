@@ -1,4 +1,5 @@
 #include "app/LogoLink.h"
+#include "app/LogoUrlConfig.h"
 
 #include <QtGlobal>
 

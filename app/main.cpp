@@ -6,8 +6,12 @@
 #include "worksheet/RandomSource.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -32,26 +36,82 @@ bool xDisplayAnswers()
     return ok;
 }
 
+// Whether a Qt platform plugin whose file name starts with `prefix` ("libqwayland") is where
+// Qt looks for one.
+bool platformPluginInstalled(const char* prefix)
+{
+    QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString& folder : folders) {
+        const QDir platforms(folder + QStringLiteral("/platforms"));
+        if (!platforms.entryList({QLatin1String(prefix) + QLatin1Char('*')}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Whether the Wayland display in WAYLAND_DISPLAY has a socket to connect to.
+bool waylandSocketExists()
+{
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString path = name.startsWith(QLatin1Char('/'))
+                             ? name
+                             : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
+    return QFileInfo(path).exists() && !QFileInfo(path).isDir();
+}
+
 const char* const kHowToRun =
     "Run it on a desktop, or under a virtual one: xvfb-run -s '-screen 0 1280x1024x24' solverboard\n"
     "To draw questions without a display, use solverboard-render.\n";
+
+// The reason the display Qt is about to use cannot be used, or empty when it can (or when the
+// platform is one the program does not know, which Qt then judges itself). Qt aborts on each of
+// these; the program says what is needed instead.
+std::string displayProblem()
+{
+    const bool haveX = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool haveWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty()) {
+        if (!haveX && !haveWayland)
+            return "no display was found (DISPLAY and WAYLAND_DISPLAY are unset)";
+        // Qt starts on X unless told otherwise; with only a Wayland display, point it there.
+        if (!haveX) {
+            if (!platformPluginInstalled("libqwayland"))
+                return "only a Wayland display is set (WAYLAND_DISPLAY) and Qt's Wayland platform plugin is not "
+                       "installed (Debian package qt6-wayland); DISPLAY is unset";
+            if (!waylandSocketExists())
+                return "the Wayland display " + qEnvironmentVariable("WAYLAND_DISPLAY").toStdString() +
+                       " does not answer";
+            qputenv("QT_QPA_PLATFORM", "wayland");
+            return {};
+        }
+        platform = "xcb";
+    }
+    // The first of a list is the one Qt tries first; options follow a colon.
+    const QByteArray first = platform.split(';').constFirst().split(':').constFirst();
+    if (first == "xcb") {
+        if (!haveX)
+            return "the platform xcb was asked for (QT_QPA_PLATFORM) but DISPLAY is unset";
+        if (!xDisplayAnswers())
+            return "the display " + qEnvironmentVariable("DISPLAY").toStdString() + " does not answer";
+    } else if (first.startsWith("wayland")) {
+        if (!platformPluginInstalled("libqwayland"))
+            return "the platform wayland was asked for (QT_QPA_PLATFORM) but Qt's Wayland platform plugin is not "
+                   "installed (Debian package qt6-wayland)";
+        if (!haveWayland || !waylandSocketExists())
+            return "the platform wayland was asked for (QT_QPA_PLATFORM) but no Wayland display answers";
+    }
+    return {};
+}
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    // Without a display Qt would abort; say what is needed instead.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "solverboard needs a desktop: no display was found (DISPLAY and WAYLAND_DISPLAY are "
-                             "unset).\n%s", kHowToRun);
-        return 1;
-    }
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool onX = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") : platform.startsWith("xcb");
-    if (onX && !qEnvironmentVariableIsEmpty("DISPLAY") && !xDisplayAnswers()) {
-        std::fprintf(stderr, "solverboard needs a desktop: the display %s does not answer.\n%s",
-                     qgetenv("DISPLAY").constData(), kHowToRun);
+    const std::string problem = displayProblem();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "solverboard needs a desktop: %s.\n%s", problem.c_str(), kHowToRun);
         return 1;
     }
 
@@ -61,6 +121,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     worksheet::installFontStandIns();
     TfSolverBoard fSolverBoard(random);
+    // Without the worksheet's fonts the program still works, but its rows may overlap: say so
+    // where the teacher looks first.
+    const QString missingFonts = worksheet::missingFontsSentence();
+    if (!missingFonts.isEmpty()) {
+        fSolverBoard.txtTitle->setText(missingFonts);
+        fSolverBoard.txtTitle->setToolTip(missingFonts);
+        std::fprintf(stderr, "solverboard: %s\n", qPrintable(missingFonts));
+    }
     fSolverBoard.show();
     fSolverBoard.activateWindow();
     return app.exec();

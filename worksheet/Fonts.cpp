@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 namespace worksheet {
@@ -30,6 +31,41 @@ void installFontStandIns()
     // Wine ships Tahoma outside fontconfig's folders.
     if (QFile::exists(QString::fromLatin1(kWineTahoma)))
         QFontDatabase::addApplicationFont(QString::fromLatin1(kWineTahoma));
+}
+
+QStringList missingFontPackages()
+{
+    // The face the layout names, the family it must resolve to, and the package that has it.
+    const struct {
+        const char* face;
+        const char* family;
+        const char* package;
+    } expected[] = {
+        {"Times New Roman", "Liberation Serif", "fonts-liberation2"},
+        {"標楷體", "AR PL UKai TW", "fonts-arphic-ukai"},
+        {"DFKai-SB", "AR PL UKai TW", "fonts-arphic-ukai"},
+        // Chinese glyphs in Times New Roman text come from the Ming face.
+        {"AR PL UMing TW", "AR PL UMing TW", "fonts-arphic-uming"},
+        {"Tahoma", "Tahoma", "fonts-wine"},
+    };
+    QStringList missing;
+    for (const auto& e : expected) {
+        const QString family = QFontInfo(fontWithEm(QString::fromUtf8(e.face), 16)).family();
+        const QString package = QLatin1String(e.package);
+        if (family.compare(QLatin1String(e.family), Qt::CaseInsensitive) != 0 && !missing.contains(package))
+            missing << package;
+    }
+    return missing;
+}
+
+QString missingFontsSentence()
+{
+    const QStringList missing = missingFontPackages();
+    if (missing.isEmpty())
+        return QString();
+    return QStringLiteral("The worksheet's fonts are missing, so its layout would be wrong: install the Debian "
+                          "package%1 %2.")
+        .arg(missing.size() > 1 ? QStringLiteral("s") : QString(), missing.join(QStringLiteral(", ")));
 }
 
 QFont fontWithEm(const QString& face, int pixels)

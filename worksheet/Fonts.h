@@ -18,6 +18,14 @@ namespace worksheet {
 // Safe to call more than once; needs a QGuiApplication.
 void installFontStandIns();
 
+// The Debian packages whose faces the worksheet's fonts do not resolve to, in a fixed order;
+// empty when every face is there. The layout is measured in those faces' widths, so without them
+// rows overlap or drift. Call after installFontStandIns().
+QStringList missingFontPackages();
+
+// One sentence naming the missing packages, for a user to act on; empty when none is missing.
+QString missingFontsSentence();
+
 // A font whose em is `pixels` high (the "character height"), with whole-pixel advances and no
 // kerning, so that widths match the original platform's.
 QFont fontWithEm(const QString& face, int pixels);

@@ -25,6 +25,12 @@ TEST(RenderOptions, AcceptsTheDocumentedForms)
     EXPECT_TRUE(plain.options->output.isEmpty());
 
     EXPECT_EQ(parseRenderOptions({"--seed", "4294967295", "--question", "Q01"}).options->seed, 4294967295u);
+    EXPECT_EQ(parseRenderOptions({"--seed", "007", "--question", "Q01"}).options->seed, 7u);
+    // The whole seed range in one run, and no more.
+    EXPECT_EQ(parseRenderOptions({"--seed", "0", "--count", "4294967296", "--question", "Q01"}).options->count,
+              4294967296u);
+    EXPECT_EQ(parseRenderOptions({"--seed", "4294967286", "--count", "10", "--question", "Q01"}).options->count, 10u);
+    EXPECT_EQ(parseRenderOptions({"--format", "png", "--scale", "4", "--question", "Q01"}).options->scale, 4);
     EXPECT_TRUE(parseRenderOptions({"--list"}).options->list);
 }
 
@@ -41,8 +47,13 @@ TEST(RenderOptions, RefusesWithOneLineSayingWhatIsAccepted)
         {{"--question", "Q01", "--seed", "-1"}, "from 0 to 4294967295"},
         {{"--question", "Q01", "--seed", "4294967296"}, "from 0 to 4294967295"},
         {{"--question", "Q01", "--seed", "x"}, "from 0 to 4294967295"},
-        {{"--question", "Q01", "--count", "0"}, "from 1 to 1000"},
-        {{"--question", "Q01", "--count", "1001"}, "from 1 to 1000"},
+        {{"--question", "Q01", "--seed", " +5"}, "plain digits"},
+        {{"--question", "Q01", "--seed", "5", "--seed", "5"}, "--seed given twice"},
+        {{"--question", "Q01", "--count", "0"}, "from 1 to 4294967296"},
+        {{"--question", "Q01", "--count", "4294967297"}, "from 1 to 4294967296"},
+        {{"--question", "Q01", "--seed", "10", "--count", "4294967287"}, "a count up to 4294967286"},
+        {{"--question", "Q01", "--format", "png", "--scale", "5"}, "1 to 4"},
+        {{"--question", "Q01", "--scale", "2"}, "--scale is for --format png only"},
         {{"--question", "Q01", "--format", "svg"}, "accepted: json, png, pdf"},
         {{"--question", "Q01", "-o", ""}, "-o needs a file name"},
         {{"--question", "Q01", "--colour"}, "unknown argument '--colour'"},

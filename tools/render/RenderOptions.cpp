@@ -2,43 +2,74 @@
 
 #include "questions/QuestionTable.h"
 
+#include <QSet>
+
 namespace render {
 
 QString usage()
 {
     return QStringLiteral(
         "usage: solverboard-render --question Q01..Q12 [--seed N] [--count K] [--format json|png|pdf] "
-        "[-o FILE] | --list");
+        "[--scale 1..4] [-o FILE] | --list");
 }
+
+namespace {
+
+// Plain decimal digits only: no sign, no spaces, no other numerals. Empty when the text is not
+// such a number or is above `max`.
+std::optional<std::uint64_t> plainNumber(const QString& text, std::uint64_t max)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const QChar ch : text) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(ch.unicode() - '0');
+        if (value > max)
+            return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
 
 ParseResult parseRenderOptions(const QStringList& args)
 {
     RenderOptions o;
     bool haveQuestion = false;
+    bool haveScale = false;
+    QSet<QString> seen;
     auto fail = [](const QString& message) { return ParseResult{std::nullopt, message}; };
 
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+        const QString flag = arg == QLatin1String("-h") ? QStringLiteral("--help") : arg;
+        const bool known = flag == QLatin1String("--help") || flag == QLatin1String("--list") ||
+                           flag == QLatin1String("--question") || flag == QLatin1String("--seed") ||
+                           flag == QLatin1String("--count") || flag == QLatin1String("--format") ||
+                           flag == QLatin1String("--scale") || flag == QLatin1String("-o");
+        if (!known)
+            return fail(QStringLiteral("unknown argument '%1'; accepted: --question, --seed, --count, "
+                                       "--format, --scale, -o, --list")
+                            .arg(arg));
+        if (seen.contains(flag))
+            return fail(QStringLiteral("%1 given twice; each option is accepted once").arg(arg));
+        seen.insert(flag);
+
+        if (flag == QLatin1String("--help")) {
             o.help = true;
             continue;
         }
-        if (arg == QLatin1String("--list")) {
+        if (flag == QLatin1String("--list")) {
             o.list = true;
             continue;
         }
-        const bool takesValue = arg == QLatin1String("--question") || arg == QLatin1String("--seed") ||
-                                arg == QLatin1String("--count") || arg == QLatin1String("--format") ||
-                                arg == QLatin1String("-o");
-        if (!takesValue)
-            return fail(QStringLiteral("unknown argument '%1'; accepted: --question, --seed, --count, "
-                                       "--format, -o, --list")
-                            .arg(arg));
         if (i + 1 >= args.size())
             return fail(QStringLiteral("%1 needs a value").arg(arg));
         const QString value = args[++i];
 
-        if (arg == QLatin1String("--question")) {
+        if (flag == QLatin1String("--question")) {
             const questions::QuestionBinding* binding = questions::findByCaption(value);
             if (!binding)
                 return fail(QStringLiteral("unknown question '%1'; accepted: Q01 to Q12").arg(value));
@@ -47,22 +78,21 @@ ParseResult parseRenderOptions(const QStringList& args)
                                 .arg(value, questions::builtCaptions()));
             o.question = value;
             haveQuestion = true;
-        } else if (arg == QLatin1String("--seed")) {
-            bool ok = false;
-            const qulonglong seed = value.toULongLong(&ok);
-            if (!ok || seed > 0xFFFFFFFFull || value.startsWith(QLatin1Char('+')))
-                return fail(QStringLiteral("bad --seed '%1'; accepted: a whole number from 0 to 4294967295")
+        } else if (flag == QLatin1String("--seed")) {
+            const auto seed = plainNumber(value, kSeedCount - 1);
+            if (!seed)
+                return fail(QStringLiteral("bad --seed '%1'; accepted: plain digits, a whole number from 0 to "
+                                           "4294967295")
                                 .arg(value));
-            o.seed = static_cast<std::uint32_t>(seed);
-        } else if (arg == QLatin1String("--count")) {
-            bool ok = false;
-            const int count = value.toInt(&ok);
-            if (!ok || count < 1 || count > kMaxCount || value.startsWith(QLatin1Char('+')))
-                return fail(QStringLiteral("bad --count '%1'; accepted: a whole number from 1 to %2")
-                                .arg(value)
-                                .arg(kMaxCount));
-            o.count = count;
-        } else if (arg == QLatin1String("--format")) {
+            o.seed = static_cast<std::uint32_t>(*seed);
+        } else if (flag == QLatin1String("--count")) {
+            const auto count = plainNumber(value, kSeedCount);
+            if (!count || *count < 1)
+                return fail(QStringLiteral("bad --count '%1'; accepted: plain digits, a whole number from 1 to "
+                                           "4294967296 less the first seed")
+                                .arg(value));
+            o.count = *count;
+        } else if (flag == QLatin1String("--format")) {
             if (value == QLatin1String("json"))
                 o.format = Format::Json;
             else if (value == QLatin1String("png"))
@@ -71,15 +101,31 @@ ParseResult parseRenderOptions(const QStringList& args)
                 o.format = Format::Pdf;
             else
                 return fail(QStringLiteral("bad --format '%1'; accepted: json, png, pdf").arg(value));
+        } else if (flag == QLatin1String("--scale")) {
+            const auto scale = plainNumber(value, kMaxScale);
+            if (!scale || *scale < 1)
+                return fail(QStringLiteral("bad --scale '%1'; accepted: plain digits, 1 to %2").arg(value).arg(kMaxScale));
+            o.scale = static_cast<int>(*scale);
+            haveScale = true;
         } else {
             if (value.isEmpty())
                 return fail(QStringLiteral("-o needs a file name"));
             o.output = value;
         }
     }
-    if (!o.help && !o.list && !haveQuestion)
+    if (o.help || o.list)
+        return {o, QString()};
+    if (!haveQuestion)
         return fail(QStringLiteral("--question is required; accepted: Q01 to Q12 (built: %1)")
                         .arg(questions::builtCaptions()));
+    // JSON holds the drawing itself and PDF draws it as vectors: neither has pixels to multiply.
+    if (haveScale && o.format != Format::Png)
+        return fail(QStringLiteral("--scale is for --format png only; JSON and PDF do not depend on a resolution"));
+    if (o.seed && o.count > kSeedCount - *o.seed)
+        return fail(QStringLiteral("--count %1 from --seed %2 would pass seed 4294967295; accepted: a count up to %3")
+                        .arg(o.count)
+                        .arg(*o.seed)
+                        .arg(kSeedCount - *o.seed));
     return {o, QString()};
 }
 

@@ -13,8 +13,9 @@ enum class Format { Json, Png, Pdf };
 struct RenderOptions {
     QString question;            // a caption, "Q01"
     std::optional<std::uint32_t> seed;  // the clock's when absent
-    int count = 1;
+    std::uint64_t count = 1;     // at most the seeds left from the first one up to 4294967295
     Format format = Format::Json;
+    int scale = 1;               // PNG pixels to a worksheet pixel
     QString output;              // empty: stdout for JSON, a name made from question and seed otherwise
     bool list = false;           // print the built captions and stop
     bool help = false;
@@ -30,6 +31,7 @@ ParseResult parseRenderOptions(const QStringList& args);
 
 QString usage();
 
-constexpr int kMaxCount = 1000;
+constexpr std::uint64_t kSeedCount = 0x100000000ull;  // seeds 0 to 4294967295
+constexpr int kMaxScale = 4;
 
 }  // namespace render

@@ -1,6 +1,7 @@
 // solverboard-render: draws questions with the program's own routines, as JSON, PNG or PDF,
 // without a window.
 
+#include "tools/render/OutputFile.h"
 #include "tools/render/Render.h"
 #include "tools/render/RenderOptions.h"
 #include "worksheet/Fonts.h"
@@ -8,24 +9,23 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-QtMessageHandler defaultHandler = nullptr;
-
-// A command-line tool has no session runtime folder; Qt's remark that it made one up would
-// only clutter the one line a user should read.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// The renderer's contract is one line on an error and nothing else. Qt's own remarks (a painter
+// that could not begin, a runtime folder it made up) would come before that line and say less,
+// so they are dropped; every failure they could stand for is checked and reported here.
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    if (defaultHandler)
-        defaultHandler(type, context, message);
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "solverboard-render: %s\n", qPrintable(message));
 }
 
 int fail(const QString& message)
@@ -34,8 +34,17 @@ int fail(const QString& message)
     return 2;
 }
 
+// Lines the renderer prints (paths, captions, usage) count as output too: a full or closed
+// standard output is a failure, not a success.
+int finishStdout()
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return fail(QStringLiteral("cannot write standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return 0;
+}
+
 // "out.png" for one question; "out-1.png", "out-2.png" ... for several.
-QString numberedPath(const QString& path, int index, int count)
+QString numberedPath(const QString& path, std::uint64_t index, std::uint64_t count)
 {
     if (count == 1)
         return path;
@@ -52,7 +61,7 @@ int main(int argc, char* argv[])
     // The renderer never needs a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    defaultHandler = qInstallMessageHandler(quietHandler);
+    qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
 
     QStringList args = QGuiApplication::arguments();
@@ -63,69 +72,99 @@ int main(int argc, char* argv[])
     const render::RenderOptions& o = *parsed.options;
     if (o.help) {
         std::printf("%s\n", qPrintable(render::usage()));
-        return 0;
+        return finishStdout();
     }
     if (o.list) {
         for (const auto& b : questions::questionTable())
             if (b.draw)
                 std::printf("%s\n", b.caption);
-        return 0;
+        return finishStdout();
     }
 
     worksheet::installFontStandIns();
-    worksheet::FontMetrics metrics;
-    const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
+    const QStringList missingFonts = worksheet::missingFontPackages();
+    if (!missingFonts.isEmpty())
+        return fail(QStringLiteral("missing fonts: install the Debian packages %1 (the worksheet is laid out "
+                                   "in their widths)")
+                        .arg(missingFonts.join(QStringLiteral(", "))));
+
     // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
     const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
-    std::vector<render::RenderedQuestion> rendered;
-    for (int i = 0; i < o.count; ++i)
-        rendered.push_back(render::renderQuestion(binding, seed + static_cast<std::uint32_t>(i), metrics));
+    if (o.count > render::kSeedCount - seed)
+        return fail(QStringLiteral("--count %1 from the clock's seed %2 would pass seed 4294967295; give a smaller "
+                                   "--count or a --seed")
+                        .arg(o.count)
+                        .arg(seed));
+    worksheet::FontMetrics metrics;
+    const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
+    // Each question is drawn, written and dropped before the next, so memory does not grow
+    // with the count.
+    auto draw = [&](std::uint64_t i) {
+        return render::renderQuestion(binding, static_cast<std::uint32_t>(seed + i), metrics);
+    };
 
     const QString defaultStem = o.question + QLatin1Char('-') + QString::number(seed);
     switch (o.format) {
     case render::Format::Json: {
-        QByteArray out;
-        for (const auto& q : rendered)
-            out += render::toJson(q).toUtf8() + '\n';
-        if (o.output.isEmpty()) {
-            std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
-            return 0;
-        }
-        QSaveFile file(o.output);
-        if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
-            return fail(QStringLiteral("cannot write %1: %2").arg(o.output, file.errorString()));
-        return 0;
+        render::OutputFile out(o.output);
+        if (!out.open())
+            return fail(out.errorString());
+        for (std::uint64_t i = 0; i < o.count; ++i)
+            if (!out.write(render::toJson(draw(i)).toUtf8() + '\n'))
+                return fail(out.errorString());
+        if (!out.commit())
+            return fail(out.errorString());
+        return finishStdout();
     }
     case render::Format::Png: {
         const QString path = o.output.isEmpty() ? defaultStem + QStringLiteral(".png") : o.output;
-        for (int i = 0; i < o.count; ++i) {
+        for (std::uint64_t i = 0; i < o.count; ++i) {
             const QString target = numberedPath(path, i, o.count);
-            if (!render::toImage(rendered[static_cast<size_t>(i)]).save(target, "PNG"))
-                return fail(QStringLiteral("cannot write %1").arg(target));
+            render::OutputFile out(target);
+            if (!out.open())
+                return fail(out.errorString());
+            QImageWriter writer(out.device(), "png");
+            const bool written = writer.write(render::toImage(draw(i), o.scale));
+            if (!out.commit())
+                return fail(out.errorString());
+            if (!written)
+                return fail(QStringLiteral("cannot write %1: %2").arg(target, writer.errorString()));
             std::printf("%s\n", qPrintable(target));
         }
-        return 0;
+        return finishStdout();
     }
     case render::Format::Pdf: {
         const QString path = o.output.isEmpty() ? defaultStem + QStringLiteral(".pdf") : o.output;
-        QPdfWriter writer(path);
-        // One worksheet a page, at the screen's 96 pixels per inch.
-        writer.setResolution(96);
-        writer.setPageSize(QPageSize(QSizeF(worksheet::kImageWidth * 72.0 / 96, worksheet::kImageHeight * 72.0 / 96),
-                                     QPageSize::Point, QStringLiteral("worksheet"), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return fail(QStringLiteral("cannot write %1").arg(path));
-        for (size_t i = 0; i < rendered.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            painter.fillRect(0, 0, worksheet::kImageWidth, worksheet::kImageHeight, Qt::white);
-            render::paintQuestion(painter, rendered[i]);
+        render::OutputFile out(path);
+        if (!out.open())
+            return fail(out.errorString());
+        {
+            QPdfWriter writer(out.device());
+            // One worksheet a page, at the screen's 96 pixels per inch.
+            writer.setResolution(96);
+            writer.setPageSize(QPageSize(QSizeF(worksheet::kImageWidth * 72.0 / 96,
+                                                worksheet::kImageHeight * 72.0 / 96),
+                                         QPageSize::Point, QStringLiteral("worksheet"), QPageSize::ExactMatch));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter;
+            if (!painter.begin(&writer)) {
+                out.discard();
+                return fail(QStringLiteral("cannot write %1: the PDF could not be started").arg(path));
+            }
+            for (std::uint64_t i = 0; i < o.count; ++i) {
+                if (i > 0 && !writer.newPage())
+                    break;  // the device's failure is reported below
+                painter.fillRect(0, 0, worksheet::kImageWidth, worksheet::kImageHeight, Qt::white);
+                render::paintQuestion(painter, draw(i));
+                if (out.failed())
+                    break;
+            }
+            painter.end();
         }
-        painter.end();
+        if (!out.commit())
+            return fail(out.errorString());
         std::printf("%s\n", qPrintable(path));
-        return 0;
+        return finishStdout();
     }
     }
     return 0;
