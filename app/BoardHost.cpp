@@ -32,6 +32,8 @@ BoardHost::BoardHost(QWidget* board) : QGraphicsView(static_cast<QWidget*>(nullp
     auto* scene = new QGraphicsScene(this);
     scene->setBackgroundBrush(kMargin);
     proxy_ = scene->addWidget(board);
+    // Wherever the board stood as a window, in the scene it starts at the origin.
+    proxy_->setPos(0, 0);
     setScene(scene);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(board->size())));
     fit();

@@ -226,8 +226,10 @@ void TfSolverBoard::embedInHost()
 {
     if (Tag != 0)
         windowPos_ = pos();
+    // Off the screen as a window of its own, then shown again inside the host.
     hide();
     host_ = std::make_unique<BoardHost>(this);
+    show();
 }
 
 qreal TfSolverBoard::boardScale() const { return host_ ? host_->boardScale() : 1.0; }
