@@ -129,7 +129,8 @@ int main(int argc, char* argv[])
         fSolverBoard.txtTitle->setToolTip(missingFonts);
         std::fprintf(stderr, "solverboard: %s\n", qPrintable(missingFonts));
     }
-    fSolverBoard.show();
+    // --fullscreen: the board fills the screen from the start (F11 toggles it later).
+    fSolverBoard.showBoard(QCoreApplication::arguments().contains(QStringLiteral("--fullscreen")));
     fSolverBoard.activateWindow();
     return app.exec();
 }

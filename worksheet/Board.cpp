@@ -1,6 +1,7 @@
 #include "worksheet/Board.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -83,7 +84,9 @@ QRect Board::extendStroke(QPoint to)
     // A new stroke ends what could be put back.
     redo_.clear();
     paintEverywhere(op);
-    const QRect touched = QRect(penAt_, to).normalized().adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
+    const QRect touched = QRect(QPoint(std::min(penAt_.x(), to.x()), std::min(penAt_.y(), to.y())),
+                                QPoint(std::max(penAt_.x(), to.x()), std::max(penAt_.y(), to.y())))
+                              .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
     penAt_ = to;
     return touched;
 }

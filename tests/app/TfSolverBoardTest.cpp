@@ -9,6 +9,7 @@
 #include "questions/PercentTimes.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Fonts.h"
+#include "worksheet/PainterCanvas.h"
 
 #include <QApplication>
 #include <QScreen>
