@@ -1,9 +1,12 @@
 # The two commands: `make run` and `make test`. Each installs what is missing first.
+# `make test-sanitize` runs the same suite, and a soak of the window, built with AddressSanitizer
+# and UndefinedBehaviorSanitizer in a build folder of its own.
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
+SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test bench build clean
+.PHONY: run test test-sanitize bench build clean
 
 run:
 	@scripts/install-deps.sh
@@ -14,6 +17,18 @@ test:
 	@scripts/install-deps.sh --test
 	@$(MAKE) --no-print-directory build
 	cd $(BUILD_DIR) && ctest --output-on-failure
+
+# Any report ends the program with an error; leaks inside Qt's and the system's own libraries are
+# suppressed (tests/sanitize/lsan.supp says which, and why). The build runs the test programs too
+# (to list their tests), so it gets the same settings.
+test-sanitize: export ASAN_OPTIONS = detect_leaks=1
+test-sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
+test-sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+test-sanitize:
+	@scripts/install-deps.sh --test
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVERBOARD_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && ctest --output-on-failure
 
 bench:
 	@scripts/install-deps.sh
@@ -26,4 +41,4 @@ build:
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(SANITIZE_DIR)
