@@ -91,7 +91,7 @@ done
 
 if kill -0 "$program_pid" 2>/dev/null; then
   sleep 1
-  awk '/VmHWM/ { printf "soak: the program's peak RSS %.1f MiB\n", $2 / 1024 }' "/proc/$program_pid/status"
+  awk '/VmHWM/ { printf "soak: peak RSS of the program %.1f MiB\n", $2 / 1024 }' "/proc/$program_pid/status"
   # "離開": the program ends itself, so that leaks are checked at its exit.
   xdotool mousemove $((X + 985)) $((Y + 20)) click 1
   for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
