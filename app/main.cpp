@@ -6,6 +6,7 @@
 #include "worksheet/RandomSource.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -125,6 +126,11 @@ int main(int argc, char* argv[])
     // where the teacher looks first.
     const QString missingFonts = worksheet::missingFontsSentence();
     if (!missingFonts.isEmpty()) {
+        // Small enough, and wrapped, for the whole sentence to fit the strip.
+        QFont font = fSolverBoard.txtTitle->font();
+        font.setPixelSize(13);
+        fSolverBoard.txtTitle->setFont(font);
+        fSolverBoard.txtTitle->setWordWrap(true);
         fSolverBoard.txtTitle->setText(missingFonts);
         fSolverBoard.txtTitle->setToolTip(missingFonts);
         std::fprintf(stderr, "solverboard: %s\n", qPrintable(missingFonts));

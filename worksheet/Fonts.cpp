@@ -63,8 +63,7 @@ QString missingFontsSentence()
     const QStringList missing = missingFontPackages();
     if (missing.isEmpty())
         return QString();
-    return QStringLiteral("The worksheet's fonts are missing, so its layout would be wrong: install the Debian "
-                          "package%1 %2.")
+    return QStringLiteral("Fonts missing, so the layout is off: install the Debian package%1 %2.")
         .arg(missing.size() > 1 ? QStringLiteral("s") : QString(), missing.join(QStringLiteral(", ")));
 }
 

@@ -82,11 +82,10 @@ int main(int argc, char* argv[])
     }
 
     worksheet::installFontStandIns();
-    const QStringList missingFonts = worksheet::missingFontPackages();
+    // The worksheet is laid out in its fonts' widths: without them nothing drawn would be right.
+    const QString missingFonts = worksheet::missingFontsSentence();
     if (!missingFonts.isEmpty())
-        return fail(QStringLiteral("missing fonts: install the Debian packages %1 (the worksheet is laid out "
-                                   "in their widths)")
-                        .arg(missingFonts.join(QStringLiteral(", "))));
+        return fail(missingFonts);
 
     // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
     const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();

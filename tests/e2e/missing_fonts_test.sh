@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Without the worksheet's fonts (an empty font configuration) the window still starts and says,
+# in its title strip and on stderr, which Debian packages to install.
+set -u
+program=$1
+work=$(mktemp -d)
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+display=
+for n in $(seq 200 230); do
+  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do
+    DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && { display=":$n"; break; }
+    sleep 0.1
+  done
+  [[ -n $display ]] && break
+  sleep 0.5
+done
+[[ -n $display ]] || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+export DISPLAY=$display
+
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/empty.conf"
+FONTCONFIG_FILE="$work/empty.conf" "$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+window=$(timeout 30 xdotool search --sync --name '^fSolverBoard$' | head -n 1)
+[[ -n $window ]] || fail "no window without the fonts: $(cat "$work/program.log")"
+sentence='Fonts missing, so the layout is off: install the Debian packages fonts-liberation2, fonts-arphic-ukai, fonts-arphic-uming.'
+grep -qxF "solverboard: $sentence" "$work/program.log" || fail "no sentence naming the packages: $(cat "$work/program.log")"
+if [[ -n $window ]]; then
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The sentence's two lines of light text in the navy strip, where the title's glyphs would be.
+  import -window root -crop "470x40+$((X + 1))+$((Y + 1))" "$work/strip.png"
+  light=$(convert "$work/strip.png" -colorspace gray -threshold 40% -format '%[fx:int(mean*w*h+0.5)]' info:)
+  [[ $light -gt 400 ]] || fail "the title strip shows only $light light pixels"
+fi
+echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
+exit $((failures > 0))
