@@ -37,7 +37,8 @@ public:
     // this device refuse everything after it, so a writer that ignores one failure still fails.
     QIODevice* device();
 
-    // Whether a write through device() or write() has failed; commit() then reports why.
+    // Whether a write through device() or write() has failed so far (bytes still in the buffer
+    // are tried at commit()); commit() then reports why.
     bool failed() const;
 
     // Appends bytes; false (and errorString() set) when they could not be written.
