@@ -139,6 +139,8 @@ void TfSolverBoard::buildLayout()
     paneImage = makeArea(paneBase, "paneImage", kPaneImage, toQColor(kLightGreen));
     img = new WorksheetView(paneImage);
     img->setObjectName(QStringLiteral("img"));
+    // Hosted, the worksheet shows at the host's screen density times the board's scale.
+    img->scaleSource = [this] { return host_ ? host_->devicePixelRatio() * host_->boardScale() : img->devicePixelRatio(); };
     connect(img, &WorksheetView::mouseDown, this, &TfSolverBoard::imgMouseDown);
     connect(img, &WorksheetView::mouseMove, this, &TfSolverBoard::imgMouseMove);
     connect(img, &WorksheetView::mouseUp, this, &TfSolverBoard::imgMouseUp);
