@@ -277,7 +277,6 @@ void TfSolverBoard::imgClear()
     if (!canvas_)
         return;  // nothing to wipe before the first activation
     fSize = worksheet::fSize;
-    board_->clear();
     worksheet::imgClear(*canvas_);
     img->update();
 }
@@ -303,8 +302,7 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     // A click reaches a window that is not yet active only where no window manager
     // activates it; the bitmap must exist all the same.
     FormActivate();
-    // A new question starts a fresh sheet: its ink and the ink's history go with the old one.
-    board_->clear();
+    // The question's wipe starts a fresh sheet: the ink and its history go with the old one.
     questions::QuestionResult result;
     {
         const worksheet::Board::Batch batch(*board_);
