@@ -45,20 +45,36 @@ public:
                 atOrigin.b = 0;
                 it = texts_.insert(key, paint(atOrigin, 0, 0, op.w, op.h));
             }
-            Rows r = *it;
-            if (!r.empty()) {
-                r.top += op.b;
-                r.bottom += op.b;
-            }
-            return r;
+            return shifted(*it, op.b);
         }
-        if (op.kind == DrawOp::Kind::Line)
-            return paint(op, std::min(op.a, op.c), std::min(op.b, op.d), std::abs(op.c - op.a) + 1,
-                         std::abs(op.d - op.b) + 1);
+        if (op.kind == DrawOp::Kind::Line) {
+            // A line's rows depend on its run, rise and width only; measured from its top end.
+            const QString key = QStringLiteral("%1 %2 %3").arg(op.c - op.a).arg(op.d - op.b).arg(op.width);
+            auto it = lines_.find(key);
+            if (it == lines_.end()) {
+                DrawOp atOrigin = op;
+                atOrigin.a = 0;
+                atOrigin.b = op.b - std::min(op.b, op.d);
+                atOrigin.c = op.c - op.a;
+                atOrigin.d = op.d - std::min(op.b, op.d);
+                it = lines_.insert(key, paint(atOrigin, std::min(0, atOrigin.c), 0, std::abs(op.c - op.a) + 1,
+                                              std::abs(op.d - op.b) + 1));
+            }
+            return shifted(*it, std::min(op.b, op.d));
+        }
         return {};
     }
 
 private:
+    static Rows shifted(Rows r, int dy)
+    {
+        if (!r.empty()) {
+            r.top += dy;
+            r.bottom += dy;
+        }
+        return r;
+    }
+
     // Paints `op` into an image that holds the box (x, y, w, h) with a wide margin, and reads back
     // the rows that are not white.
     static Rows paint(const DrawOp& op, int x, int y, int w, int h)
@@ -84,6 +100,7 @@ private:
     }
 
     QHash<QString, Rows> texts_;
+    QHash<QString, Rows> lines_;
 };
 
 bool wipesSheet(const DrawOp& op)
@@ -135,6 +152,8 @@ TEST(QuestionSteps, EveryTypeStepsThroughBlankSpaceOnly)
                     c.cell = {it->b, it->b + it->h};
                 else if (it->kind == DrawOp::Kind::Fill)
                     c.cell = {it->b, it->d};
+                else
+                    EXPECT_FALSE(c.ink.empty()) << "no ink measured for " << c.what << ": " << where;
                 covered.push_back(c);
             }
             ASSERT_FALSE(covered.empty()) << where;
