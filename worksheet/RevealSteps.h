@@ -2,7 +2,7 @@
 // The steps of the reveal: the visible heights at which the worksheet comes to rest when the
 // teacher uncovers the worked solution one row band at a time from the keyboard.
 //
-// A row band is a run of drawn cells and lines that overlap vertically: a plain row, a fraction
+// A row band is a run of drawn cells and lines that overlap or touch vertically: a plain row, a fraction
 // row with its small quotients, remainders, cancel strokes and the notes that touch it, or a note
 // line on its own. Bands are read from what the question drew, never from a list of rows, so they
 // follow a row or a note that moves. The first step is the question's own reveal height; each
@@ -66,8 +66,8 @@ std::vector<RowBand> rowBands(const std::vector<DrawOp>& ops);
 // every drawn cell and line.
 //
 // Where in the blank gap: half way down it, but never more than half a row (fSize / 2) under
-// the band. Half way leaves the bar clear of glyphs that reach a pixel past their cells (Chinese
-// characters from the fallback face, the ends of cancel strokes) on both sides, and it puts the
+// the band. Half way leaves a margin on both sides for ink that may reach past a cell (another
+// stand-in face, Chinese characters from the fallback face, antialiased text), and it puts the
 // bar where the questions put their own reveal heights (Q01's 120 lies half way between its
 // question row and its note). The cap keeps the bar with the row it has just uncovered where
 // the gap is wide, and makes the last step end just under the answer rather than at the foot of
