@@ -2,10 +2,10 @@
 // The steps of the reveal: the visible heights at which the worksheet comes to rest when the
 // teacher uncovers the worked solution one row band at a time from the keyboard.
 //
-// A row band is a run of drawn cells and lines that overlap or touch vertically: a plain row, a fraction
-// row with its small quotients, remainders, cancel strokes and the notes that touch it, or a note
-// line on its own. Bands are read from what the question drew, never from a list of rows, so they
-// follow a row or a note that moves. The first step is the question's own reveal height; each
+// A row band is a run of drawn cells and lines that overlap or touch vertically: a plain row, a
+// fraction row with its small quotients, remainders, cancel strokes and the notes that touch
+// it, or a note line on its own. Bands are read from what the question drew, never from a list
+// of rows, so they follow a row or a note that moves. The first step is the question's own reveal height; each
 // further step ends in the blank space under one band (Q01, 0.3x = 1.5, letter x):
 //
 //    24 +--------------------+  解下列方程
