@@ -33,6 +33,7 @@ expected=(
   "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml"
   ./usr/share/icons/hicolor/scalable/apps/solverboard.svg
   ./usr/share/man/man1/solverboard.1.gz ./usr/share/man/man1/solverboard-render.1.gz
+  ./usr/share/doc/solverboard/README.md ./usr/share/doc/solverboard/changelog.gz
 )
 for size in 16 22 24 32 48 64; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/solverboard.png"); done
 for f in "${expected[@]}"; do grep -qxF -- "$f" <<<"$files" || fail "the package lacks $f"; done
@@ -75,6 +76,10 @@ for f in usr/bin/solverboard usr/bin/solverboard-render; do
   paths=$(strings "$work/root/$f" | grep -F -e "$source" -e "$build" | grep -vE '\.(cpp|h)$')
   [[ -z $paths ]] || fail "$f names files of the source or build tree: $paths"
 done
+# The changelog's latest entry is this version.
+zcat "$work/root/usr/share/doc/solverboard/changelog.gz" >"$work/changelog" 2>/dev/null
+logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1)
+[[ $logged == "$version" ]] || fail "the changelog's latest entry is '$logged', the package is $version"
 mkdir -p "$work/home"
 (cd "$work" && env -i PATH=/usr/bin:/bin "HOME=$work/home" "$work/root/usr/bin/solverboard-render" --question Q12 --seed 3 --format png -o q12.png) \
   >/dev/null 2>"$work/err" || fail "the packaged renderer failed: $(cat "$work/err")"

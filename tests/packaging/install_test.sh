@@ -6,7 +6,6 @@
 set -u
 build=$1
 app_id=$2
-source=$3
 work=$(mktemp -d)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -32,7 +31,7 @@ expected=(
   "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
   share/icons/hicolor/scalable/apps/solverboard.svg
   share/man/man1/solverboard.1.gz share/man/man1/solverboard-render.1.gz
-  share/doc/solverboard/README.md
+  share/doc/solverboard/README.md share/doc/solverboard/changelog.gz
 )
 for size in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/solverboard.png"); done
 for f in "${expected[@]}"; do [[ -s $prefix/$f ]] || fail "$f was not installed"; done
@@ -61,7 +60,7 @@ chmod 700 "$work/run"
 cd "$work/out" || exit 1
 "${bare[@]}" solverboard-render --question Q06 --seed 42 >installed.json 2>"$work/err" || fail "the installed renderer failed: $(cat "$work/err")"
 "$build/tools/render/solverboard-render" --question Q06 --seed 42 >built.json 2>/dev/null
-[[ -s installed.json ]] && cmp -s installed.json built.json || fail "the installed renderer drew Q06 seed 42 otherwise than the built one"
+{ [[ -s installed.json ]] && cmp -s installed.json built.json; } || fail "the installed renderer drew Q06 seed 42 otherwise than the built one"
 "${bare[@]}" solverboard-render --question Q01 --seed 7 --format png -o q01.png >/dev/null 2>"$work/err" || fail "installed renderer, PNG: $(cat "$work/err")"
 [[ $(identify -format '%wx%h' q01.png 2>/dev/null) == 775x577 ]] || fail "the installed renderer's PNG is not the 775 x 577 worksheet"
 
