@@ -47,6 +47,12 @@ done
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [[ $icon == solverboard ]] || fail "the entry names the icon '$icon', not the installed 'solverboard'"
 
+# man finds both pages in the prefix's manual folder, by name.
+for page in solverboard solverboard-render; do
+  found=$(MANPATH=$prefix/share/man man -w "$page" 2>&1)
+  [[ $found == "$prefix/share/man/man1/$page.1.gz" ]] || fail "man -w $page gives '$found'"
+done
+
 # The tree as a software centre reads it: the metadata, its entry and its icon together.
 appstreamcli validate-tree --no-net "$prefix" >"$work/tree.log" 2>&1 || fail "appstreamcli validate-tree: $(cat "$work/tree.log")"
 
