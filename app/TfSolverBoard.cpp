@@ -178,8 +178,10 @@ void TfSolverBoard::buildKeyLegend()
     legend_->setTextFormat(Qt::RichText);
     legend_->setWordWrap(true);
     legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    legend_->setGeometry(QRect(QPoint(0, 0), kPanel4.size()).adjusted(4, 6, -2, -4));
+    legend_->setGeometry(QRect(QPoint(0, 0), kPanel4.size()).adjusted(3, 6, -1, -4));
     legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Larger than the window's 11-pixel default, to be read from a step away from the screen.
+    legend_->setFont(fontWithEm(QStringLiteral("Tahoma"), 12));
     legend_->hide();
 }
 
