@@ -2,7 +2,7 @@
 # Installs the Debian packages that solverboard needs and that are missing.
 # Idempotent: a machine that already has everything is left alone.
 #   scripts/install-deps.sh          build and run
-#   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick)
+#   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick, poppler-utils)
 set -euo pipefail
 
 packages=(
@@ -13,7 +13,7 @@ packages=(
   fontconfig
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth xdotool imagemagick)
+  packages+=(xvfb xauth xdotool imagemagick poppler-utils)
 fi
 
 missing=()

@@ -166,7 +166,7 @@ QRect answerRegion(const RenderedQuestion& q)
 namespace {
 
 constexpr qreal kMm = 72.0 / 25.4;
-const QSizeF kPage(210 * kMm, 297 * kMm);
+const QSizeF kPage = QPageSize(QPageSize::A4).sizePoints();  // the PDF's media box, 595 x 842
 constexpr qreal kMarginX = 16 * kMm;
 constexpr qreal kMarginTop = 13 * kMm;
 constexpr qreal kMarginBottom = 11 * kMm;
