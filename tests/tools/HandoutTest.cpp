@@ -161,7 +161,7 @@ TEST(HandoutChoice, QuestionIIsDrawnWithSeedPlusI)
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         EXPECT_EQ(drawn[i].seed, seeds[i]);
         const auto alone = renderQuestion(*choice.cycle[i % 2], seeds[i], metrics);
-        EXPECT_EQ(toJson(drawn[i]), toJson(alone)) << i;
+        EXPECT_TRUE(toJson(drawn[i]) == toJson(alone)) << "question " << i;
     }
     EXPECT_EQ(handoutCommand(choice, 4, 4294967294u),
               QStringLiteral("solverboard-render --handout --question Q02,Q07 --count 4 --seed 4294967294"));
