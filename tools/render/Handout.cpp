@@ -173,7 +173,7 @@ constexpr qreal kMarginBottom = 11 * kMm;
 const qreal kContentWidth = kPage.width() - 2 * kMarginX;
 constexpr qreal kGutter = 20;
 const qreal kColumnWidth = (kContentWidth - kGutter) / 2;
-constexpr qreal kLabelWidth = 26;  // "100." in bold
+constexpr qreal kLabelWidth = 26;  // "100." in bold; "1000." is set smaller
 
 // A worksheet pixel is 0.75 pt on screen (96 to the inch). Questions print at two thirds of
 // that, their 24 pt rows as 16 pt; answers, denser, at 60 %, rows as about 14 pt and notes as
@@ -432,8 +432,12 @@ private:
     void item(const Placement& pl, bool withCaption)
     {
         const RenderedQuestion& q = questions_[static_cast<std::size_t>(pl.number - 1)];
-        const QFont numberFont = fonts_.font(worksheet::kTextFace, 13, true);
-        text(numberFont, Qt::black, pl.label, QString::number(pl.number) + QLatin1Char('.'));
+        const QString number = QString::number(pl.number) + QLatin1Char('.');
+        QFont numberFont = fonts_.font(worksheet::kTextFace, 13, true);
+        const qreal natural = width(numberFont, number);
+        if (natural > kLabelWidth - 3)  // "1000." only
+            numberFont = fonts_.font(worksheet::kTextFace, 13 * (kLabelWidth - 3) / natural, true);
+        text(numberFont, Qt::black, pl.label, number);
         if (withCaption)
             text(fonts_.font(worksheet::kTextFace, 7), kCaptionGrey, pl.label + QPointF(0, 10), q.caption);
 
