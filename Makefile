@@ -1,9 +1,10 @@
 # The two commands: `make run` and `make test`. Each installs what is missing first.
+# `make package` builds the Debian package solverboard_VERSION_ARCH.deb in the build folder.
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test bench build clean
+.PHONY: run test bench package build clean
 
 run:
 	@scripts/install-deps.sh
@@ -14,6 +15,11 @@ test:
 	@scripts/install-deps.sh --test
 	@$(MAKE) --no-print-directory build
 	cd $(BUILD_DIR) && ctest --output-on-failure
+
+package:
+	@scripts/install-deps.sh --package
+	@$(MAKE) --no-print-directory build
+	cmake --build $(BUILD_DIR) --target package
 
 bench:
 	@scripts/install-deps.sh

@@ -46,16 +46,20 @@ void RevealBar::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     dragging_ = true;
-    pressY_ = qRound(event->globalPosition().y());
+    // In the bar's own coordinates, which are the worksheet's whatever scale the board is shown
+    // at; the bar stays where it is until the release.
+    pressY_ = qRound(event->position().y());
     startHeight_ = currentHeight_;
     prospective_ = currentHeight_;
+    // The line belongs to the press: it shows where the bar is before the mouse moves at all.
+    showHatch(prospective_);
 }
 
 void RevealBar::mouseMoveEvent(QMouseEvent* event)
 {
     if (!dragging_)
         return;
-    prospective_ = proposedHeight(startHeight_, qRound(event->globalPosition().y()) - pressY_);
+    prospective_ = proposedHeight(startHeight_, qRound(event->position().y()) - pressY_);
     showHatch(prospective_);
 }
 

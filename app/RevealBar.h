@@ -36,7 +36,7 @@ private:
 
     int currentHeight_ = 0;
     bool dragging_ = false;
-    int pressY_ = 0;       // global y of the press
+    int pressY_ = 0;       // y of the press in the bar
     int startHeight_ = 0;  // visible height at the press
     int prospective_ = 0;
     QWidget* hatch_ = nullptr;  // the hatched line, a sibling drawn over the worksheet

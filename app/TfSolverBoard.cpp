@@ -1,5 +1,7 @@
 #include "app/TfSolverBoard.h"
 
+#include "app/BoardFit.h"
+#include "app/BoardHost.h"
 #include "app/Geometry.h"
 #include "app/LogoLink.h"
 #include "questions/QuestionTable.h"
@@ -7,6 +9,8 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 using namespace app;
@@ -43,24 +47,23 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
-// The question handlers by handler number - 1.
-using Handler = void (TfSolverBoard::*)();
-constexpr Handler kHandlers[] = {
-    &TfSolverBoard::btnQ01Click, &TfSolverBoard::btnQ02Click, &TfSolverBoard::btnQ03Click,
-    &TfSolverBoard::btnQ04Click, &TfSolverBoard::btnQ05Click, &TfSolverBoard::btnQ06Click,
-    &TfSolverBoard::btnQ07Click, &TfSolverBoard::btnQ08Click, &TfSolverBoard::btnQ09Click,
-    &TfSolverBoard::btnQ10Click, &TfSolverBoard::btnQ11Click, &TfSolverBoard::btnQ12Click};
-
 }  // namespace
 
 TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), random_(random)
 {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    // Keys reach the window itself: no button ever takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
     buildLayout();
 }
 
-TfSolverBoard::~TfSolverBoard() = default;
+TfSolverBoard::~TfSolverBoard()
+{
+    // The host's scene would delete the board with itself.
+    if (host_)
+        host_->release();
+}
 
 void TfSolverBoard::buildLayout()
 {
@@ -110,7 +113,7 @@ void TfSolverBoard::buildLayout()
         QPushButton* button =
             makeButton(Panel3, name.constData(), QLatin1String(binding.caption), geometry, questionFont);
         *byHandler[n - 1] = button;
-        connect(button, &QPushButton::clicked, this, kHandlers[n - 1]);
+        connect(button, &QPushButton::clicked, this, [this, n] { callHandler(n); });
         ++row;
     }
     Label1 = new QLabel(Panel3);
@@ -136,6 +139,8 @@ void TfSolverBoard::buildLayout()
     paneImage = makeArea(paneBase, "paneImage", kPaneImage, toQColor(kLightGreen));
     img = new WorksheetView(paneImage);
     img->setObjectName(QStringLiteral("img"));
+    // Hosted, the worksheet shows at the host's screen density times the board's scale.
+    img->scaleSource = [this] { return host_ ? host_->devicePixelRatio() * host_->boardScale() : img->devicePixelRatio(); };
     connect(img, &WorksheetView::mouseDown, this, &TfSolverBoard::imgMouseDown);
     connect(img, &WorksheetView::mouseMove, this, &TfSolverBoard::imgMouseMove);
     connect(img, &WorksheetView::mouseUp, this, &TfSolverBoard::imgMouseUp);
@@ -173,18 +178,78 @@ void TfSolverBoard::FormActivate()
     Tag = 1;
     QList->clear();
     mColor = FinalColor->color();
-    if (const QScreen* s = screen()) {
+    // A hosted board is placed by its host.
+    if (const QScreen* s = screen(); s && !host_) {
         const QSize screenSize = s->size();
         move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 6);
     }
     fSize = 18;
-    // The first use of the canvas creates the bitmap at img's size.
-    image_ = std::make_unique<QImage>(img->width(), img->height(), QImage::Format_RGB32);
-    canvas_ = std::make_unique<worksheet::PainterCanvas>(*image_, metrics_);
+    // The first use of the canvas creates the worksheet.
+    board_ = std::make_unique<worksheet::Board>();
+    canvas_ = std::make_unique<worksheet::BoardCanvas>(*board_, metrics_);
     canvas_->onVisibleHeight = [this](int h) { setVisibleHeight(h); };
     canvas_->setBrushColor(worksheet::kWhite);
     canvas_->fillRect(0, 0, img->width(), img->height());
-    img->setImage(image_.get());
+    img->setBoard(board_.get());
+}
+
+void TfSolverBoard::showBoard(bool fullScreen)
+{
+    const QScreen* s = host_ ? host_->screen() : screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    fullScreen_ = fullScreen;
+    BoardPlacement placement = fullScreen ? placeFullScreen(size(), s->geometry())
+                                          : placeWindow(size(), s->geometry(), s->availableGeometry());
+    if (!host_ && !fullScreen && placement.scale == 1.0) {
+        show();  // its own window, placed at its first activation
+        return;
+    }
+    if (!host_)
+        embedInHost();
+    if (fullScreen) {
+        host_->setGeometry(placement.rect);
+        host_->showFullScreen();
+    } else {
+        if (placement.scale == 1.0 && !windowPos_.isNull())
+            placement.rect.moveTopLeft(windowPos_);  // back where the window stood
+        host_->showNormal();
+        host_->setGeometry(placement.rect);
+        host_->show();
+    }
+    host_->activateWindow();
+    host_->setFocus();
+    FormActivate();
+}
+
+void TfSolverBoard::embedInHost()
+{
+    if (Tag != 0)
+        windowPos_ = pos();
+    // Off the screen as a window of its own, then shown again inside the host.
+    hide();
+    host_ = std::make_unique<BoardHost>(this);
+    show();
+}
+
+qreal TfSolverBoard::boardScale() const { return host_ ? host_->boardScale() : 1.0; }
+
+void TfSolverBoard::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_F11:
+        toggleFullScreen();
+        return;
+    case Qt::Key_Escape:
+        // Escape never ends the lesson; it only leaves full screen.
+        if (fullScreen_)
+            showBoard(false);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 int TfSolverBoard::visibleHeight() const { return img->height(); }
@@ -237,7 +302,12 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     // A click reaches a window that is not yet active only where no window manager
     // activates it; the bitmap must exist all the same.
     FormActivate();
-    const questions::QuestionResult result = binding->draw(*canvas_, random_);
+    // The question's wipe starts a fresh sheet: the ink and its history go with the old one.
+    questions::QuestionResult result;
+    {
+        const worksheet::Board::Batch batch(*board_);
+        result = binding->draw(*canvas_, random_);
+    }
     fSize = worksheet::fSize;
     vvPosition = result.vvPosition;
     if (result.N != 0)
@@ -247,8 +317,21 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
 
 void TfSolverBoard::callHandler(int handlerNumber)
 {
-    if (handlerNumber >= 1 && handlerNumber <= 12)
-        (this->*kHandlers[handlerNumber - 1])();
+    switch (handlerNumber) {
+    case 1: btnQ01Click(); break;
+    case 2: btnQ02Click(); break;
+    case 3: btnQ03Click(); break;
+    case 4: btnQ04Click(); break;
+    case 5: btnQ05Click(); break;
+    case 6: btnQ06Click(); break;
+    case 7: btnQ07Click(); break;
+    case 8: btnQ08Click(); break;
+    case 9: btnQ09Click(); break;
+    case 10: btnQ10Click(); break;
+    case 11: btnQ11Click(); break;
+    case 12: btnQ12Click(); break;
+    default: break;
+    }
 }
 
 void TfSolverBoard::btnQallClick()
@@ -269,19 +352,23 @@ void TfSolverBoard::imgMouseDown(Qt::MouseButton, QPoint pos)
     canvas_->setPenWidth(kPenWidth);
     canvas_->setPenColor(mColor);
     canvas_->moveTo(pos.x(), pos.y());
-    penAt_ = pos;
+    board_->beginStroke(mColor, kPenWidth, pos);
 }
 
 void TfSolverBoard::imgMouseMove(QPoint pos)
 {
     if (!md)
         return;
-    canvas_->lineTo(pos.x(), pos.y());
-    img->update(QRect(penAt_, pos).normalized().adjusted(-kPenWidth, -kPenWidth, kPenWidth, kPenWidth));
-    penAt_ = pos;
+    canvas_->moveTo(pos.x(), pos.y());
+    img->update(board_->extendStroke(pos));
 }
 
-void TfSolverBoard::imgMouseUp(Qt::MouseButton, QPoint) { md = false; }
+void TfSolverBoard::imgMouseUp(Qt::MouseButton, QPoint)
+{
+    md = false;
+    if (board_)
+        board_->endStroke();
+}
 
 void TfSolverBoard::Shape7MouseDown(Swatch* sender)
 {

@@ -11,7 +11,7 @@
 #include "questions/Question.h"
 #include "worksheet/Color.h"
 #include "worksheet/Fonts.h"
-#include "worksheet/PainterCanvas.h"
+#include "worksheet/Board.h"
 #include "worksheet/RandomSource.h"
 
 #include <QImage>
@@ -22,6 +22,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+
+namespace app {
+class BoardHost;
+}
 
 class TfSolverBoard final : public QWidget {
     Q_OBJECT
@@ -75,8 +79,21 @@ public:
     std::array<app::Swatch*, 8> swatches;  // Shape7, Shape8, Shape13, Shape12, Shape11, Shape9, Shape10, Shape14
     QPushButton* Button15;
 
-    // The worksheet bitmap; null until the first activation creates it.
-    const QImage* worksheetImage() const { return image_.get(); }
+    // The worksheet bitmap at 1x; null until the first activation creates it.
+    const QImage* worksheetImage() const { return board_ ? &board_->image() : nullptr; }
+    // The worksheet as drawn (the question's operations and the strokes); null until the first
+    // activation.
+    worksheet::Board* board() const { return board_.get(); }
+
+    // Shows the board on its screen: as its own 1024 x 768 window where that fits the screen's
+    // available area, otherwise scaled down to fit; or scaled to fill the screen.
+    void showBoard(bool fullScreen);
+    void toggleFullScreen() { showBoard(!fullScreen_); }
+    bool isFullScreenShown() const { return fullScreen_; }
+    // How large the board is shown: 1 as its own window.
+    qreal boardScale() const;
+    // The window that shows the board scaled; null while the board is its own window.
+    app::BoardHost* host() const { return host_.get(); }
     int visibleHeight() const;
     // Opens the logo's page; replaceable so that tests see the request.
     std::function<bool(const QUrl&)> openUrl;
@@ -110,15 +127,19 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildLayout();
     void drawQuestion(int handlerNumber);
     void callHandler(int handlerNumber);
+    void embedInHost();
 
     worksheet::RandomSource& random_;
     worksheet::FontMetrics metrics_;
-    std::unique_ptr<QImage> image_;
-    std::unique_ptr<worksheet::PainterCanvas> canvas_;
-    QPoint penAt_;
+    std::unique_ptr<worksheet::Board> board_;
+    std::unique_ptr<worksheet::BoardCanvas> canvas_;
+    std::unique_ptr<app::BoardHost> host_;
+    bool fullScreen_ = false;
+    QPoint windowPos_;  // where the board stood as its own window before it was hosted
 };

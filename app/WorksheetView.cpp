@@ -1,26 +1,48 @@
 #include "app/WorksheetView.h"
 
+#include "worksheet/Board.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace app {
 
+namespace {
+
+// A scale the worksheet can be painted at, however small the board is shown.
+qreal tidyScale(qreal scale) { return std::max(1.0 / 16, scale); }
+
+}  // namespace
+
 WorksheetView::WorksheetView(QWidget* parent) : QWidget(parent) {}
 
-void WorksheetView::setImage(const QImage* image)
+void WorksheetView::setBoard(worksheet::Board* board)
 {
-    image_ = image;
+    board_ = board;
     update();
 }
 
 void WorksheetView::paintEvent(QPaintEvent* event)
 {
-    if (!image_)
+    if (!board_)
         return;
     QPainter painter(this);
-    const QRect r = event->rect() & image_->rect();
-    if (!r.isEmpty())
-        painter.drawImage(r.topLeft(), *image_, r);
+    shownScale_ = tidyScale(scaleSource ? scaleSource() : devicePixelRatio());
+    const QImage& image = board_->imageAt(shownScale_);
+    const QRect r = event->rect() & QRect(0, 0, image.width(), image.height());
+    const QRectF shown = QRectF(event->rect()) & QRectF(0, 0, image.width() / shownScale_, image.height() / shownScale_);
+    if (shown.isEmpty())
+        return;
+    if (shownScale_ == 1.0) {
+        painter.drawImage(r.topLeft(), image, r);
+        return;
+    }
+    // One image pixel to one device pixel: no filtering, which would blur it.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRectF source(shown.x() * shownScale_, shown.y() * shownScale_, shown.width() * shownScale_,
+                        shown.height() * shownScale_);
+    painter.drawImage(shown, image, source);
 }
 
 void WorksheetView::mousePressEvent(QMouseEvent* event)

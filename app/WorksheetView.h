@@ -1,9 +1,17 @@
 #pragma once
-// The worksheet image control: shows the top rows of the worksheet bitmap, as many as the
-// control is high, unscaled at its top-left. Below the bitmap the parent's background shows.
+// The worksheet image control: shows the top rows of the worksheet, as many as the control is
+// high, at its top-left. Below the worksheet the parent's background shows.
+//
+// The worksheet is painted at the resolution the control is shown at (the screen's device
+// pixel ratio times any scale the board is shown at), from what the board holds, so its digits
+// and strokes are as sharp as the buttons around it.
 
-#include <QImage>
 #include <QWidget>
+#include <functional>
+
+namespace worksheet {
+class Board;
+}
 
 namespace app {
 
@@ -11,8 +19,13 @@ class WorksheetView final : public QWidget {
     Q_OBJECT
 public:
     explicit WorksheetView(QWidget* parent = nullptr);
-    // The bitmap to show; it belongs to the window and outlives this control.
-    void setImage(const QImage* image);
+    // The worksheet to show; it belongs to the window and outlives this control.
+    void setBoard(worksheet::Board* board);
+    // Device pixels to a worksheet pixel at the last paint.
+    qreal shownScale() const { return shownScale_; }
+    // Tells the device pixels to a worksheet pixel where the control is shown; without it, the
+    // control's own device pixel ratio.
+    std::function<qreal()> scaleSource;
 
 signals:
     void mouseDown(Qt::MouseButton button, QPoint pos);
@@ -26,7 +39,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const QImage* image_ = nullptr;
+    worksheet::Board* board_ = nullptr;
+    qreal shownScale_ = 1.0;
 };
 
 }  // namespace app

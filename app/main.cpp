@@ -61,7 +61,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     worksheet::installFontStandIns();
     TfSolverBoard fSolverBoard(random);
-    fSolverBoard.show();
+    // --fullscreen: the board fills the screen from the start (F11 toggles it later).
+    fSolverBoard.showBoard(QCoreApplication::arguments().contains(QStringLiteral("--fullscreen")));
     fSolverBoard.activateWindow();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "worksheet/Board.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -9,10 +10,7 @@ namespace worksheet {
 // The painters a Batch keeps open, one for each cache.
 struct Board::Cache {
     struct Open {
-        explicit Open(QImage& image) : painter(&image), ops(painter)
-        {
-            painter.setClipRect(0, 0, kImageWidth, kImageHeight);
-        }
+        explicit Open(QImage& image) : painter(&image), ops(painter) {}
         QPainter painter;
         OpPainter ops;
     };
@@ -37,6 +35,14 @@ void Board::clear()
 
 void Board::append(const DrawOp& op)
 {
+    // A fill over the whole sheet (the wipe every question starts with) leaves nothing of what
+    // was there: the sheet starts afresh, and the ink under it goes with its history.
+    if (op.kind == DrawOp::Kind::Fill && op.a <= 0 && op.b <= 0 && op.c >= kImageWidth && op.d >= kImageHeight) {
+        sheet_.clear();
+        strokes_.clear();
+        redo_.clear();
+        drawing_ = false;
+    }
     sheet_.push_back(op);
     paintEverywhere(op);
 }
@@ -53,7 +59,6 @@ void Board::paintEverywhere(const DrawOp& op)
         if (image->isNull())
             continue;
         QPainter painter(image);
-        painter.setClipRect(0, 0, kImageWidth, kImageHeight);
         OpPainter(painter).paint(op);
     }
 }
@@ -83,7 +88,9 @@ QRect Board::extendStroke(QPoint to)
     // A new stroke ends what could be put back.
     redo_.clear();
     paintEverywhere(op);
-    const QRect touched = QRect(penAt_, to).normalized().adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
+    const QRect touched = QRect(QPoint(std::min(penAt_.x(), to.x()), std::min(penAt_.y(), to.y())),
+                                QPoint(std::max(penAt_.x(), to.x()), std::max(penAt_.y(), to.y())))
+                              .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
     penAt_ = to;
     return touched;
 }
@@ -155,7 +162,6 @@ void Board::repaint(QImage& image) const
 {
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setClipRect(0, 0, kImageWidth, kImageHeight);
     OpPainter ops(painter);
     ops.paint(sheet_);
     for (const Stroke& stroke : strokes_)

@@ -1,0 +1,187 @@
+// The board: the worksheet kept as what was drawn, painted at any resolution, with ink that can
+// be taken back exactly.
+
+#include "worksheet/Board.h"
+#include "worksheet/Fonts.h"
+#include "worksheet/SheetPainter.h"
+#include "worksheet/Worksheet.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace worksheet;
+
+namespace {
+
+// A small question's worth of drawing: the wipe, the heading, a row with a stacked fraction and
+// a half-size note, in the colours the questions use.
+void drawSample(Canvas& canvas)
+{
+    imgClear(canvas);
+    canvas.setFontFace(kHeadingFace);
+    canvas.textOut(48, 24, QStringLiteral("解下列方程"));
+    canvas.setFontFace(kTextFace);
+    canvas.textOut(200, 72, QStringLiteral("0.3x + 1.5 = 3"));
+    canvas.setFontColor(kRed);
+    canvas.textOut(300, 130, QStringLiteral("7"));
+    canvas.setPenColor(kBlack);
+    canvas.moveTo(296, 166);
+    canvas.lineTo(320, 166);
+    canvas.textOut(300, 168, QStringLiteral("10"));
+    note(canvas, 340, 150, QStringLiteral("0.3 的 7 倍是 2.1"), kNavy);
+    canvas.setVisibleHeight(120);
+}
+
+struct Segment {
+    QPoint from, to;
+};
+
+// Draws one stroke through `points` and returns the 1x bitmap afterwards.
+QImage stroke(Board& board, TColor color, std::initializer_list<QPoint> points)
+{
+    auto it = points.begin();
+    board.beginStroke(color, 2, *it);
+    for (++it; it != points.end(); ++it)
+        board.extendStroke(*it);
+    board.endStroke();
+    return board.image();
+}
+
+class BoardTest : public ::testing::Test {
+protected:
+    BoardTest() : canvas(board, metrics)
+    {
+        installFontStandIns();
+        const Board::Batch batch(board);
+        drawSample(canvas);
+    }
+    FontMetrics metrics;
+    Board board;
+    BoardCanvas canvas;
+};
+
+}  // namespace
+
+TEST_F(BoardTest, PaintedAsItIsDrawnEqualsPaintingWhatItKept)
+{
+    EXPECT_EQ(board.image(), sheetImage(board.sheet(), 1.0));
+    // And the same operations on a plain painter canvas give the same bitmap.
+    QImage plain = newSheetImage(1.0);
+    {
+        QPainter painter(&plain);
+        for (const DrawOp& op : board.sheet())
+            paintOp(painter, op);
+    }
+    EXPECT_EQ(board.image(), plain);
+    EXPECT_EQ(canvas.visibleHeight(), 120);
+}
+
+TEST_F(BoardTest, HigherResolutionsArePaintedFromTheOperationsNotEnlarged)
+{
+    for (const qreal scale : {2.0, 1.5, 1.40625}) {
+        const QImage& shown = board.imageAt(scale);
+        EXPECT_EQ(shown.devicePixelRatio(), scale);
+        EXPECT_EQ(shown.size(), QSize(qCeil(775 * scale), qCeil(577 * scale)));
+        EXPECT_EQ(shown, sheetImage(board.sheet(), scale)) << scale;
+    }
+    const QImage doubled = board.image().scaled(1550, 1154, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage sharp = board.imageAt(2.0);
+    sharp.setDevicePixelRatio(1.0);
+    EXPECT_NE(sharp, doubled);
+    // The 1x bitmap is still there, and is the same object whatever else is asked for.
+    const QImage* base = &board.image();
+    EXPECT_EQ(&board.imageAt(1.0), base);
+}
+
+TEST_F(BoardTest, NewDrawingReachesEveryResolutionAtOnce)
+{
+    board.imageAt(2.0);
+    stroke(board, kRed, {{100, 400}, {180, 420}, {260, 380}});
+    canvas.setFontColor(kBlue);
+    canvas.textOut(400, 300, QStringLiteral("x = 5"));
+    EXPECT_EQ(board.imageAt(2.0), board.render(2.0));
+    EXPECT_EQ(board.image(), board.render(1.0));
+}
+
+TEST_F(BoardTest, TakingStrokesBackRestoresEachEarlierBitmapExactly)
+{
+    board.imageAt(2.0);
+    const QImage bare = board.image();
+    const QImage bare2 = board.imageAt(2.0);
+    // Strokes that cross each other and the text, so that each covers what came before.
+    const QImage one = stroke(board, 0xFF0000, {{180, 60}, {420, 110}, {500, 60}});
+    const QImage two = stroke(board, 0x0000FF, {{200, 110}, {480, 50}});
+    const QImage three = stroke(board, 0x400040, {{300, 40}, {300, 200}, {350, 200}});
+    EXPECT_NE(two, three);
+    EXPECT_EQ(board.strokes().size(), 3u);
+
+    ASSERT_TRUE(board.undoStroke());
+    EXPECT_EQ(board.image(), two);
+    ASSERT_TRUE(board.undoStroke());
+    EXPECT_EQ(board.image(), one);
+    ASSERT_TRUE(board.undoStroke());
+    EXPECT_EQ(board.image(), bare);
+    EXPECT_EQ(board.imageAt(2.0), bare2);
+    EXPECT_FALSE(board.undoStroke());  // down to the bare question, and no further
+
+    ASSERT_TRUE(board.redoStroke());
+    EXPECT_EQ(board.image(), one);
+    ASSERT_TRUE(board.redoStroke());
+    EXPECT_EQ(board.image(), two);
+    ASSERT_TRUE(board.redoStroke());
+    EXPECT_EQ(board.image(), three);
+    EXPECT_FALSE(board.redoStroke());
+    EXPECT_EQ(board.imageAt(2.0), board.render(2.0));
+
+    // Clearing the ink keeps the question; it can be taken back no further.
+    ASSERT_TRUE(board.clearInk());
+    EXPECT_EQ(board.image(), bare);
+    EXPECT_FALSE(board.undoStroke());
+    EXPECT_FALSE(board.clearInk());
+}
+
+TEST_F(BoardTest, ANewStrokeEndsWhatCouldBePutBack)
+{
+    stroke(board, kRed, {{100, 400}, {200, 400}});
+    const QImage one = board.image();
+    stroke(board, kBlue, {{100, 450}, {200, 450}});
+    board.undoStroke();
+    const QImage other = stroke(board, kNavy, {{100, 500}, {200, 500}});
+    EXPECT_FALSE(board.redoStroke());
+    EXPECT_EQ(board.image(), other);
+    board.undoStroke();
+    EXPECT_EQ(board.image(), one);
+}
+
+TEST_F(BoardTest, APressWithoutAMoveLeavesNoStroke)
+{
+    const QImage bare = board.image();
+    board.beginStroke(kRed, 2, {100, 100});
+    EXPECT_TRUE(board.extendStroke({100, 100}).isValid());  // a move onto itself still paints
+    board.endStroke();
+    board.beginStroke(kRed, 2, {300, 300});
+    EXPECT_TRUE(board.strokeInProgress());
+    board.endStroke();
+    EXPECT_EQ(board.strokes().size(), 1u);
+    EXPECT_TRUE(board.extendStroke({5, 5}).isEmpty());  // no stroke in progress: nothing painted
+    board.undoStroke();
+    EXPECT_EQ(board.image(), bare);
+}
+
+TEST_F(BoardTest, ClearingStartsAFreshWhiteSheetWithoutHistory)
+{
+    stroke(board, kRed, {{100, 400}, {200, 400}});
+    board.undoStroke();
+    board.clear();
+    EXPECT_TRUE(board.sheet().empty());
+    EXPECT_FALSE(board.canUndo());
+    EXPECT_FALSE(board.canRedo());
+    EXPECT_EQ(board.image(), newSheetImage(1.0));
+}
+
+TEST_F(BoardTest, AStrokeReportsTheRectangleItTouched)
+{
+    board.beginStroke(kRed, 2, {100, 50});
+    EXPECT_EQ(board.extendStroke({40, 90}), QRect(QPoint(38, 48), QPoint(102, 92)));
+    board.endStroke();
+}
