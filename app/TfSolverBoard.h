@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace app {
 class BoardHost;
@@ -94,6 +95,15 @@ public:
     qreal boardScale() const;
     // The window that shows the board scaled; null while the board is its own window.
     app::BoardHost* host() const { return host_.get(); }
+    // The visible heights the step keys move between, for the question on the board.
+    const std::vector<int>& revealSteps() const { return steps_; }
+    // The key legend over the right-hand strip; hidden until "?" is pressed.
+    QLabel* keyLegend() const { return legend_; }
+
+    // Ink: takes back the last stroke, puts back the last one taken, clears it all.
+    void undoStroke();
+    void redoStroke();
+    void clearInk();
     int visibleHeight() const;
     // Opens the logo's page; replaceable so that tests see the request.
     std::function<bool(const QUrl&)> openUrl;
@@ -134,12 +144,17 @@ private:
     void drawQuestion(int handlerNumber);
     void callHandler(int handlerNumber);
     void embedInHost();
+    void buildKeyLegend();
+    bool stepKey(int key);
+    bool questionKey(const QKeyEvent& event);
 
     worksheet::RandomSource& random_;
     worksheet::FontMetrics metrics_;
     std::unique_ptr<worksheet::Board> board_;
     std::unique_ptr<worksheet::BoardCanvas> canvas_;
     std::unique_ptr<app::BoardHost> host_;
+    std::vector<int> steps_;
+    QLabel* legend_ = nullptr;
     bool fullScreen_ = false;
     QPoint windowPos_;  // where the board stood as its own window before it was hosted
 };
