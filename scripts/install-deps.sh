@@ -2,8 +2,9 @@
 # Installs the Debian packages that solverboard needs and that are missing.
 # Idempotent: a machine that already has everything is left alone.
 #   scripts/install-deps.sh          build and run
-#   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick, the
-#                                    Debian package tools and the desktop file validators)
+#   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick,
+#                                    poppler-utils, the Debian package tools and the
+#                                    desktop file validators)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
 set -euo pipefail
 
@@ -19,7 +20,7 @@ packages=(
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --test)
-    packages+=(xvfb xauth xdotool imagemagick "${package_tools[@]}")
+    packages+=(xvfb xauth xdotool imagemagick poppler-utils "${package_tools[@]}")
     packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin)
     ;;
   --package)

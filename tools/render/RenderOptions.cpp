@@ -1,6 +1,7 @@
 #include "tools/render/RenderOptions.h"
 
 #include "questions/QuestionTable.h"
+#include "tools/render/Handout.h"
 
 namespace render {
 
@@ -8,13 +9,14 @@ QString usage()
 {
     return QStringLiteral(
         "usage: solverboard-render --question Q01..Q12 [--seed N] [--count K] [--format json|png|pdf] "
-        "[-o FILE] | --list");
+        "[-o FILE] | --handout --question Q01|Q01,Q06,...|RANDOM [--seed N] [--count K] [-o FILE.pdf] | --list");
 }
 
 ParseResult parseRenderOptions(const QStringList& args)
 {
     RenderOptions o;
     bool haveQuestion = false;
+    bool formatGiven = false;
     auto fail = [](const QString& message) { return ParseResult{std::nullopt, message}; };
 
     for (int i = 0; i < args.size(); ++i) {
@@ -27,18 +29,29 @@ ParseResult parseRenderOptions(const QStringList& args)
             o.list = true;
             continue;
         }
+        if (arg == QLatin1String("--handout")) {
+            o.handout = true;
+            continue;
+        }
         const bool takesValue = arg == QLatin1String("--question") || arg == QLatin1String("--seed") ||
                                 arg == QLatin1String("--count") || arg == QLatin1String("--format") ||
                                 arg == QLatin1String("-o");
         if (!takesValue)
             return fail(QStringLiteral("unknown argument '%1'; accepted: --question, --seed, --count, "
-                                       "--format, -o, --list")
+                                       "--format, -o, --list, --handout")
                             .arg(arg));
         if (i + 1 >= args.size())
             return fail(QStringLiteral("%1 needs a value").arg(arg));
         const QString value = args[++i];
 
-        if (arg == QLatin1String("--question")) {
+        if (arg == QLatin1String("--question") && isQuestionList(value)) {
+            // A list or RANDOM, for a handout only: checked once all arguments are read.
+            const ChoiceResult choice = parseQuestionChoice(value);
+            if (!choice.choice)
+                return fail(choice.error);
+            o.question = value;
+            haveQuestion = true;
+        } else if (arg == QLatin1String("--question")) {
             const questions::QuestionBinding* binding = questions::findByCaption(value);
             if (!binding)
                 return fail(QStringLiteral("unknown question '%1'; accepted: Q01 to Q12").arg(value));
@@ -63,6 +76,7 @@ ParseResult parseRenderOptions(const QStringList& args)
                                 .arg(kMaxCount));
             o.count = count;
         } else if (arg == QLatin1String("--format")) {
+            formatGiven = true;
             if (value == QLatin1String("json"))
                 o.format = Format::Json;
             else if (value == QLatin1String("png"))
@@ -77,6 +91,11 @@ ParseResult parseRenderOptions(const QStringList& args)
             o.output = value;
         }
     }
+    if (o.handout && formatGiven && o.format != Format::Pdf)
+        return fail(QStringLiteral("--handout writes a PDF; accepted with it: --format pdf or no --format"));
+    if (!o.handout && haveQuestion && isQuestionList(o.question))
+        return fail(QStringLiteral("--question '%1' needs --handout; accepted without it: one caption, Q01 to Q12")
+                        .arg(o.question));
     if (!o.help && !o.list && !haveQuestion)
         return fail(QStringLiteral("--question is required; accepted: Q01 to Q12 (built: %1)")
                         .arg(questions::builtCaptions()));

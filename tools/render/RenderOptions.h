@@ -18,6 +18,7 @@ struct RenderOptions {
     QString output;              // empty: stdout for JSON, a name made from question and seed otherwise
     bool list = false;           // print the built captions and stop
     bool help = false;
+    bool handout = false;        // one PDF of questions and answers; `question` may then be a list or RANDOM
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 // solverboard-render: draws questions with the program's own routines, as JSON, PNG or PDF,
 // without a window.
 
+#include "tools/render/Handout.h"
 #include "tools/render/Render.h"
 #include "tools/render/RenderOptions.h"
 #include "worksheet/Fonts.h"
@@ -45,6 +46,23 @@ QString numberedPath(const QString& path, int index, int count)
     return stem + QLatin1Char('-') + QString::number(index + 1) + suffix;
 }
 
+// The handout: one PDF, written beside the target and renamed over it only when complete, so
+// that a failure leaves no partial file.
+int writeHandoutFile(const render::RenderOptions& o, worksheet::TextMetrics& metrics)
+{
+    const render::QuestionChoice choice = *render::parseQuestionChoice(o.question).choice;
+    const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
+    const std::vector<render::RenderedQuestion> drawn = render::drawHandoutQuestions(choice, o.count, seed, metrics);
+    const QString path = o.output.isEmpty() ? render::defaultHandoutName(seed) : o.output;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    if (!render::writeHandout(file, drawn, render::handoutCommand(choice, o.count, seed)) || !file.commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    std::printf("%s\n", qPrintable(path));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -74,6 +92,8 @@ int main(int argc, char* argv[])
 
     worksheet::installFontStandIns();
     worksheet::FontMetrics metrics;
+    if (o.handout)
+        return writeHandoutFile(o, metrics);
     const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
     // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
     const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
