@@ -75,6 +75,9 @@ constexpr SwatchLayout kSwatches[] = {
 constexpr TColor kFirstPenColor = 0xFF0000;  // FinalColor as laid out
 constexpr int kPenWidth = 2;
 
+// How long a note (where a saved picture went) stands in the title strip.
+constexpr int kNoteMilliseconds = 5000;
+
 // Character heights (em pixels) of the window's fonts.
 constexpr int kDefaultFontEm = 11;   // Tahoma
 constexpr int kTitleFontEm = 21;     // DFKai-SB

@@ -2,6 +2,7 @@
 
 #include "app/BoardFit.h"
 #include "app/BoardHost.h"
+#include "app/BoardPicture.h"
 #include "app/Geometry.h"
 #include "app/KeyLegend.h"
 #include "app/LogoLink.h"
@@ -11,6 +12,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -266,6 +268,8 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
     } else if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
                (mods == Qt::ControlModifier && key == Qt::Key_Y)) {
         redoStroke();
+    } else if (mods == Qt::ControlModifier && key == Qt::Key_S) {
+        saveBoard();
     } else if (mods == Qt::NoModifier && key == Qt::Key_Delete) {
         clearInk();
     } else if (mods == Qt::NoModifier && key == Qt::Key_F11) {
@@ -323,6 +327,25 @@ bool TfSolverBoard::questionKey(const QKeyEvent& event)
     if (const questions::QuestionBinding* binding = questions::findByCaption(caption))
         callHandler(binding->handlerNumber);
     return true;
+}
+
+QString TfSolverBoard::saveBoard()
+{
+    FormActivate();
+    const PictureResult result = saveBoardPicture(board_->render(2.0), caption_);
+    // The note stands in the title strip for a few seconds, then the title returns.
+    if (!noteTimer_) {
+        noteTimer_ = new QTimer(this);
+        noteTimer_->setSingleShot(true);
+        connect(noteTimer_, &QTimer::timeout, this, [this] { txtTitle->setText(titleBeforeNote_); });
+    }
+    if (!noteTimer_->isActive())
+        titleBeforeNote_ = txtTitle->text();
+    // A long path loses its middle rather than its file name.
+    const QString note = QLatin1Char(' ') + result.note;
+    txtTitle->setText(txtTitle->fontMetrics().elidedText(note, Qt::ElideMiddle, txtTitle->width() - 4));
+    noteTimer_->start(kNoteMilliseconds);
+    return result.saved ? result.path : QString();
 }
 
 void TfSolverBoard::undoStroke()
@@ -401,6 +424,7 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
         result = binding->draw(*canvas_, random_);
     }
     steps_ = worksheet::revealSteps(board_->sheet(), canvas_->visibleHeight());
+    caption_ = QLatin1String(binding->caption);
     fSize = worksheet::fSize;
     vvPosition = result.vvPosition;
     if (result.N != 0)

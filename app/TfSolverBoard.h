@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <array>
 #include <functional>
@@ -100,6 +101,11 @@ public:
     // The key legend over the right-hand strip; hidden until "?" is pressed.
     QLabel* keyLegend() const { return legend_; }
 
+    // Saves the whole worksheet as it stands, every row and the ink, as a 2x PNG in the
+    // pictures folder; the title strip says where for a few seconds. Returns the file written,
+    // or an empty string when the folder cannot be written (the note then says so).
+    QString saveBoard();
+
     // Ink: takes back the last stroke, puts back the last one taken, clears it all.
     void undoStroke();
     void redoStroke();
@@ -154,6 +160,9 @@ private:
     std::unique_ptr<worksheet::BoardCanvas> canvas_;
     std::unique_ptr<app::BoardHost> host_;
     std::vector<int> steps_;
+    QString caption_;           // the type of the question on the board, "Q04"
+    QString titleBeforeNote_;   // what the title strip says when no note is showing
+    QTimer* noteTimer_ = nullptr;
     QLabel* legend_ = nullptr;
     bool fullScreen_ = false;
     QPoint windowPos_;  // where the board stood as its own window before it was hosted

@@ -12,6 +12,9 @@
 #include "worksheet/RecordingCanvas.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -81,6 +84,8 @@ private slots:
     void escapeNeverEndsTheProgram();
     void theLegendShowsAndHides();
     void spaceNeverClicksAButton();
+    void ctrlSSavesTheBoardAt2x();
+    void ctrlSIntoAFolderThatCannotBeWrittenGivesANote();
 
 private:
     LoggingRandom* random_ = nullptr;
@@ -290,6 +295,81 @@ void KeysTest::spaceNeverClicksAButton()
     QTest::keyClick(w_, Qt::Key_Space);
     QCOMPARE(static_cast<int>(random_->log.size()), drawn);
     QCOMPARE(*w_->worksheetImage(), before);
+}
+
+namespace {
+
+// A home folder of the test's own, with no desktop settings: pictures go to ~/Pictures.
+struct TemporaryHome {
+    TemporaryHome() : oldHome(qgetenv("HOME")), oldConfig(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/.config")));
+    }
+    ~TemporaryHome()
+    {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+    QTemporaryDir dir;
+    QByteArray oldHome, oldConfig;
+};
+
+// Lets the title strip's note run out at once.
+void endNote(TfSolverBoard& w)
+{
+    for (QTimer* t : w.findChildren<QTimer*>())
+        if (t->isActive())
+            t->start(0);
+    QTest::qWait(20);
+}
+
+}  // namespace
+
+void KeysTest::ctrlSSavesTheBoardAt2x()
+{
+    const TemporaryHome home;
+    const QString title = w_->txtTitle->text();
+    QTest::keyClick(w_, Qt::Key_F6);
+    stroke(*w_, {150, 60}, {450, 130});
+    w_->setVisibleHeight(144);  // what shows does not matter: the whole worksheet is saved
+    QTest::keyClick(w_, Qt::Key_S, Qt::ControlModifier);
+
+    const QDir folder(home.dir.path() + QStringLiteral("/Pictures/solverboard"));
+    const QStringList files = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].startsWith(QStringLiteral("solverboard-")) && files[0].endsWith(QStringLiteral("-Q06.png")),
+             qPrintable(files[0]));
+    QImage saved(folder.filePath(files[0]));
+    QCOMPARE(saved.size(), QSize(1550, 1154));
+    QImage expected = w_->board()->render(2.0);
+    expected.setDevicePixelRatio(1.0);
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    // Sharp: not the 1x bitmap enlarged, and the ink is in it.
+    QVERIFY(saved.convertToFormat(QImage::Format_RGB32) !=
+            w_->worksheetImage()->scaled(1550, 1154).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(QColor(saved.pixel(600, 190)), QColor(0, 0, 255));
+
+    // The note says where, then the title returns.
+    QVERIFY(w_->txtTitle->text().contains(QStringLiteral("已存到")));
+    QVERIFY(w_->txtTitle->text().endsWith(QStringLiteral("Q06.png")));
+    endNote(*w_);
+    QCOMPARE(w_->txtTitle->text(), title);
+}
+
+void KeysTest::ctrlSIntoAFolderThatCannotBeWrittenGivesANote()
+{
+    const TemporaryHome home;
+    const QString title = w_->txtTitle->text();
+    QFile blocker(home.dir.path() + QStringLiteral("/Pictures"));  // a file where the folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTest::keyClick(w_, Qt::Key_F2);
+    QCOMPARE(w_->saveBoard(), QString());
+    QVERIFY(w_->txtTitle->text().contains(QStringLiteral("無法存檔")));
+    QVERIFY(w_->isVisible());
+    endNote(*w_);
+    QCOMPARE(w_->txtTitle->text(), title);
 }
 
 int main(int argc, char** argv)
