@@ -1,12 +1,13 @@
 # The two commands: `make run` and `make test`. Each installs what is missing first.
 # `make test-sanitize` runs the same suite, and a soak of the window, built with AddressSanitizer
 # and UndefinedBehaviorSanitizer in a build folder of its own.
+# `make package` builds the Debian package solverboard_VERSION_ARCH.deb in the build folder.
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-sanitize bench build clean
+.PHONY: run test test-sanitize bench package build clean
 
 run:
 	@scripts/install-deps.sh
@@ -29,6 +30,11 @@ test-sanitize:
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVERBOARD_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ctest --output-on-failure
+
+package:
+	@scripts/install-deps.sh --package
+	@$(MAKE) --no-print-directory build
+	cmake --build $(BUILD_DIR) --target package
 
 bench:
 	@scripts/install-deps.sh

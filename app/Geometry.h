@@ -2,6 +2,7 @@
 // Where every component of the main window sits: pixels relative to its parent's client area.
 
 #include "worksheet/Color.h"
+#include "worksheet/RevealSteps.h"
 
 #include <QRect>
 
@@ -42,6 +43,8 @@ constexpr int kImgHeight = 577;
 constexpr int kSplitterHeight = 3;
 constexpr int kRevealMin = 30;  // the least visible height a drag leaves; it snaps to 0
 constexpr int kRevealMax = 725 - 30 - kSplitterHeight;  // 692
+static_assert(worksheet::kBarLimits.min == kRevealMin && worksheet::kBarLimits.max == kRevealMax,
+              "the reveal steps keep to the bar's limits");
 constexpr QRect kFinalColor{625, 634, 137, 14};
 constexpr QSize kSwatchSize{33, 32};
 constexpr QRect kButton15{224, 637, 325, 48};
@@ -71,6 +74,9 @@ constexpr SwatchLayout kSwatches[] = {
 };
 constexpr TColor kFirstPenColor = 0xFF0000;  // FinalColor as laid out
 constexpr int kPenWidth = 2;
+
+// How long a note (where a saved picture went) stands in the title strip.
+constexpr int kNoteMilliseconds = 5000;
 
 // Character heights (em pixels) of the window's fonts.
 constexpr int kDefaultFontEm = 11;   // Tahoma

@@ -51,6 +51,8 @@ void RevealBar::mousePressEvent(QMouseEvent* event)
     pressY_ = qRound(event->position().y());
     startHeight_ = currentHeight_;
     prospective_ = currentHeight_;
+    // The line belongs to the press: it shows where the bar is before the mouse moves at all.
+    showHatch(prospective_);
 }
 
 void RevealBar::mouseMoveEvent(QMouseEvent* event)

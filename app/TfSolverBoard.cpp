@@ -2,13 +2,17 @@
 
 #include "app/BoardFit.h"
 #include "app/BoardHost.h"
+#include "app/BoardPicture.h"
 #include "app/Geometry.h"
+#include "app/KeyLegend.h"
 #include "app/LogoLink.h"
 #include "questions/QuestionTable.h"
+#include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -139,6 +143,8 @@ void TfSolverBoard::buildLayout()
     paneImage = makeArea(paneBase, "paneImage", kPaneImage, toQColor(kLightGreen));
     img = new WorksheetView(paneImage);
     img->setObjectName(QStringLiteral("img"));
+    // Hosted, the worksheet shows at the host's screen density times the board's scale.
+    img->scaleSource = [this] { return host_ ? host_->devicePixelRatio() * host_->boardScale() : img->devicePixelRatio(); };
     connect(img, &WorksheetView::mouseDown, this, &TfSolverBoard::imgMouseDown);
     connect(img, &WorksheetView::mouseMove, this, &TfSolverBoard::imgMouseMove);
     connect(img, &WorksheetView::mouseUp, this, &TfSolverBoard::imgMouseUp);
@@ -160,6 +166,25 @@ void TfSolverBoard::buildLayout()
     Button15 = makeButton(paneImage, "Button15", QStringLiteral("RANDOM"), kButton15,
                           fontWithEm(kTimesNewRoman, kRandomFontEm));
     Button15->setEnabled(false);
+    buildKeyLegend();
+}
+
+void TfSolverBoard::buildKeyLegend()
+{
+    QString html = QStringLiteral("<b>%1</b>").arg(QString::fromUtf16(app::kKeyLegendTitle));
+    for (const app::KeyLegendEntry& e : app::kKeyLegend)
+        html += QStringLiteral("<p style='margin-top:5px'><b>%1</b><br>%2</p>")
+                    .arg(QString::fromUtf16(e.keys).toHtmlEscaped(), QString::fromUtf16(e.meaning).toHtmlEscaped());
+    legend_ = new QLabel(html, Panel4);
+    legend_->setObjectName(QStringLiteral("keyLegend"));
+    legend_->setTextFormat(Qt::RichText);
+    legend_->setWordWrap(true);
+    legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    legend_->setGeometry(QRect(QPoint(0, 0), kPanel4.size()).adjusted(3, 6, -1, -4));
+    legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Larger than the window's 11-pixel default, to be read from a step away from the screen.
+    legend_->setFont(fontWithEm(QStringLiteral("Tahoma"), 12));
+    legend_->hide();
 }
 
 bool TfSolverBoard::event(QEvent* event)
@@ -236,18 +261,109 @@ qreal TfSolverBoard::boardScale() const { return host_ ? host_->boardScale() : 1
 
 void TfSolverBoard::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_F11:
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int key = event->key();
+    if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
+        undoStroke();
+    } else if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
+               (mods == Qt::ControlModifier && key == Qt::Key_Y)) {
+        redoStroke();
+    } else if (mods == Qt::ControlModifier && key == Qt::Key_S) {
+        saveBoard();
+    } else if (mods == Qt::NoModifier && key == Qt::Key_Delete) {
+        clearInk();
+    } else if (mods == Qt::NoModifier && key == Qt::Key_F11) {
         toggleFullScreen();
-        return;
-    case Qt::Key_Escape:
+    } else if (key == Qt::Key_Escape) {
         // Escape never ends the lesson; it only leaves full screen.
         if (fullScreen_)
             showBoard(false);
-        return;
-    default:
+    } else if (event->text() == QLatin1String("?")) {
+        legend_->setVisible(!legend_->isVisible());
+        if (legend_->isVisible())
+            legend_->raise();
+    } else if (mods == Qt::NoModifier && key == Qt::Key_R) {
+        btnQallClick();
+    } else if ((mods == Qt::NoModifier && stepKey(key)) || questionKey(*event)) {
+    } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+// PageDown and its friends uncover the next step, as if the bar had been dragged there and
+// released; PageUp and its friends cover the last one again.
+bool TfSolverBoard::stepKey(int key)
+{
+    int height;
+    switch (key) {
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+    case Qt::Key_Down: height = worksheet::nextStep(steps_, visibleHeight()); break;
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Backspace: height = worksheet::previousStep(steps_, visibleHeight()); break;
+    case Qt::Key_Home: height = worksheet::firstStep(steps_, visibleHeight()); break;
+    case Qt::Key_End: height = worksheet::lastStep(steps_, visibleHeight()); break;
+    default: return false;
+    }
+    setVisibleHeight(height);
+    return true;
+}
+
+// F1 to F12 draw "Q01" to "Q12" by caption. F11 is the full-screen key, so "Q11" is on
+// Shift+F11: a question key pressed by habit would throw the question and its ink away.
+bool TfSolverBoard::questionKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key < Qt::Key_F1 || key > Qt::Key_F12)
+        return false;
+    const int number = key - Qt::Key_F1 + 1;
+    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods != (number == 11 ? Qt::ShiftModifier : Qt::NoModifier))
+        return false;
+    const QString caption = QStringLiteral("Q%1").arg(number, 2, 10, QLatin1Char('0'));
+    if (const questions::QuestionBinding* binding = questions::findByCaption(caption))
+        callHandler(binding->handlerNumber);
+    return true;
+}
+
+QString TfSolverBoard::saveBoard()
+{
+    FormActivate();
+    const PictureResult result = saveBoardPicture(board_->render(2.0), caption_);
+    // The note stands in the title strip for a few seconds, then the title returns.
+    if (!noteTimer_) {
+        noteTimer_ = new QTimer(this);
+        noteTimer_->setSingleShot(true);
+        connect(noteTimer_, &QTimer::timeout, this, [this] { txtTitle->setText(titleBeforeNote_); });
+    }
+    if (!noteTimer_->isActive())
+        titleBeforeNote_ = txtTitle->text();
+    // A long path loses its middle rather than its file name.
+    const QString note = QLatin1Char(' ') + result.note;
+    txtTitle->setText(txtTitle->fontMetrics().elidedText(note, Qt::ElideMiddle, txtTitle->width() - 4));
+    noteTimer_->start(kNoteMilliseconds);
+    return result.saved ? result.path : QString();
+}
+
+void TfSolverBoard::undoStroke()
+{
+    if (board_ && !md && board_->undoStroke())
+        img->update();
+}
+
+void TfSolverBoard::redoStroke()
+{
+    if (board_ && !md && board_->redoStroke())
+        img->update();
+}
+
+void TfSolverBoard::clearInk()
+{
+    if (board_ && !md && board_->clearInk())
+        img->update();
 }
 
 int TfSolverBoard::visibleHeight() const { return img->height(); }
@@ -275,7 +391,7 @@ void TfSolverBoard::imgClear()
     if (!canvas_)
         return;  // nothing to wipe before the first activation
     fSize = worksheet::fSize;
-    board_->clear();
+    steps_.clear();
     worksheet::imgClear(*canvas_);
     img->update();
 }
@@ -301,13 +417,14 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     // A click reaches a window that is not yet active only where no window manager
     // activates it; the bitmap must exist all the same.
     FormActivate();
-    // A new question starts a fresh sheet: its ink and the ink's history go with the old one.
-    board_->clear();
+    // The question's wipe starts a fresh sheet: the ink and its history go with the old one.
     questions::QuestionResult result;
     {
         const worksheet::Board::Batch batch(*board_);
         result = binding->draw(*canvas_, random_);
     }
+    steps_ = worksheet::revealSteps(board_->sheet(), canvas_->visibleHeight());
+    caption_ = QLatin1String(binding->caption);
     fSize = worksheet::fSize;
     vvPosition = result.vvPosition;
     if (result.N != 0)

@@ -18,10 +18,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace app {
 class BoardHost;
@@ -94,6 +96,20 @@ public:
     qreal boardScale() const;
     // The window that shows the board scaled; null while the board is its own window.
     app::BoardHost* host() const { return host_.get(); }
+    // The visible heights the step keys move between, for the question on the board.
+    const std::vector<int>& revealSteps() const { return steps_; }
+    // The key legend over the right-hand strip; hidden until "?" is pressed.
+    QLabel* keyLegend() const { return legend_; }
+
+    // Saves the whole worksheet as it stands, every row and the ink, as a 2x PNG in the
+    // pictures folder; the title strip says where for a few seconds. Returns the file written,
+    // or an empty string when the folder cannot be written (the note then says so).
+    QString saveBoard();
+
+    // Ink: takes back the last stroke, puts back the last one taken, clears it all.
+    void undoStroke();
+    void redoStroke();
+    void clearInk();
     int visibleHeight() const;
     // Opens the logo's page; replaceable so that tests see the request.
     std::function<bool(const QUrl&)> openUrl;
@@ -134,12 +150,20 @@ private:
     void drawQuestion(int handlerNumber);
     void callHandler(int handlerNumber);
     void embedInHost();
+    void buildKeyLegend();
+    bool stepKey(int key);
+    bool questionKey(const QKeyEvent& event);
 
     worksheet::RandomSource& random_;
     worksheet::FontMetrics metrics_;
     std::unique_ptr<worksheet::Board> board_;
     std::unique_ptr<worksheet::BoardCanvas> canvas_;
     std::unique_ptr<app::BoardHost> host_;
+    std::vector<int> steps_;
+    QString caption_;           // the type of the question on the board, "Q04"
+    QString titleBeforeNote_;   // what the title strip says when no note is showing
+    QTimer* noteTimer_ = nullptr;
+    QLabel* legend_ = nullptr;
     bool fullScreen_ = false;
     QPoint windowPos_;  // where the board stood as its own window before it was hosted
 };

@@ -10,16 +10,8 @@ namespace app {
 
 namespace {
 
-// Device pixels per logical pixel of what `painter` paints: the screen's ratio times the scale
-// of a board shown scaled. Rounded to a 64th, so that float noise in the transform does not
-// make the worksheet repaint at a scale a hair away from the one it has.
-qreal deviceScale(const QPainter& painter)
-{
-    const QTransform t = painter.combinedTransform();
-    const qreal world = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
-    const qreal scale = world * painter.device()->devicePixelRatio();
-    return std::max(1.0 / 64, std::round(scale * 64) / 64);
-}
+// A scale the worksheet can be painted at, however small the board is shown.
+qreal tidyScale(qreal scale) { return std::max(1.0 / 16, scale); }
 
 }  // namespace
 
@@ -36,7 +28,7 @@ void WorksheetView::paintEvent(QPaintEvent* event)
     if (!board_)
         return;
     QPainter painter(this);
-    shownScale_ = deviceScale(painter);
+    shownScale_ = tidyScale(scaleSource ? scaleSource() : devicePixelRatio());
     const QImage& image = board_->imageAt(shownScale_);
     const QRect r = event->rect() & QRect(0, 0, image.width(), image.height());
     const QRectF shown = QRectF(event->rect()) & QRectF(0, 0, image.width() / shownScale_, image.height() / shownScale_);

@@ -7,6 +7,7 @@
 // and strokes are as sharp as the buttons around it.
 
 #include <QWidget>
+#include <functional>
 
 namespace worksheet {
 class Board;
@@ -22,6 +23,9 @@ public:
     void setBoard(worksheet::Board* board);
     // Device pixels to a worksheet pixel at the last paint.
     qreal shownScale() const { return shownScale_; }
+    // Tells the device pixels to a worksheet pixel where the control is shown; without it, the
+    // control's own device pixel ratio.
+    std::function<qreal()> scaleSource;
 
 signals:
     void mouseDown(Qt::MouseButton button, QPoint pos);

@@ -161,11 +161,14 @@ QuestionResult drawFractionBracket(Canvas& canvas, RandomSource& random, const B
     fullSizeBlack(canvas);
     bar(canvas, vLeft, vLeft + W, momY);  // the pen is still blue
 
-    // What cancelled, below and left of the coefficient.
-    const int noteY = rowY(LineCode, 2.8);
-    note(canvas, vLeft - 2 * fSize, noteY,
+    // What cancelled, below and left of the coefficient. The first note starts below the
+    // coefficient's low red 1, which its white cell would otherwise cover, and the second keeps
+    // its distance. A long bracket pushes the coefficient so far left that the first note
+    // would begin off the sheet; it then begins at the sheet's edge.
+    const int noteY = rowY(LineCode, 2.8);  // the note under the right side
+    note(canvas, std::max(0, vLeft - 2 * fSize), rowY(LineCode, 3.2),
          b + QStringLiteral(" ÷ ") + b + QStringLiteral(" = 1　對消了"), kNavy);
-    note(canvas, vLeft - fSize, rowY(LineCode, 3.5),
+    note(canvas, vLeft - fSize, rowY(LineCode, 3.9),
          m + QStringLiteral(" ÷ ") + m + QStringLiteral(" = 1　也對消了"), kNavy);
 
     // Why t became k: "b 的 k倍是 t".

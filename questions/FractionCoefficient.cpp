@@ -3,6 +3,8 @@
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
+#include <algorithm>
+
 namespace questions {
 
 using namespace worksheet;
@@ -118,7 +120,7 @@ void drawReciprocalRow(Canvas& canvas, int LineCode, const QString& v, const Fra
     const int sonTop = rowY(LineCode, 0.2), sonBottom = rowY(LineCode, 1.2);
     const int momTop = rowY(LineCode, 1.6), momBottom = rowY(LineCode, 2.8);
     const int sonOneY = rowY(LineCode, -0.2), momOneY = rowY(LineCode, 2.4);
-    const int noteY = rowY(LineCode, 2.8);
+    const int noteY = rowY(LineCode, 2.8);  // the note under the right side
 
     // Right side: d × c/b, with d divided by b and that b struck out.
     const int wEQuare = canvas.textWidth(kSpacedEquals);
@@ -138,6 +140,7 @@ void drawReciprocalRow(Canvas& canvas, int LineCode, const QString& v, const Fra
     bar(canvas, x2, x2 + W, momY);
     cancelMark(canvas, x2, W, momTop, momBottom, kBlack);
     note(canvas, x2 + W + fSize / 6, momOneY, kOne, kBlue);
+    const int reciprocalOneEnd = x2 + W + fSize / 6 + canvas.textWidth(kOne);
 
     // Left side, right to left: the multiplier c/b, "×", the letter, the coefficient b/c.
     fullSizeBlack(canvas);
@@ -163,8 +166,7 @@ void drawReciprocalRow(Canvas& canvas, int LineCode, const QString& v, const Fra
     const FractionColumn coefficient = fw.at(x6);
     canvas.textOut(coefficient.momX, momY, sMOM);
     cancelMark(canvas, x6, W, momTop, momBottom, kRed);
-    // Its 1 sits low at the column's left edge; the first note under the row, drawn later,
-    // paints its white cell over most of it.
+    // Its 1 sits low at the column's left edge, above the notes under the row.
     note(canvas, x6 - fSize / 6, rowY(LineCode, 2.6), kOne, kRed);
     fullSizeBlack(canvas);
     canvas.textOut(coefficient.sonX, sonY, sSON);
@@ -174,17 +176,20 @@ void drawReciprocalRow(Canvas& canvas, int LineCode, const QString& v, const Fra
     note(canvas, x6 - fSize / 6 - wOne, sonOneY, kOne, kBlue);
     bar(canvas, x6, x6 + W, momY);  // in the blue of the last stroke
 
-    // What cancelled, under the left side.
+    // What cancelled, under the left side. The first note starts below the coefficient's low
+    // red 1, which its white cell would otherwise cover, and the second keeps its distance.
     const QString b = FloatToStr(f.rSON);
     const QString c = FloatToStr(f.rMOM);
-    note(canvas, x6 - 2 * fSize, noteY, b + QStringLiteral(" ÷ ") + b + QStringLiteral(" = 1\u3000對消了"),
-         kNavy);
-    note(canvas, x6 - fSize, rowY(LineCode, 3.5),
+    note(canvas, x6 - 2 * fSize, rowY(LineCode, 3.2),
+         b + QStringLiteral(" ÷ ") + b + QStringLiteral(" = 1\u3000對消了"), kNavy);
+    note(canvas, x6 - fSize, rowY(LineCode, 3.9),
          c + QStringLiteral(" ÷ ") + c + QStringLiteral(" = 1\u3000也對消了"), kNavy);
 
-    // Under the right side: "b 的 t 倍是 d", with t in the blue of its remainder.
-    multipleNote(canvas, E + wEQuare + 5 * fSize, noteY, b + QStringLiteral(" 的 "), t,
-                 QStringLiteral("倍是 ") + d);
+    // Under the right side: "b 的 t 倍是 d", with t in the blue of its remainder. It starts 5
+    // fSize after the right side begins, or later where a three-digit d and a two-digit column
+    // push the reciprocal's small 1 that far, so that its cell leaves that 1 whole.
+    multipleNote(canvas, std::max(E + wEQuare + 5 * fSize, reciprocalOneEnd + fSize / 4), noteY,
+                 b + QStringLiteral(" 的 "), t, QStringLiteral("倍是 ") + d);
     fullSizeBlack(canvas);
 }
 

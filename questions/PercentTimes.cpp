@@ -3,6 +3,7 @@
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace questions {
@@ -89,10 +90,13 @@ QuestionResult drawQ01(Canvas& canvas, RandomSource& random)
     const int wwLHS = wLHS;
     canvas.textOut(leftEnd - wLHS, numY, sLHS);
 
+    // The right fraction is as wide as the wider of its terms: a whole C such as 2 is narrower
+    // than its denominator 0.4, and the marks beside the fraction must clear both.
+    const int wRight = std::max(wRHS, canvas.textWidth(D));
     canvas.setPenColor(kBlack);
     canvas.setPenWidth(1);
     bar(canvas, leftEnd - wLHS, leftEnd, barY);
-    bar(canvas, X0, X0 + wRHS, barY);
+    bar(canvas, X0, X0 + wRight, barY);
 
     sLHS = D;
     wLHS = canvas.textWidth(sLHS);
@@ -109,7 +113,7 @@ QuestionResult drawQ01(Canvas& canvas, RandomSource& random)
 
     canvas.setFontSize(fSize * 3 / 4);
     canvas.setFontColor(kRed);
-    const int X = X0 + wRHS;  // the right end of the right numerator
+    const int X = X0 + wRight;  // the right end of the right fraction
     const int smallX = X + static_cast<int>(std::nearbyint(fSize * 0.25));
     canvas.textOut(X + 2 * fSize, fSize * (LineCode + 3) - fSize,
                    C + QStringLiteral("是") + D + QStringLiteral("的") + A + QStringLiteral("倍"));

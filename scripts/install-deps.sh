@@ -2,7 +2,10 @@
 # Installs the Debian packages that solverboard needs and that are missing.
 # Idempotent: a machine that already has everything is left alone.
 #   scripts/install-deps.sh          build and run
-#   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick)
+#   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick,
+#                                    poppler-utils, the Debian package tools and the
+#                                    desktop file validators)
+#   scripts/install-deps.sh --package   also what building the Debian package needs
 set -euo pipefail
 
 packages=(
@@ -12,9 +15,18 @@ packages=(
   fonts-liberation2 fonts-arphic-ukai fonts-arphic-uming fonts-wine
   fontconfig
 )
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth xdotool imagemagick)
-fi
+# CPack's Debian generator finds the libraries' packages with dpkg-shlibdeps and tells programs
+# from other files with file(1).
+package_tools=(dpkg-dev file)
+case "${1:-}" in
+  --test)
+    packages+=(xvfb xauth xdotool imagemagick poppler-utils "${package_tools[@]}")
+    packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin)
+    ;;
+  --package)
+    packages+=("${package_tools[@]}")
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

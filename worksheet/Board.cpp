@@ -10,10 +10,7 @@ namespace worksheet {
 // The painters a Batch keeps open, one for each cache.
 struct Board::Cache {
     struct Open {
-        explicit Open(QImage& image) : painter(&image), ops(painter)
-        {
-            painter.setClipRect(0, 0, kImageWidth, kImageHeight);
-        }
+        explicit Open(QImage& image) : painter(&image), ops(painter) {}
         QPainter painter;
         OpPainter ops;
     };
@@ -38,6 +35,14 @@ void Board::clear()
 
 void Board::append(const DrawOp& op)
 {
+    // A fill over the whole sheet (the wipe every question starts with) leaves nothing of what
+    // was there: the sheet starts afresh, and the ink under it goes with its history.
+    if (op.kind == DrawOp::Kind::Fill && op.a <= 0 && op.b <= 0 && op.c >= kImageWidth && op.d >= kImageHeight) {
+        sheet_.clear();
+        strokes_.clear();
+        redo_.clear();
+        drawing_ = false;
+    }
     sheet_.push_back(op);
     paintEverywhere(op);
 }
@@ -54,7 +59,6 @@ void Board::paintEverywhere(const DrawOp& op)
         if (image->isNull())
             continue;
         QPainter painter(image);
-        painter.setClipRect(0, 0, kImageWidth, kImageHeight);
         OpPainter(painter).paint(op);
     }
 }
@@ -158,7 +162,6 @@ void Board::repaint(QImage& image) const
 {
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setClipRect(0, 0, kImageWidth, kImageHeight);
     OpPainter ops(painter);
     ops.paint(sheet_);
     for (const Stroke& stroke : strokes_)

@@ -39,7 +39,8 @@ public:
 
     // A fresh white sheet: forgets the question's operations and all ink with its history.
     void clear();
-    // Records one operation of the question and paints it.
+    // Records one operation of the question and paints it. A fill that covers the whole sheet
+    // starts it afresh, as clear() does, and then paints.
     void append(const DrawOp& op);
 
     // The pen. A stroke starts at a press, grows by one segment for each move and ends at the

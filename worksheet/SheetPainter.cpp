@@ -71,7 +71,6 @@ QImage sheetImage(const std::vector<DrawOp>& ops, qreal scale)
 {
     QImage image = newSheetImage(scale);
     QPainter painter(&image);
-    painter.setClipRect(0, 0, kImageWidth, kImageHeight);
     OpPainter(painter).paint(ops);
     return image;
 }

@@ -116,6 +116,8 @@ private slots:
     void revealBar();
     void revealBarReopensFromZero();
     void revealBarIgnoresOtherButtons();
+    void revealBarShowsTheLineOnPress_data();
+    void revealBarShowsTheLineOnPress();
     void penDrawsInThePaletteColour();
     void penStrokesStayUntilTheNextQuestion();
     void randomFillsTheBagOnItsFirstClick();
@@ -397,6 +399,44 @@ void TfSolverBoardTest::revealBarIgnoresOtherButtons()
     QTest::mouseMove(w_->Splitter1, QPoint(10, 201));
     QTest::mouseRelease(w_->Splitter1, Qt::RightButton, {}, QPoint(10, 201));
     QCOMPARE(w_->visibleHeight(), 120);
+}
+
+void TfSolverBoardTest::revealBarShowsTheLineOnPress_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::newRow("at the reveal height") << 120;
+    QTest::newRow("worksheet hidden") << 0;
+    QTest::newRow("at the maximum") << 692;
+}
+
+// The hatched line belongs to the press: it shows where the bar stands before the mouse has
+// moved at all, on screen, and a release without a move leaves the height as it was.
+void TfSolverBoardTest::revealBarShowsTheLineOnPress()
+{
+    QFETCH(int, height);
+    w_->setVisibleHeight(height);
+    // The bar's own rows, left of the palette; the pane shows only green there until the press.
+    const QRect barRows(0, height, 600, 3);
+    auto blackIn = [&](const QImage& image) {
+        int n = 0;
+        for (int y = barRows.top(); y <= barRows.bottom(); ++y)
+            for (int x = barRows.left(); x <= barRows.right(); ++x)
+                n += image.pixel(x, y) == qRgb(0, 0, 0);
+        return n;
+    };
+    QCOMPARE(blackIn(w_->paneImage->grab().toImage()), 0);
+
+    QTest::mousePress(w_->Splitter1, Qt::LeftButton, {}, QPoint(300, 1));
+    const auto* hatch = w_->paneImage->findChild<QWidget*>(QStringLiteral("revealHatch"));
+    QVERIFY(hatch && hatch->isVisible());
+    QCOMPARE(hatch->geometry(), QRect(0, height, 775, 3));
+    QCOMPARE(w_->Splitter1->prospectiveHeight(), height);
+    QVERIFY(blackIn(w_->paneImage->grab().toImage()) > 0);
+
+    QTest::mouseRelease(w_->Splitter1, Qt::LeftButton, {}, QPoint(300, 1));
+    QVERIFY(!hatch->isVisible());
+    QCOMPARE(w_->visibleHeight(), height);
+    QCOMPARE(w_->Splitter1->y(), height);
 }
 
 void TfSolverBoardTest::penDrawsInThePaletteColour()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, driven with xdotool and read back from screenshots:
-# "Q01" draws and shrinks the worksheet, the bar uncovers more, RANDOM draws a question.
+# "Q01" draws and shrinks the worksheet, the bar uncovers more, the step keys and Ctrl+Z answer,
+# RANDOM draws a question.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -72,6 +73,31 @@ h=$(revealed dragged)
 [[ $h -eq 320 ]] || fail "after the drag $h rows show, not 320"
 ink=$(dark dragged $((sx + 150)) $((sy + 160)) 450 160)
 [[ $ink -gt 150 ]] || fail "the uncovered rows show only $ink dark pixels"
+
+# The presenter remote's keys: Home shows the question alone, PageDown the next step, End all.
+key() { xdotool key "$@"; sleep 0.5; }
+key Home
+shot home
+h=$(revealed home)
+[[ $h -eq 120 ]] || fail "Home left $h rows showing, not 120"
+key Next
+shot next
+next=$(revealed next)
+[[ $next -gt 120 && $next -lt 320 ]] || fail "PageDown from the question showed $next rows"
+key End
+shot end
+end=$(revealed end)
+[[ $end -gt $next ]] || fail "End showed $end rows, not more than the next step's $next"
+# A stroke over the uncovered solution, then Ctrl+Z takes it back.
+xdotool mousemove $((sx + 600)) $((sy + 200)) mousedown 1
+for d in 20 40 60 80; do xdotool mousemove $((sx + 600 + d)) $((sy + 200)); sleep 0.05; done
+xdotool mouseup 1
+sleep 0.5
+shot stroke
+[[ $(pixel stroke $((sx + 640)) $((sy + 200))) == "0,0,255" ]] || fail "the stroke is not blue: $(pixel stroke $((sx + 640)) $((sy + 200)))"
+key ctrl+z
+shot undone
+[[ $(pixel undone $((sx + 640)) $((sy + 200))) == "255,255,255" ]] || fail "Ctrl+Z left $(pixel undone $((sx + 640)) $((sy + 200)))"
 
 click $((X + 64)) $((Y + 42 + 556))  # "RANDOM"
 shot random

@@ -97,8 +97,8 @@ TEST(Q11, WorkedExampleRowByRow)
         "L 102,173 118,197 #0000ff 1",
         "T 90,163 1 Times New Roman 12 #0000ff",
         "L 102,204 118,204 #0000ff 1",
-        "T 54,235 2 ÷ 2 = 1　對消了 Times New Roman 12 #000080",
-        "T 78,252 3 ÷ 3 = 1　也對消了 Times New Roman 12 #000080",
+        "T 54,245 2 ÷ 2 = 1　對消了 Times New Roman 12 #000080",
+        "T 78,262 3 ÷ 3 = 1　也對消了 Times New Roman 12 #000080",
         "T 464,235 2 的  Times New Roman 12 #ff0000",
         "T 496,235 4 Times New Roman 12 #0000ff",
         "T 504,235 倍是 8 Times New Roman 12 #ff0000",
@@ -163,8 +163,8 @@ TEST(Q12, WorkedExampleRowByRow)
         "L 102,173 118,197 #0000ff 1",
         "T 90,163 1 Times New Roman 12 #0000ff",
         "L 102,204 118,204 #0000ff 1",
-        "T 54,235 3 ÷ 3 = 1　對消了 Times New Roman 12 #000080",
-        "T 78,252 5 ÷ 5 = 1　也對消了 Times New Roman 12 #000080",
+        "T 54,245 3 ÷ 3 = 1　對消了 Times New Roman 12 #000080",
+        "T 78,262 5 ÷ 5 = 1　也對消了 Times New Roman 12 #000080",
         "T 464,235 3 的  Times New Roman 12 #ff0000",
         "T 496,235 2 Times New Roman 12 #0000ff",
         "T 504,235 倍是 6 Times New Roman 12 #ff0000",
@@ -234,6 +234,28 @@ TEST(FractionBracket, WideDenominatorCentresTheNumerator)
     EXPECT_EQ(ops[36], "T 464,235 2 的  Times New Roman 12 #ff0000");
     EXPECT_EQ(ops[37], "T 496,235 5 Times New Roman 12 #0000ff");
     EXPECT_EQ(ops[38], "T 504,235 倍是 10 Times New Roman 12 #ff0000");
+}
+
+// 7/12 (m + 10) = 28 and the same with w, with the real fonts: the long bracket pushes the
+// coefficient so far left that "7 ÷ 7 = 1　對消了", 2 fSize left of it, would begin left of the
+// worksheet and lose its 7; it begins at the worksheet's edge instead. The note after it stays
+// fSize left of the coefficient.
+TEST(Q11, FirstCancelNoteStartsOnTheWorksheet)
+{
+    FontMetrics metrics;
+    for (const int letter : {12, 21}) {  // m, w
+        const auto ops = drawBracket(&questions::drawQ11, metrics, {letter, 12, 7, 10, 4});
+        const DrawOp& coefficientBar = ops[33];
+        ASSERT_EQ(coefficientBar.kind, DrawOp::Kind::Line);
+        ASSERT_EQ(coefficientBar.b, 204);
+        const int coefficientX = coefficientBar.a;
+        EXPECT_LT(coefficientX - 2 * fSize, 0);
+        EXPECT_EQ(ops[34].text, QStringLiteral("7 ÷ 7 = 1　對消了"));
+        EXPECT_EQ(ops[34].a, 0);
+        EXPECT_EQ(ops[34].b, 245);
+        EXPECT_EQ(ops[35].a, coefficientX - fSize);
+        EXPECT_EQ(ops[35].b, 262);
+    }
 }
 
 // Q11's smallest bracket value with the largest constant: a negative answer, and a zero one.
@@ -337,16 +359,12 @@ void sweepEveryDraw(questions::QuestionRoutine routine, const std::string& insid
                     EXPECT_EQ(texts[kAnswerLetter], v);
                     EXPECT_EQ(texts[kAnswer], *solution.decimalText());
 
-                    // The note "b ÷ b = 1　對消了" starts 2 fSize left of the coefficient and may
-                    // start a few pixels left of the worksheet (Q11, the letter m or w, c = 10
-                    // and a two-digit m); every other text starts on it.
+                    // Every text starts and ends on the worksheet.
                     for (const DrawOp& op : ops) {
                         if (op.kind != DrawOp::Kind::Text)
                             continue;
                         EXPECT_LE(op.a + op.w, kImageWidth) << op.text.toStdString();
-                        if (op.text.toStdString() != texts[kNoteCancelB]) {
-                            EXPECT_GE(op.a, 0) << op.text.toStdString();
-                        }
+                        EXPECT_GE(op.a, 0) << op.text.toStdString();
                     }
                 }
             }

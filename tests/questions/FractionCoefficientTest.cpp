@@ -248,8 +248,8 @@ TEST(Q06, WorkedExampleRowByRow)
         T(214, 204, "5"), L(214, 206, 230, 235, hRed), T(210, 230, "1", 12, hRed),
         T(214, 172, "3"), L(214, 173, 230, 197, hBlue), T(202, 163, "1", 12, hBlue),
         L(214, 204, 230, 204, hBlue),
-        // the notes
-        T(166, 235, "3 ÷ 3 = 1\u3000對消了", 12, hNavy), T(190, 252, "5 ÷ 5 = 1\u3000也對消了", 12, hNavy),
+        // the notes: the left ones below the red 1 at 230, the right one at 235
+        T(166, 245, "3 ÷ 3 = 1\u3000對消了", 12, hNavy), T(190, 262, "5 ÷ 5 = 1\u3000也對消了", 12, hNavy),
         T(464, 235, "3 的 ", 12, hRed), T(496, 235, "4", 12, hBlue), T(504, 235, "倍是 12", 12, hRed),
         // row 11: the answer
         T(312, 282, "="), T(284, 282, "x"), T(344, 282, "20"),
@@ -383,6 +383,22 @@ TEST(Q08, WorkedExampleRowByRow)
         EXPECT_EQ(ops[index], op) << "op " << index;
     EXPECT_EQ(drawn.result.N, 7);
     EXPECT_EQ(drawn.reveal, 144);
+}
+
+// 9/11 p - 20 = 97, t = 13: the three-digit 117 and the two-digit column push the reciprocal's
+// small blue 1 to 460..468, past where the note under the right side would start (464); the note
+// then starts fSize / 4 after that 1's cell, and its pieces follow on.
+TEST(Q08, MultipleNoteClearsTheReciprocalsOne)
+{
+    FixedMetrics metrics;
+    const auto ops = testsupport::opTexts(drawQ08(metrics, {14, 9, 11, 13, 20}).ops);
+    ASSERT_EQ(ops.size(), kQ07Ops);
+    EXPECT_EQ(ops[28], T(344, 330, "117"));
+    EXPECT_EQ(ops[31], T(392, 330, " × "));
+    EXPECT_EQ(ops[36], T(460, 370, "1", 12, hBlue));
+    EXPECT_EQ(ops[55], T(474, 379, "9 的 ", 12, hRed));
+    EXPECT_EQ(ops[56], T(506, 379, "13", 12, hBlue));
+    EXPECT_EQ(ops[57], T(522, 379, "倍是 117", 12, hRed));
 }
 
 // The twins' draws: the pair is drawn again whole while it has a common factor, and a constant

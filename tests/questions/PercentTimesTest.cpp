@@ -95,12 +95,19 @@ TEST(Q01, EdgeDrawsReadAsTaught)
     }
 }
 
-// A whole right side: the right bar is only as wide as that number.
-TEST(Q01, WholeRightSideHasANarrowBar)
+// A whole right side (a × r a multiple of 10) is narrower than its denominator: the right
+// fraction is as wide as the denominator 0.4, and the red marks beside it start after it, so
+// that the small 1 does not cover the 4 and turn 0.4 into 0.1.
+TEST(Q01, WholeRightSideFractionIsAsWideAsItsDenominator)
 {
     FixedMetrics metrics;
-    const auto ops = drawQ01(metrics, 1, 5, 4);
-    EXPECT_EQ(testsupport::opText(ops[13]), "L 392,276 408,276 #000000 1");
+    const auto ops = testsupport::opTexts(drawQ01(metrics, 1, 5, 4));
+    EXPECT_EQ(ops[13], "L 392,276 440,276 #000000 1");
+    EXPECT_EQ(ops[15], "T 392,277 0.4 Times New Roman 24 #000000");
+    EXPECT_EQ(ops[19], "L 392,246 408,270 #0000ff 1");  // the stroke through the 2 stays its width
+    EXPECT_EQ(ops[20], "T 488,288 2是0.4的5倍 Times New Roman 18 #ff0000");
+    EXPECT_EQ(ops[21], "T 446,294 1 Times New Roman 18 #ff0000");
+    EXPECT_EQ(ops[22], "T 446,228 5 Times New Roman 18 #ff0000");
 }
 
 // Every draw: the numbers are exact, the answer solves the question, and nothing runs past the

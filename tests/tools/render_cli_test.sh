@@ -61,6 +61,10 @@ done <<'CASES'
 --question|Q01|--scale|2#--scale is for --format png only
 --question|Q01|--format|pdf|--scale|1#--scale is for --format png only
 --question|Q01|--seed#--seed needs a value
+--handout|--handout|--question|Q01#--handout given twice
+--handout|--question|RANDOM|--count|1001#accepted: 1 to 1000
+--handout|--question|Q01|--scale|2#--scale is for --format png only
+--handout|--question|RANDOM|--seed|4294967290|--count|7#would pass seed 4294967295
 CASES
 
 # The last seeds of the range are drawn, and numbered as they are.
@@ -212,6 +216,52 @@ done
 refused "JSON to a full standard output" "No space left on device"
 "$render" --question Q01 --seed 7 --format png -o "$work/listed.png" >/dev/full 2>"$work/err"; code=$?; : >"$work/out"
 refused "a listed path to a full standard output" "standard output"
+# Handout: one PDF, named after the seed without -o, its path printed.
+mkdir "$work/cwd"
+(cd "$work/cwd" && "$render" --handout --question Q04,Q11 --count 3 --seed 9 >"$work/out" 2>"$work/err") \
+  || fail "handout run failed: $(cat "$work/err")"
+[[ $(cat "$work/out") == handout-9.pdf ]] || fail "handout printed '$(cat "$work/out")', not handout-9.pdf"
+head -c 5 "$work/cwd/handout-9.pdf" | grep -q '%PDF-' || fail "handout is not a PDF"
+[[ $(ls -A "$work/cwd") == handout-9.pdf ]] || fail "handout left more than its file: $(ls -A "$work/cwd")"
+
+# Handout refusals and failures: exit 2, one line, and nothing left in the folder (an existing
+# target keeps its contents). The full disk is a file size limit, with the signal ignored so
+# that writing fails as it would on a full disk.
+mkdir "$work/t" && touch "$work/t/afile" && mkdir "$work/t/adir" && echo keep >"$work/t/old.pdf"
+t=$work/t
+check_refused() {
+  local what=$1; shift
+  local before; before=$(ls -AR "$t")
+  "$@" >"$work/out" 2>"$work/err"
+  local code=$?
+  [[ $code -eq 2 ]] || fail "$what: exited $code, not 2"
+  [[ $(wc -l <"$work/err") -eq 1 ]] || fail "$what: not one line: $(cat "$work/err")"
+  [[ -s "$work/out" ]] && fail "$what: printed on stdout"
+  [[ $(ls -AR "$t") == "$before" ]] || fail "$what: left files behind: $(ls -AR "$t")"
+  [[ $(cat "$t/old.pdf") == keep ]] || fail "$what: changed an existing file"
+}
+check_refused "list without --handout" "$render" --question Q01,Q02 -o "$t/h.pdf"
+check_refused "RANDOM without --handout" "$render" --question RANDOM --format pdf -o "$t/h.pdf"
+check_refused "handout as png" "$render" --handout --question Q01 --format png -o "$t/h.pdf"
+check_refused "empty caption in a list" "$render" --handout --question Q01,,Q02 -o "$t/h.pdf"
+check_refused "unknown caption in a list" "$render" --handout --question Q01,Q13 -o "$t/h.pdf"
+check_refused "count 0" "$render" --handout --question RANDOM --count 0 -o "$t/h.pdf"
+check_refused "missing folder" "$render" --handout --question Q01 -o "$t/missing/h.pdf"
+check_refused "folder is a file" "$render" --handout --question Q01 -o "$t/afile/h.pdf"
+check_refused "target is a folder" "$render" --handout --question Q01 -o "$t/adir"
+check_refused "full disk" bash -c 'trap "" XFSZ; ulimit -f 4; exec "$@"' _ \
+  "$render" --handout --question RANDOM --count 24 --seed 1 -o "$t/h.pdf"
+check_refused "full disk over an old file" bash -c 'trap "" XFSZ; ulimit -f 4; exec "$@"' _ \
+  "$render" --handout --question RANDOM --count 24 --seed 1 -o "$t/old.pdf"
+
+# A handout goes through the same writer: a device stays a device, a full one is an error.
+if mknod "$t/null" c 1 3 2>/dev/null; then
+  "$render" --handout --question RANDOM --count 3 --seed 1 -o "$t/null" >/dev/null 2>"$work/err" \
+    || fail "handout to a device node: $(cat "$work/err")"
+  [[ -c "$t/null" ]] || fail "handout replaced the device node"
+fi
+"$render" --handout --question RANDOM --count 3 --seed 1 -o /dev/full >"$work/out" 2>"$work/err"; code=$?
+refused "handout to /dev/full" "No space left on device"
 
 echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
 exit $((failures > 0))

@@ -1,6 +1,7 @@
 #include "tools/render/RenderOptions.h"
 
 #include "questions/QuestionTable.h"
+#include "tools/render/Handout.h"
 
 #include <QSet>
 
@@ -10,7 +11,8 @@ QString usage()
 {
     return QStringLiteral(
         "usage: solverboard-render --question Q01..Q12 [--seed N] [--count K] [--format json|png|pdf] "
-        "[--scale 1..4] [-o FILE] | --list");
+        "[--scale 1..4] [-o FILE] | --handout --question Q01|Q01,Q06,...|RANDOM [--seed N] [--count K] "
+        "[-o FILE.pdf] | --list");
 }
 
 namespace {
@@ -39,6 +41,7 @@ ParseResult parseRenderOptions(const QStringList& args)
     RenderOptions o;
     bool haveQuestion = false;
     bool haveScale = false;
+    bool formatGiven = false;
     QSet<QString> seen;
     auto fail = [](const QString& message) { return ParseResult{std::nullopt, message}; };
 
@@ -46,12 +49,13 @@ ParseResult parseRenderOptions(const QStringList& args)
         const QString& arg = args[i];
         const QString flag = arg == QLatin1String("-h") ? QStringLiteral("--help") : arg;
         const bool known = flag == QLatin1String("--help") || flag == QLatin1String("--list") ||
+                           flag == QLatin1String("--handout") ||
                            flag == QLatin1String("--question") || flag == QLatin1String("--seed") ||
                            flag == QLatin1String("--count") || flag == QLatin1String("--format") ||
                            flag == QLatin1String("--scale") || flag == QLatin1String("-o");
         if (!known)
             return fail(QStringLiteral("unknown argument '%1'; accepted: --question, --seed, --count, "
-                                       "--format, --scale, -o, --list")
+                                       "--format, --scale, -o, --list, --handout")
                             .arg(arg));
         if (seen.contains(flag))
             return fail(QStringLiteral("%1 given twice; each option is accepted once").arg(arg));
@@ -65,11 +69,22 @@ ParseResult parseRenderOptions(const QStringList& args)
             o.list = true;
             continue;
         }
+        if (flag == QLatin1String("--handout")) {
+            o.handout = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             return fail(QStringLiteral("%1 needs a value").arg(arg));
         const QString value = args[++i];
 
-        if (flag == QLatin1String("--question")) {
+        if (flag == QLatin1String("--question") && isQuestionList(value)) {
+            // A list or RANDOM, for a handout only: checked once all arguments are read.
+            const ChoiceResult choice = parseQuestionChoice(value);
+            if (!choice.choice)
+                return fail(choice.error);
+            o.question = value;
+            haveQuestion = true;
+        } else if (flag == QLatin1String("--question")) {
             const questions::QuestionBinding* binding = questions::findByCaption(value);
             if (!binding)
                 return fail(QStringLiteral("unknown question '%1'; accepted: Q01 to Q12").arg(value));
@@ -89,10 +104,11 @@ ParseResult parseRenderOptions(const QStringList& args)
             const auto count = plainNumber(value, kSeedCount);
             if (!count || *count < 1)
                 return fail(QStringLiteral("bad --count '%1'; accepted: plain digits, a whole number from 1 to "
-                                           "4294967296 less the first seed")
+                                           "4294967296 less the first seed (1 to 1000 with --handout)")
                                 .arg(value));
             o.count = *count;
         } else if (flag == QLatin1String("--format")) {
+            formatGiven = true;
             if (value == QLatin1String("json"))
                 o.format = Format::Json;
             else if (value == QLatin1String("png"))
@@ -115,12 +131,22 @@ ParseResult parseRenderOptions(const QStringList& args)
     }
     if (o.help || o.list)
         return {o, QString()};
+    if (o.handout && formatGiven && o.format != Format::Pdf)
+        return fail(QStringLiteral("--handout writes a PDF; accepted with it: --format pdf or no --format"));
+    if (o.handout)
+        o.format = Format::Pdf;
+    if (!o.handout && haveQuestion && isQuestionList(o.question))
+        return fail(QStringLiteral("--question '%1' needs --handout; accepted without it: one caption, Q01 to Q12")
+                        .arg(o.question));
     if (!haveQuestion)
         return fail(QStringLiteral("--question is required; accepted: Q01 to Q12 (built: %1)")
                         .arg(questions::builtCaptions()));
     // JSON holds the drawing itself and PDF draws it as vectors: neither has pixels to multiply.
     if (haveScale && o.format != Format::Png)
         return fail(QStringLiteral("--scale is for --format png only; JSON and PDF do not depend on a resolution"));
+    // A handout lays out all its questions at once: a class's worth, not a stream.
+    if (o.handout && o.count > kMaxHandoutCount)
+        return fail(QStringLiteral("bad --count %1 for --handout; accepted: 1 to %2").arg(o.count).arg(kMaxHandoutCount));
     if (o.seed && o.count > kSeedCount - *o.seed)
         return fail(QStringLiteral("--count %1 from --seed %2 would pass seed 4294967295; accepted: a count up to %3")
                         .arg(o.count)

@@ -19,6 +19,7 @@ struct RenderOptions {
     QString output;              // empty: stdout for JSON, a name made from question and seed otherwise
     bool list = false;           // print the built captions and stop
     bool help = false;
+    bool handout = false;        // one PDF of questions and answers; `question` may then be a list or RANDOM
 };
 
 struct ParseResult {
@@ -33,5 +34,6 @@ QString usage();
 
 constexpr std::uint64_t kSeedCount = 0x100000000ull;  // seeds 0 to 4294967295
 constexpr int kMaxScale = 4;
+constexpr std::uint64_t kMaxHandoutCount = 1000;
 
 }  // namespace render

@@ -1,6 +1,7 @@
 // solverboard-render: draws questions with the program's own routines, as JSON, PNG or PDF,
 // without a window.
 
+#include "tools/render/Handout.h"
 #include "tools/render/OutputFile.h"
 #include "tools/render/Render.h"
 #include "tools/render/RenderOptions.h"
@@ -54,6 +55,26 @@ QString numberedPath(const QString& path, std::uint64_t index, std::uint64_t cou
     return stem + QLatin1Char('-') + QString::number(index + 1) + suffix;
 }
 
+// The handout: one PDF of all its questions, laid out together, then their answers.
+int writeHandoutFile(const render::RenderOptions& o, std::uint32_t seed, worksheet::TextMetrics& metrics)
+{
+    const render::QuestionChoice choice = *render::parseQuestionChoice(o.question).choice;
+    const int count = static_cast<int>(o.count);
+    const std::vector<render::RenderedQuestion> drawn = render::drawHandoutQuestions(choice, count, seed, metrics);
+    const QString path = o.output.isEmpty() ? render::defaultHandoutName(seed) : o.output;
+    render::OutputFile out(path);
+    if (!out.open())
+        return fail(out.errorString());
+    if (!render::writeHandout(*out.device(), drawn, render::handoutCommand(choice, count, seed))) {
+        out.discard();
+        return fail(QStringLiteral("cannot write %1: the PDF could not be started").arg(path));
+    }
+    if (!out.commit())
+        return fail(out.errorString());
+    std::printf("%s\n", qPrintable(path));
+    return finishStdout();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -95,6 +116,8 @@ int main(int argc, char* argv[])
                         .arg(o.count)
                         .arg(seed));
     worksheet::FontMetrics metrics;
+    if (o.handout)
+        return writeHandoutFile(o, seed, metrics);
     const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
     // Each question is drawn, written and dropped before the next, so memory does not grow
     // with the count.

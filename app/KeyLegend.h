@@ -1,0 +1,36 @@
+#pragma once
+// The key legend that "?" shows, and hides again, over the right-hand strip: a title, then each
+// group of keys with what it does, in the order a lesson uses them. Text only; the window lays
+// it out. The strip is 120 pixels wide: the keys and their meaning take a line each, and the
+// widest line, "PgUp ← ↑ Backspace", is 110 pixels in the window's 11-pixel Tahoma.
+
+namespace app {
+
+struct KeyLegendEntry {
+    const char16_t* keys;
+    const char16_t* meaning;
+};
+
+inline constexpr char16_t kKeyLegendTitle[] = u"按鍵說明";
+
+// F11 is the full-screen key, as in every browser and slide program, so Q11 is on Shift+F11:
+// a question key pressed by habit would throw the board's question and ink away. Redo also
+// answers Ctrl+Shift+Z; the legend names one key for it to stay short.
+inline constexpr KeyLegendEntry kKeyLegend[] = {
+    {u"PgDn 空白鍵 → ↓", u"顯示下一步"},
+    {u"PgUp ← ↑ Backspace", u"蓋回上一步"},
+    {u"Home", u"只看題目"},
+    {u"End", u"顯示全部解答"},
+    {u"F1～F10、F12", u"出 Q01～Q10、Q12"},
+    {u"Shift+F11", u"出 Q11"},
+    {u"R", u"隨機出題"},
+    {u"Ctrl+Z", u"收回一筆"},
+    {u"Ctrl+Y", u"畫回一筆"},
+    {u"Delete", u"清除全部筆跡"},
+    {u"F11", u"全螢幕／還原"},
+    {u"Esc", u"離開全螢幕"},
+    {u"Ctrl+S", u"儲存黑板"},
+    {u"?", u"顯示／隱藏本說明"},
+};
+
+}  // namespace app

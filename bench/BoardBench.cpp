@@ -1,0 +1,139 @@
+// What the window's worksheet costs: a question click against the floor of painting the same
+// cells, glyphs and lines with bare QPainter calls, and repainting a question with its ink at
+// another resolution (F11, another screen).
+
+#include "questions/QuestionTable.h"
+#include "worksheet/Board.h"
+#include "worksheet/Fonts.h"
+#include "worksheet/RandomSource.h"
+#include "worksheet/RecordingCanvas.h"
+#include "worksheet/SheetPainter.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+const questions::QuestionBinding& typeOf(benchmark::State& state)
+{
+    return questions::questionTable()[static_cast<std::size_t>(state.range(0))];
+}
+
+// The questions the click benchmark draws, in order: the same generator from the same seed.
+constexpr int kQuestions = 64;
+
+std::vector<std::vector<worksheet::DrawOp>> recordedQuestions(const questions::QuestionBinding& b)
+{
+    worksheet::FontMetrics metrics;
+    worksheet::SeededRandom random(1);
+    std::vector<std::vector<worksheet::DrawOp>> questions;
+    for (int i = 0; i < kQuestions; ++i) {
+        worksheet::RecordingCanvas canvas(metrics);
+        b.draw(canvas, random);
+        questions.push_back(canvas.ops());
+    }
+    return questions;
+}
+
+// The window's path for a click: the question drawn through the board's canvas into the 1x
+// bitmap (its wipe starts the sheet afresh), widths measured as the routine asks for them.
+void BM_QuestionClick(benchmark::State& state)
+{
+    const questions::QuestionBinding& b = typeOf(state);
+    worksheet::FontMetrics metrics;
+    worksheet::Board board;
+    worksheet::BoardCanvas canvas(board, metrics);
+    int n = 0;
+    worksheet::SeededRandom random(1);
+    for (auto _ : state) {
+        if (n++ % kQuestions == 0)
+            random = worksheet::SeededRandom(1);
+        const worksheet::Board::Batch batch(board);
+        b.draw(canvas, random);
+        benchmark::DoNotOptimize(board.image().constBits());
+    }
+    state.SetLabel(b.caption);
+}
+
+// The floor: the same cells, glyphs and lines, painted with bare QPainter calls on one painter,
+// fonts built once; nothing measured, nothing recorded.
+void BM_BarePainterFloor(benchmark::State& state)
+{
+    const questions::QuestionBinding& b = typeOf(state);
+    const auto questions = recordedQuestions(b);
+    QHash<QString, std::pair<QFont, int>> fonts;
+    for (const auto& q : questions)
+        for (const auto& op : q)
+            if (op.kind == worksheet::DrawOp::Kind::Text) {
+                const QString key = op.font + QString::number(op.size);
+                if (!fonts.contains(key)) {
+                    const QFont f = worksheet::worksheetFont(op.font, op.size);
+                    fonts.insert(key, {f, QFontMetrics(f).ascent()});
+                }
+            }
+    QImage image = worksheet::newSheetImage(1.0);
+    int n = 0;
+    for (auto _ : state) {
+        const auto& ops = questions[static_cast<std::size_t>(n++ % kQuestions)];
+        QPainter painter(&image);
+        for (const auto& op : ops) {
+            switch (op.kind) {
+            case worksheet::DrawOp::Kind::Fill:
+                painter.fillRect(op.a, op.b, op.c - op.a, op.d - op.b, worksheet::toQColor(op.color));
+                break;
+            case worksheet::DrawOp::Kind::Text: {
+                const auto& f = fonts[op.font + QString::number(op.size)];
+                painter.setFont(f.first);
+                painter.fillRect(op.a, op.b, op.w, op.h, worksheet::toQColor(op.brush));
+                painter.setPen(worksheet::toQColor(op.color));
+                painter.drawText(op.a, op.b + f.second, op.text);
+                break;
+            }
+            case worksheet::DrawOp::Kind::Line:
+                painter.setPen(QPen(worksheet::toQColor(op.color), op.width, Qt::SolidLine, Qt::FlatCap));
+                painter.drawLine(op.a, op.b, op.c, op.d);
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(b.caption);
+}
+
+// F11 or another screen: the current question and its ink painted again at 2x, as the window
+// does on the first paint at the new scale.
+void BM_RescaleTo2x(benchmark::State& state)
+{
+    const questions::QuestionBinding& b = typeOf(state);
+    worksheet::FontMetrics metrics;
+    worksheet::Board board;
+    worksheet::BoardCanvas canvas(board, metrics);
+    worksheet::SeededRandom random(1);
+    b.draw(canvas, random);
+    // A teacher's ink: twenty strokes of twenty segments each.
+    for (int s = 0; s < 20; ++s) {
+        board.beginStroke(0xFF0000, 2, {20 + 30 * s, 100});
+        for (int i = 1; i <= 20; ++i)
+            board.extendStroke({20 + 30 * s + i, 100 + 20 * i});
+        board.endStroke();
+    }
+    bool flip = false;
+    for (auto _ : state) {
+        // Alternate between two scales so that every call repaints.
+        flip = !flip;
+        benchmark::DoNotOptimize(board.imageAt(flip ? 2.0 : 1.5).constBits());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakRSS_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.SetLabel(b.caption);
+}
+
+}  // namespace
+
+BENCHMARK(BM_QuestionClick)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarePainterFloor)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RescaleTo2x)->Arg(11)->Unit(benchmark::kMicrosecond);
