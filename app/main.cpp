@@ -6,6 +6,7 @@
 #include "worksheet/RandomSource.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QDir>
 #include <QFileInfo>
@@ -120,6 +121,9 @@ int main(int argc, char* argv[])
     auto random = worksheet::SeededRandom::fromClock();
 
     QApplication app(argc, argv);
+    // The desktop entry this program is started from, and its icon for the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SOLVERBOARD_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
     worksheet::installFontStandIns();
     TfSolverBoard fSolverBoard(random);
     // Without the worksheet's fonts the program still works, but its rows may overlap: say so
