@@ -4,6 +4,7 @@
 #   the window under Xvfb at start and after 2,000 questions drawn by RANDOM.
 # Usage: bench/memory.sh BUILD_DIR [QUESTIONS] [RANDOM_CLICKS]
 set -eu
+. "$(dirname "$0")/../tests/support/xvfb.sh"
 build=${1:-build}
 questions=${2:-100000}
 clicks=${3:-2000}
@@ -25,20 +26,7 @@ for n in 1 "$questions"; do
 done
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-display=
-for n in $(seq 171 199); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do
-    DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && { display=":$n"; break; }
-    sleep 0.1
-  done
-  [[ -n $display ]] && break
-  sleep 0.5
-done
-[[ -n $display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=$display
+xvfb_start 1280x1024 171 199 || { echo "Xvfb did not start" >&2; exit 1; }
 "$window" >/dev/null 2>&1 &
 pid=$!
 pids+=("$pid")

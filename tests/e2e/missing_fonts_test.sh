@@ -2,6 +2,7 @@
 # Without the worksheet's fonts (an empty font configuration) the window still starts and says,
 # in its title strip and on stderr, which Debian packages to install.
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 program=$1
 work=$(mktemp -d)
 failures=0
@@ -15,20 +16,7 @@ cleanup() {
 trap cleanup EXIT
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-display=
-for n in $(seq 200 230); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do
-    DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && { display=":$n"; break; }
-    sleep 0.1
-  done
-  [[ -n $display ]] && break
-  sleep 0.5
-done
-[[ -n $display ]] || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
-export DISPLAY=$display
+xvfb_start 1280x1024 200 230 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
 
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/empty.conf"
 FONTCONFIG_FILE="$work/empty.conf" "$program" >"$work/program.log" 2>&1 &

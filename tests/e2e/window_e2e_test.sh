@@ -3,6 +3,7 @@
 # "Q01" draws and shrinks the worksheet, the bar uncovers more, the step keys and Ctrl+Z answer,
 # RANDOM draws a question.
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 program=$1
 work=$(mktemp -d)
 failures=0
@@ -16,19 +17,7 @@ cleanup() {
 trap cleanup EXIT
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-display=
-for n in $(seq 90 130); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do
-    DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && { display=":$n"; break; }
-    sleep 0.1
-  done
-  [[ -n $display ]] && break
-done
-[[ -n $display ]] || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
-export DISPLAY=$display
+xvfb_start 1280x1024 90 130 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
 
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)

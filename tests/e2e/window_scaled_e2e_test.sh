@@ -4,6 +4,7 @@
 # question types; on 1920 x 1080 at 100 % F11 fills the screen and F11 (or Escape) brings the
 # 1024 x 768 window back.
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 program=$1
 work=$(mktemp -d)
 failures=0
@@ -23,19 +24,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 start() {
   local geometry=$1
   shift
-  display=
-  for n in $(seq 131 170); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 "${geometry}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-      DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && { display=":$n"; break; }
-      sleep 0.1
-    done
-    [[ -n $display ]] && break
-  done
-  [[ -n $display ]] || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
-  export DISPLAY=$display
+  xvfb_start "$geometry" 231 260 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
   env "$@" "$program" >"$work/program.log" 2>&1 &
   pids+=($!)
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^fSolverBoard$' | head -n 1)

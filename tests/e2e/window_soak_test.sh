@@ -4,6 +4,7 @@
 # end cleanly through "離開". The seed is printed; SOLVERBOARD_SOAK_SEED=N replays a run, and
 # SOLVERBOARD_SOAK_ACTIONS sets how many actions it makes.
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 program=$1
 actions=${SOLVERBOARD_SOAK_ACTIONS:-3000}
 seed=${SOLVERBOARD_SOAK_SEED:-$(( $(date +%s%N) % 1000000000 ))}
@@ -21,20 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-display=
-for n in $(seq 131 170); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do
-    DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && { display=":$n"; break; }
-    sleep 0.1
-  done
-  [[ -n $display ]] && break
-  sleep 0.5
-done
-[[ -n $display ]] || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
-export DISPLAY=$display
+xvfb_start 1280x1024 300 330 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

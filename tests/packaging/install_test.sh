@@ -4,6 +4,7 @@
 # window starts the way the menu starts it (the entry's Exec line) under its own Xvfb and is
 # found by the window class the entry names.
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 build=$1
 app_id=$2
 work=$(mktemp -d)
@@ -76,18 +77,8 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 command=$(sed -E 's/ %[fFuUdDnNickvm]//g' <<<"$exec_line")
 [[ -n $command && -n $wm_class ]] || { fail "the entry has no Exec or StartupWMClass"; finish; }
 
-display=
-for n in $(seq 140 180); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do
-    DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && { display=":$n"; break; }
-    sleep 0.1
-  done
-  [[ -n $display ]] && break
-done
-[[ -n $display ]] || { fail "Xvfb did not start"; finish; }
+xvfb_start 1280x1024 140 170 || { fail "Xvfb did not start"; finish; }
+display=$DISPLAY
 sleep 0.5
 # shellcheck disable=SC2086
 (cd / && exec "${bare[@]}" "DISPLAY=$display" $command) >"$work/window.log" 2>&1 &
