@@ -1,6 +1,9 @@
 // What the window's worksheet costs: a question click against the floor of painting the same
 // cells, glyphs and lines with bare QPainter calls, and repainting a question with its ink at
 // another resolution (F11, another screen).
+//
+// The click and its floor are compared in one run with their repetitions interleaved at random
+// (as `make bench` runs them), so that the machine's drift does not fall on one side.
 
 #include "questions/QuestionTable.h"
 #include "worksheet/Board.h"

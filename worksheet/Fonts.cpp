@@ -84,11 +84,16 @@ struct FontMetrics::Entry {
 
 TextBox FontMetrics::measure(const QString& face, int points, const QString& text)
 {
-    const QString key = face + QLatin1Char('\x1f') + QString::number(points);
-    auto it = cache_.find(key);
-    if (it == cache_.end())
-        it = cache_.insert(key, std::make_shared<Entry>(worksheetFont(face, points)));
-    Entry& entry = **it;
+    if (!last_ || points != lastPoints_ || face != lastFace_) {
+        const QString key = face + QLatin1Char('\x1f') + QString::number(points);
+        auto it = cache_.find(key);
+        if (it == cache_.end())
+            it = cache_.insert(key, std::make_shared<Entry>(worksheetFont(face, points)));
+        last_ = it->get();
+        lastFace_ = face;
+        lastPoints_ = points;
+    }
+    Entry& entry = *last_;
     auto w = entry.widths.find(text);
     if (w == entry.widths.end())
         w = entry.widths.insert(text, entry.metrics.horizontalAdvance(text));

@@ -47,6 +47,10 @@ public:
 private:
     struct Entry;
     QHash<QString, std::shared_ptr<Entry>> cache_;
+    // The face and size asked for last: a routine measures many texts in one font in a row.
+    QString lastFace_;
+    int lastPoints_ = 0;
+    Entry* last_ = nullptr;
 };
 
 // Paints one operation as the worksheet canvas defines it.

@@ -38,12 +38,12 @@ void OpPainter::paint(const DrawOp& op)
             painter_.fillRect(op.a, op.b, op.c - op.a, op.d - op.b, toQColor(op.color));
         break;
     case DrawOp::Kind::Text: {
-        const QString key = op.font + QLatin1Char('\x1f') + QString::number(op.size);
-        if (key != fontKey_) {
-            const PaintFont& f = paintFont(key, op.font, op.size);
+        if (op.size != size_ || op.font != face_) {
+            const PaintFont& f = paintFont(op.font + QLatin1Char('\x1f') + QString::number(op.size), op.font, op.size);
             painter_.setFont(f.font);
             ascent_ = f.ascent;
-            fontKey_ = key;
+            face_ = op.font;
+            size_ = op.size;
         }
         painter_.fillRect(op.a, op.b, op.w, op.h, toQColor(op.brush));
         painter_.setPen(toQColor(op.color));

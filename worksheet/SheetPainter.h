@@ -30,7 +30,8 @@ public:
 
 private:
     QPainter& painter_;
-    QString fontKey_;  // the face and size the painter holds, empty before the first text
+    QString face_;  // the face and size the painter holds; no face before the first text
+    int size_ = 0;
     int ascent_ = 0;
 };
 
