@@ -4,20 +4,12 @@
 #   the window under Xvfb at start and after 2,000 questions drawn by RANDOM.
 # Usage: bench/memory.sh BUILD_DIR [QUESTIONS] [RANDOM_CLICKS]
 set -eu
-. "$(dirname "$0")/../tests/support/xvfb.sh"
+. "$(dirname "$0")/../tests/support/window_harness.sh"
 build=${1:-build}
 questions=${2:-100000}
 clicks=${3:-2000}
 render=$build/tools/render/solverboard-render
 window=$build/app/solverboard
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 peak_kb() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 for n in 1 "$questions"; do

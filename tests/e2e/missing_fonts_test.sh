@@ -2,18 +2,8 @@
 # Without the worksheet's fonts (an empty font configuration) the window still starts and says,
 # in its title strip and on stderr, which Debian packages to install.
 set -u
-. "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/../support/window_harness.sh"
 program=$1
-work=$(mktemp -d)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 xvfb_start 1280x1024 200 230 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }

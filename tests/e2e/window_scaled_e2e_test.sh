@@ -4,19 +4,8 @@
 # question types; on 1920 x 1080 at 100 % F11 fills the screen and F11 (or Escape) brings the
 # 1024 x 768 window back.
 set -u
-. "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/../support/window_harness.sh"
 program=$1
-work=$(mktemp -d)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pids=()
-stop_all() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  pids=()
-  sleep 0.5  # Xvfb may refuse a new client right after one was killed
-}
-trap 'stop_all; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # Starts Xvfb with a screen of $1 (WxH) and the program with the rest of the arguments as
@@ -65,7 +54,7 @@ done
 read -r qx qy < <(at $((128 + 150)) $((42 + 72)))
 ink=$(dark Q04 "$qx" "$qy" 630 50)
 [[ $ink -gt 200 ]] || fail "the shown Q04 question row has only $ink dark pixels"
-stop_all
+stop_started
 
 # 1920 x 1080 at 100 %: the board fits, and F11 fills the screen with it.
 start 1920x1080

@@ -4,22 +4,12 @@
 # end cleanly through "離開". The seed is printed; SOLVERBOARD_SOAK_SEED=N replays a run, and
 # SOLVERBOARD_SOAK_ACTIONS sets how many actions it makes.
 set -u
-. "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/../support/window_harness.sh"
 program=$1
 actions=${SOLVERBOARD_SOAK_ACTIONS:-3000}
 seed=${SOLVERBOARD_SOAK_SEED:-$(( $(date +%s%N) % 1000000000 ))}
 echo "soak: seed $seed, $actions actions (replay with SOLVERBOARD_SOAK_SEED=$seed)"
 RANDOM=$seed
-work=$(mktemp -d)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 xvfb_start 1280x1024 300 330 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }

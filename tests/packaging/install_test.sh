@@ -4,19 +4,9 @@
 # window starts the way the menu starts it (the entry's Exec line) under its own Xvfb and is
 # found by the window class the entry names.
 set -u
-. "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/../support/window_harness.sh"
 build=$1
 app_id=$2
-work=$(mktemp -d)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 finish() {
   echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
   exit $((failures > 0))

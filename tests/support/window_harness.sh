@@ -1,4 +1,11 @@
-# Sourced by the scripts that drive the real program under a virtual display.
+# Sourced by the scripts that drive the real program under a virtual display. Sourcing it sets
+# up what each of them needs: a scratch folder $work, a failure count with fail(), the array
+# `pids` of what was started, and an exit trap that ends those and removes $work. A script ends
+# with the plain "N passed, N failed" line.
+#
+#   stop_started
+#     Ends everything in `pids` and waits for it, and half a second more: Xvfb sometimes refuses
+#     a new client right after another one was killed.
 #
 #   xvfb_start GEOMETRY FIRST LAST
 #     Starts Xvfb with one screen of GEOMETRY (WxH, 24-bit) on the first free display number in
@@ -23,3 +30,16 @@ xvfb_start() {
   done
   return 1
 }
+
+work=$(mktemp -d)
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pids=()
+stop_started() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  pids=()
+  sleep 0.5
+}
+trap 'stop_started; rm -rf "$work"' EXIT
