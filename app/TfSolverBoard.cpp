@@ -284,9 +284,10 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
             legend_->raise();
     } else if (mods == Qt::NoModifier && key == Qt::Key_R) {
         btnQallClick();
-    } else if ((mods == Qt::NoModifier && stepKey(key)) || questionKey(*event)) {
     } else {
-        QWidget::keyPressEvent(event);
+        const bool handled = (mods == Qt::NoModifier && stepKey(key)) || questionKey(*event);
+        if (!handled)
+            QWidget::keyPressEvent(event);
     }
 }
 
