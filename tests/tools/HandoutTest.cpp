@@ -56,7 +56,7 @@ std::vector<QString> captions(std::initializer_list<const char*> list)
 TEST(HandoutChoice, TakesACaptionAListOrRandom)
 {
     const struct {
-        const char* spec;
+        const char* value;
         std::vector<QString> cycle;
         const char* text;
     } good[] = {
@@ -66,10 +66,10 @@ TEST(HandoutChoice, TakesACaptionAListOrRandom)
         {"Q02,Q02", captions({"Q02", "Q02"}), "Q02,Q02"},
     };
     for (const auto& c : good) {
-        const ChoiceResult r = parseQuestionChoice(QString::fromUtf8(c.spec));
-        ASSERT_TRUE(r.choice) << c.spec << ": " << r.error.toStdString();
+        const ChoiceResult r = parseQuestionChoice(QString::fromUtf8(c.value));
+        ASSERT_TRUE(r.choice) << c.value << ": " << r.error.toStdString();
         EXPECT_FALSE(r.choice->random);
-        EXPECT_EQ(captionsOf(r.choice->cycle), c.cycle) << c.spec;
+        EXPECT_EQ(captionsOf(r.choice->cycle), c.cycle) << c.value;
         EXPECT_EQ(r.choice->text(), QString::fromUtf8(c.text));
     }
     const ChoiceResult random = parseQuestionChoice(QStringLiteral("RANDOM"));

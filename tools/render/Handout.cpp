@@ -32,25 +32,25 @@ QString QuestionChoice::text() const
     return captions.join(QLatin1Char(','));
 }
 
-bool isQuestionList(const QString& spec)
+bool isQuestionList(const QString& value)
 {
-    return spec == QLatin1String("RANDOM") || spec.contains(QLatin1Char(','));
+    return value == QLatin1String("RANDOM") || value.contains(QLatin1Char(','));
 }
 
-ChoiceResult parseQuestionChoice(const QString& spec)
+ChoiceResult parseQuestionChoice(const QString& value)
 {
     const QString accepted = QStringLiteral("accepted: a caption Q01 to Q12, captions separated by commas, or RANDOM");
-    if (spec == QLatin1String("RANDOM")) {
+    if (value == QLatin1String("RANDOM")) {
         QuestionChoice choice;
         choice.random = true;
         return {choice, QString()};
     }
     QuestionChoice choice;
-    for (const QString& item : spec.split(QLatin1Char(','))) {
+    for (const QString& item : value.split(QLatin1Char(','))) {
         const QString caption = item.trimmed();
         const QuestionBinding* binding = questions::findByCaption(caption);
         if (!binding)
-            return {std::nullopt, QStringLiteral("bad --question '%1'; %2").arg(spec, accepted)};
+            return {std::nullopt, QStringLiteral("bad --question '%1'; %2").arg(value, accepted)};
         if (!binding->draw)
             return {std::nullopt, QStringLiteral("question type %1 is not built yet; built: %2")
                                       .arg(caption, questions::builtCaptions())};

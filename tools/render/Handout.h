@@ -48,10 +48,10 @@ struct ChoiceResult {
 };
 
 // "Q04", "Q01,Q06,Q11" (spaces around the commas are allowed) or "RANDOM".
-ChoiceResult parseQuestionChoice(const QString& spec);
+ChoiceResult parseQuestionChoice(const QString& value);
 
 // Whether the text asks for more than one caption, so that only a handout can take it.
-bool isQuestionList(const QString& spec);
+bool isQuestionList(const QString& value);
 
 // The seed of the generator RANDOM's bag draws from in a handout with this seed.
 constexpr std::uint32_t bagSeed(std::uint32_t seed) { return seed ^ 0x9E3779B9u; }
