@@ -15,6 +15,7 @@ using questions::QuestionResult;
 using questions::QuestionRoutine;
 using testsupport::FixedMetrics;
 using testsupport::Rational;
+using testsupport::coprimePairs;
 
 namespace {
 
@@ -162,17 +163,6 @@ Rational number(const std::string& text)
     const auto r = Rational::parseDecimal(text);
     EXPECT_TRUE(r.has_value()) << text;
     return r.value_or(Rational(0));
-}
-
-// The coprime pairs b / c with 2 <= b < c <= 12.
-std::vector<std::pair<int, int>> coprimePairs()
-{
-    std::vector<std::pair<int, int>> pairs;
-    for (int c = 3; c <= 12; ++c)
-        for (int b = 2; b < c; ++b)
-            if (std::gcd(b, c) == 1)
-                pairs.emplace_back(b, c);
-    return pairs;
 }
 
 // Checks the solution from the question row b/c v = d on, starting at texts[i]: the texts of

@@ -5,6 +5,7 @@
 // Ink, not cells: each character's ink is taken from its own pixels, rendered alone in the
 // face and size the worksheet uses, so that overlapping empty margins of two cells do not count.
 
+#include "Rational.h"
 #include "questions/ConstantTerm.h"
 #include "questions/FractionBracket.h"
 #include "questions/FractionCoefficient.h"
@@ -31,6 +32,7 @@
 
 using namespace worksheet;
 using questions::QuestionRoutine;
+using testsupport::coprimePairs;
 
 namespace {
 
@@ -260,17 +262,6 @@ private:
     InkAtlas& atlas_;
     FontMetrics metrics_;
 };
-
-// The coprime pairs b / c with 2 <= b < c <= 12, as the fraction types draw them.
-std::vector<std::pair<int, int>> coprimePairs()
-{
-    std::vector<std::pair<int, int>> pairs;
-    for (int c = 3; c <= 12; ++c)
-        for (int b = 2; b < c; ++b)
-            if (std::gcd(b, c) == 1)
-                pairs.emplace_back(b, c);
-    return pairs;
-}
 
 using Enumerator = std::function<void(Sweep&)>;
 

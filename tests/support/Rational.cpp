@@ -60,4 +60,14 @@ std::optional<std::string> Rational::decimalText() const
     return out;
 }
 
+std::vector<std::pair<int, int>> coprimePairs()
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (int c = 3; c <= 12; ++c)
+        for (int b = 2; b < c; ++b)
+            if (std::gcd(b, c) == 1)
+                pairs.emplace_back(b, c);
+    return pairs;
+}
+
 }  // namespace testsupport

@@ -7,6 +7,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -45,5 +47,9 @@ struct Rational {
     // The shortest decimal text of this value, when it has a finite one ("2.1", "-3", "0.04").
     std::optional<std::string> decimalText() const;
 };
+
+// The fractions b / c the fraction question types draw their coefficients from: b and c
+// coprime, 2 <= b < c <= 12, in order of c, then b.
+std::vector<std::pair<int, int>> coprimePairs();
 
 }  // namespace testsupport
