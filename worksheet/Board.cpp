@@ -37,7 +37,7 @@ void Board::append(const DrawOp& op)
 {
     // A fill over the whole sheet (the wipe every question starts with) leaves nothing of what
     // was there: the sheet starts afresh, and the ink under it goes with its history.
-    if (op.kind == DrawOp::Kind::Fill && op.a <= 0 && op.b <= 0 && op.c >= kImageWidth && op.d >= kImageHeight) {
+    if (coversSheet(op)) {
         sheet_.clear();
         strokes_.clear();
         redo_.clear();

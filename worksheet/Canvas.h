@@ -75,6 +75,13 @@ struct DrawOp {
     TColor brush = kWhite;  // Text: the colour its cell is filled with
 };
 
+// A fill over the whole bitmap (the wipe every question starts with): nothing painted before it
+// shows any more.
+inline bool coversSheet(const DrawOp& op)
+{
+    return op.kind == DrawOp::Kind::Fill && op.a <= 0 && op.b <= 0 && op.c >= kImageWidth && op.d >= kImageHeight;
+}
+
 // Holds the state shared by every canvas and turns each painting call into a DrawOp.
 // Subclasses decide what to do with an op and where widths come from.
 class BasicCanvas : public Canvas {

@@ -14,13 +14,6 @@ struct Box {
     int left, top, right, bottom;
 };
 
-// A fill that covers the whole bitmap hides everything painted before it.
-bool coversSheet(const DrawOp& op)
-{
-    return op.kind == DrawOp::Kind::Fill && op.a <= 0 && op.b <= 0 && op.c >= kImageWidth &&
-           op.d >= kImageHeight;
-}
-
 // What one operation paints, before clipping. A line's rows reach half its pen width past its
 // end points on each side, rounded outward: a 1-pixel line from y1 to y2 covers rows y1..y2, a
 // 2-pixel one a row more on each side, which holds however the platform places even widths.
