@@ -3,7 +3,7 @@
 // JSON, a PNG image or a PDF page.
 
 #include "questions/QuestionTable.h"
-#include "worksheet/RecordingCanvas.h"
+#include "worksheet/RecordedQuestion.h"
 
 #include <QImage>
 #include <QString>
@@ -20,6 +20,7 @@ struct RenderedQuestion {
     QString letter;
     int revealHeight = 0;
     std::vector<worksheet::DrawOp> ops;
+    std::vector<int> steps;  // the reveal's steps, as the window moves by them
 };
 
 // Draws the question with a generator seeded with `seed`.
