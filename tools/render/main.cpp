@@ -2,6 +2,7 @@
 // without a window.
 
 #include "tools/render/Handout.h"
+#include "tools/render/Lesson.h"
 #include "tools/render/OutputFile.h"
 #include "tools/render/Render.h"
 #include "tools/render/RenderOptions.h"
@@ -75,6 +76,28 @@ int writeHandoutFile(const render::RenderOptions& o, std::uint32_t seed, workshe
     return finishStdout();
 }
 
+// The lesson page: every question of it drawn, then one self-contained HTML file.
+int writeLessonFile(const render::RenderOptions& o, std::uint32_t seed, worksheet::TextMetrics& metrics)
+{
+    const render::QuestionChoice choice = *render::parseQuestionChoice(o.question).choice;
+    const int perType = static_cast<int>(o.count);
+    const auto types = render::lessonTypes(choice);
+    if (static_cast<std::uint64_t>(perType) * types.size() > render::kSeedCount - seed)
+        return fail(QStringLiteral("a lesson of %1 questions from seed %2 would pass seed 4294967295; give a "
+                                   "smaller --count or --seed")
+                        .arg(perType * static_cast<int>(types.size()))
+                        .arg(seed));
+    const std::vector<render::RenderedQuestion> drawn = render::drawLessonQuestions(choice, perType, seed, metrics);
+    const QString path = o.output.isEmpty() ? render::defaultLessonName(seed) : o.output;
+    const QByteArray page = render::lessonHtml(drawn, render::lessonLogoAddress(),
+                                               render::lessonCommand(choice, perType, seed));
+    QString error;
+    if (!render::writeOutput(path, page, &error))
+        return fail(error);
+    std::printf("%s\n", qPrintable(path));
+    return finishStdout();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -110,7 +133,7 @@ int main(int argc, char* argv[])
 
     // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
     const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
-    if (o.count > render::kSeedCount - seed)
+    if (!o.lesson && o.count > render::kSeedCount - seed)
         return fail(QStringLiteral("--count %1 from the clock's seed %2 would pass seed 4294967295; give a smaller "
                                    "--count or a --seed")
                         .arg(o.count)
@@ -118,6 +141,8 @@ int main(int argc, char* argv[])
     worksheet::FontMetrics metrics;
     if (o.handout)
         return writeHandoutFile(o, seed, metrics);
+    if (o.lesson)
+        return writeLessonFile(o, seed, metrics);
     const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
     // Each question is drawn, written and dropped before the next, so memory does not grow
     // with the count.
