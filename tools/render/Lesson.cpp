@@ -18,6 +18,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace render {
@@ -168,8 +169,17 @@ public:
         QTextLine line = layout.createLine();
         line.setLineWidth(1e6);
         layout.endLayout();
+        // The layout gathers a text's glyphs by font in an order of its own, which differs
+        // from one run of the program to the next; in the order of their first glyph, the same
+        // text always gives the same shape and the same glyph numbers.
+        QList<QGlyphRun> glyphRuns = layout.glyphRuns();
+        std::sort(glyphRuns.begin(), glyphRuns.end(), [](const QGlyphRun& a, const QGlyphRun& b) {
+            const qreal ax = a.positions().isEmpty() ? 0 : a.positions().first().x();
+            const qreal bx = b.positions().isEmpty() ? 0 : b.positions().first().x();
+            return ax < bx;
+        });
         QJsonArray runs;
-        for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (const QGlyphRun& run : glyphRuns) {
             const QRawFont raw = run.rawFont();
             const QVector<quint32> indexes = run.glyphIndexes();
             const QVector<QPointF> positions = run.positions();

@@ -348,6 +348,7 @@
     if (/^Q\d\d$/.test(b.id)) view.enable(b.id, Questions.has(state.picker, b.id));
   view.enable('Button15', false);
   if (!data.questions.length) return;
-  show(0);
+  // The lesson opens on its first question, which counts as shown.
+  show(Questions.next(state.picker, data.questions[0].caption));
   performance.mark('lesson-first-question');
 })();
