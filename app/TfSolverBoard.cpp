@@ -7,6 +7,7 @@
 #include "app/KeyLegend.h"
 #include "app/LogoLink.h"
 #include "questions/QuestionTable.h"
+#include "questions/RecordQuestion.h"
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
 
@@ -552,18 +553,21 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     // The question on the board is kept in the lesson as it is left, so that a new question
     // pressed by mistake loses nothing.
     lesson_.startPage(currentPage());
-    // The question's wipe starts a fresh sheet: the ink and its history go with the old one.
-    questions::QuestionResult result;
+    // The question comes as one recorded value, as the renderer and the lesson page take it.
+    // Its wipe starts a fresh sheet: the ink and its history go with the old one.
+    const worksheet::RecordedQuestion q = questions::recordQuestion(*binding, random_, metrics_);
     {
         const worksheet::Board::Batch batch(*board_);
-        result = binding->draw(*canvas_, random_);
+        for (const worksheet::DrawOp& op : q.ops)
+            board_->append(op);
     }
-    steps_ = worksheet::revealSteps(board_->sheet(), canvas_->visibleHeight());
-    caption_ = QLatin1String(binding->caption);
+    setVisibleHeight(q.revealHeight);
+    steps_ = q.steps;
+    caption_ = q.caption;
     fSize = worksheet::fSize;
-    vvPosition = result.vvPosition;
-    if (result.N != 0)
-        N = result.N;
+    vvPosition = q.vvPosition;
+    if (q.N != 0)
+        N = q.N;
     img->update();
 }
 

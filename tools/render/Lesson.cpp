@@ -4,6 +4,7 @@
 
 #include "app/Geometry.h"
 #include "app/LogoUrlConfig.h"
+#include "app/RevealBar.h"
 #include "worksheet/Fonts.h"
 
 #include <QCryptographicHash>
@@ -285,9 +286,6 @@ QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
     const QPoint title = base + kPanel2.topLeft();
     const QPoint column = base + kPanel1.topLeft() + kPanel3.topLeft();
     const QPoint pane = base + kPaneImage.topLeft();
-    const QPoint strip = base + kPanel4.topLeft();
-    const QColor frame = worksheet::toQColor(kFrameBlue);
-    Q_UNUSED(frame);
 
     QJsonArray areas;
     auto area = [&](const QRect& r, TColor c) { areas.append(QJsonArray{r.x(), r.y(), r.width(), r.height(), hex(c)}); };
@@ -319,19 +317,20 @@ QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
     // The board's disabled button under the worksheet, greyed as the window shows it.
     buttons.append(button(book, QStringLiteral("Button15"), kButton15.translated(pane), random,
                           QStringLiteral("RANDOM"), 0xA0A0A0));
-    // For a panel without a keyboard: the ink's history and full screen, finger-sized, in the
-    // empty lower part of the right-hand strip.
+    // For a panel without a keyboard: the ink buttons where the board has them, and one pitch
+    // above them the page's full-screen button.
+    const QPoint strip = base + kPanel4.topLeft();
+    const QRect fullScreen = kBtnUndo.translated(0, kBtnUndo.y() - kBtnRedo.y());
     const struct {
         const char* id;
         const char* text;
-    } inkButtons[] = {{"undo", "收回"}, {"redo", "畫回"}, {"clear", "清除"}, {"fullscreen", "全螢幕"}};
-    constexpr int kInkButtonHeight = 44, kInkButtonGap = 6, kInkButtonsTop = 480;
-    int y = kInkButtonsTop;
-    for (const auto& ib : inkButtons) {
-        const QRect r(strip.x() + 10, strip.y() + y, kPanel4.width() - 20, kInkButtonHeight);
-        buttons.append(button(book, QLatin1String(ib.id), r, kai, QString::fromUtf8(ib.text)));
-        y += kInkButtonHeight + kInkButtonGap;
-    }
+        QRect rect;
+    } inkButtons[] = {{"fullscreen", "全螢幕", fullScreen},
+                      {"undo", "收回", kBtnUndo},
+                      {"redo", "畫回", kBtnRedo},
+                      {"clear", "清除", kBtnClear}};
+    for (const auto& ib : inkButtons)
+        buttons.append(button(book, QLatin1String(ib.id), ib.rect.translated(strip), question, QString::fromUtf8(ib.text)));
 
     QJsonArray swatches;
     for (const SwatchLayout& s : kSwatches)
@@ -355,6 +354,8 @@ QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
             {QStringLiteral("imageHeight"), kImgHeight},
             {QStringLiteral("barHeight"), kSplitterHeight},
             {QStringLiteral("limits"), QJsonArray{kRevealMin, kRevealMax}},
+            {QStringLiteral("snapReach"), worksheet::kStepSnapReach},
+            {QStringLiteral("coverGrip"), RevealBar::kCoverGrip},
             {QStringLiteral("finalColor"), QJsonArray{pane.x() + kFinalColor.x(), pane.y() + kFinalColor.y(),
                                                       kFinalColor.width(), kFinalColor.height()}},
             {QStringLiteral("swatches"), swatches},

@@ -16,6 +16,7 @@ import unittest
 
 from PIL import Image, ImageChops, ImageFilter
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -122,15 +123,15 @@ class LessonPage(unittest.TestCase):
         """Moves to worksheet pixel (x, y) at 1x, from the element's centre."""
         return (SHEET_X + x, SHEET_Y + y)
 
-    def drag(self, points, button_actions=None):
-        sheet = self.b.driver.find_element('css selector', '#sheet')
-        # Offsets are from the element's centre; the sheet's box is 775 x 725 at 1x.
-        cx, cy = 775 / 2, 725 / 2
-        chain = ActionChains(self.b.driver, duration=0)
-        chain.move_to_element_with_offset(sheet, int(points[0][0] - cx), int(points[0][1] - cy)).click_and_hold()
+    def drag(self, points):
+        """Presses at the first worksheet point, moves through the others and releases (1x)."""
+        actions = ActionBuilder(self.b.driver, duration=0)
+        actions.pointer_action.move_to_location(SHEET_X + points[0][0], SHEET_Y + points[0][1])
+        actions.pointer_action.pointer_down()
         for x, y in points[1:]:
-            chain.move_to_element_with_offset(sheet, int(x - cx), int(y - cy))
-        chain.release().perform()
+            actions.pointer_action.move_to_location(SHEET_X + x, SHEET_Y + y)
+        actions.pointer_action.pointer_up()
+        actions.perform()
 
     # -- the drawing ----------------------------------------------------------------------
     def test_every_type_drawn_where_the_renderer_draws_it_at_1x_and_2x(self):
@@ -189,31 +190,55 @@ class LessonPage(unittest.TestCase):
 
     def test_the_bar_moves_at_the_release_within_the_boards_limits(self):
         self.show('Q01', SEED)
+        steps = self.board_json('Q01', SEED)['steps']
         start = self.b.height()
-        sheet = self.b.driver.find_element('css selector', '#sheet')
+        # A height well away from every step, so that it stays where it is dropped.
+        free = next(h for h in range(start + 20, 560) if min(abs(h - s) for s in steps) > 10)
         # Held: the hatched line shows where the bar would go; the bar stays.
-        chain = ActionChains(self.b.driver, duration=0)
-        chain.move_to_element_with_offset(sheet, 0, int(start + 1 - 725 / 2)).click_and_hold()
-        chain.move_by_offset(0, 100).perform()
+        held = ActionBuilder(self.b.driver, duration=0)
+        held.pointer_action.move_to_location(SHEET_X + 300, SHEET_Y + start + 1)
+        held.pointer_action.pointer_down()
+        held.pointer_action.move_to_location(SHEET_X + 300, SHEET_Y + free + 1)
+        held.perform()
         self.assertEqual(self.b.height(), start)
         self.assertEqual(self.b.attribute('#hatch', 'visibility'), 'visible')
-        self.assertEqual(int(float(self.b.attribute('#hatch', 'y'))), start + 100)
-        ActionChains(self.b.driver, duration=0).release().perform()
-        self.assertEqual(self.b.height(), start + 100)
+        self.assertEqual(int(float(self.b.attribute('#hatch', 'y'))), free)
+        released = ActionBuilder(self.b.driver, duration=0)
+        released.pointer_action.pointer_up()
+        released.perform()
+        self.assertEqual(self.b.height(), free)
         self.assertEqual(self.b.attribute('#hatch', 'visibility'), 'hidden')
         # A click on the bar leaves it where it is.
-        self.drag([(300, start + 101), (300, start + 101)])
-        self.assertEqual(self.b.height(), start + 100)
+        self.drag([(300, free + 1), (300, free + 1)])
+        self.assertEqual(self.b.height(), free)
+        # A release 5 pixels short of a step, or past it, lands on the step.
+        for miss in (-5, 5):
+            self.drag([(300, free + 1), (300, steps[2] + miss + 1)])
+            self.assertEqual(self.b.height(), steps[2])
+            self.drag([(300, steps[2] + 1), (300, free + 1)])
+            self.assertEqual(self.b.height(), free)
         # Far down: the pane's limit; up to the least height: closed (0); a key reopens it.
-        self.drag([(300, start + 101), (300, 724)])
+        self.drag([(300, free + 1), (300, 724)])
         self.assertEqual(self.b.height(), 692)
         self.drag([(300, 693), (300, 0)])
         self.assertEqual(self.b.height(), 0)
         self.key(Keys.PAGE_DOWN)
         self.assertEqual(self.b.height(), start)
-        # A press on the green cover under the worksheet takes the bar too.
-        self.drag([(300, 600), (300, 640)])
-        self.assertEqual(self.b.height(), start + 40)
+        # A press anywhere on the green cover under the worksheet takes the bar too, and so
+        # does a press on a swatch just under the bar.
+        self.drag([(300, 600), (300, 600 + free - start)])
+        self.assertEqual(self.b.height(), free)
+        self.drag([(300, free + 1), (300, 646)])
+        self.assertEqual(self.b.height(), 645)
+        swatch = self.b.driver.find_elements('css selector', '.swatch')[1]  # the blue one
+        self.assertEqual((swatch.rect['x'], swatch.rect['y']), (SHEET_X + 625, SHEET_Y + 650))
+        self.drag([(640, 651), (640, 600)])
+        self.assertEqual(self.b.height(), 594)
+        # The current colour's bar, within the grip, takes it too.
+        self.drag([(300, 595), (300, 630)])
+        self.drag([(700, 634), (700, 600)])
+        self.assertEqual(self.b.height(), 595)
+        self.assertEqual(self.b.attribute('.swatch', 'style').count('rgb(0, 0, 255)'), 1)  # the pen kept blue
 
     # -- the pen --------------------------------------------------------------------------
     def test_pen_strokes_by_mouse_and_touch_with_undo_redo_and_clear(self):

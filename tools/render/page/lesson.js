@@ -71,10 +71,17 @@
       sheet.addEventListener('pointercancel', handlers.sheetCancel);
 
       finalColor = div('swatch', board.finalColor, root);
+      finalColor.addEventListener('pointerdown', (ev) => {
+        if (handlers.barGrip(ev)) ev.preventDefault();
+      });
       for (const w of board.swatches) {
         const e = div('swatch', w, root);
         e.style.background = w[4];
-        e.addEventListener('pointerdown', (ev) => { ev.preventDefault(); handlers.swatch(w[4]); });
+        e.addEventListener('pointerdown', (ev) => {
+          ev.preventDefault();
+          // Just under the bar a press is meant for the bar, wherever the bar stands.
+          if (!handlers.barGrip(ev)) handlers.swatch(w[4]);
+        });
       }
 
       for (const b of board.buttons) {
@@ -82,7 +89,10 @@
         e.setAttribute('role', 'button');
         e.dataset.id = b.id;
         Draw.label(e, data, b.label, b.rect[2], b.rect[3]);
-        e.addEventListener('pointerdown', () => e.classList.add('pressed'));
+        e.addEventListener('pointerdown', (ev) => {
+          if (handlers.barGrip(ev)) ev.preventDefault();
+          else e.classList.add('pressed');
+        });
         for (const end of ['pointerup', 'pointerleave', 'pointercancel'])
           e.addEventListener(end, () => e.classList.remove('pressed'));
         e.addEventListener('click', () => { if (!e.classList.contains('disabled')) handlers.button(b.id); });
@@ -276,11 +286,20 @@
       view.penColor(color);
     },
     unblank,
-    sheetDown(e) {
+    // A press on a component lying on the cover, within the grip under the bar, takes the bar.
+    barGrip(e) {
+      const entry = current();
+      if (!entry) return false;
+      const [x, y] = view.sheetPoint(e);
+      if (x < 0 || x >= board.sheet[2] || y < entry.height || y >= entry.height + board.barHeight + board.coverGrip) return false;
+      handlers.sheetDown(e, true);
+      return true;
+    },
+    sheetDown(e, onBar) {
       if (state.drawing || state.drag || !current()) return;
       const [x, y] = view.sheetPoint(e);
       const entry = current();
-      if (y < entry.height) {
+      if (y < entry.height && !onBar) {
         // The pen: any button, any finger, any stylus.
         state.drawing = { pointer: e.pointerId, stroke: { color: state.penColor, width: board.penWidth, points: [[x, y]] } };
       } else if (e.button === 0) {
@@ -300,7 +319,9 @@
         state.drawing.stroke.points.push([x, y]);
         view.liveStroke(state.drawing.stroke);
       } else if (state.drag && e.pointerId === state.drag.pointer) {
-        state.drag.proposed = Steps.proposed(state.drag.start, Math.round(y) - state.drag.pressY, [limitMin, limitMax]);
+        const proposed = Steps.proposed(state.drag.start, Math.round(y) - state.drag.pressY, [limitMin, limitMax]);
+        // The hatched line shows where the bar will rest: on a step it nearly reaches.
+        state.drag.proposed = Steps.snap(question().steps, proposed, board.snapReach);
         view.showHatch(state.drag.proposed);
       }
     },

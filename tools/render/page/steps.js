@@ -30,5 +30,20 @@ const Steps = (() => {
     return h === limits[0] ? 0 : h;
   }
 
-  return { next, previous, first, last, proposed };
+  // Where a drag that stops within `reach` of a step comes to rest: on the nearer step (the
+  // upper on a tie), so a near miss does not leave a row cut in half; 0 stays closed.
+  function snap(steps, h, reach) {
+    if (h === 0) return 0;
+    let best = h, distance = reach + 1;
+    for (const s of steps) {
+      const d = Math.abs(s - h);
+      if (d < distance) {
+        best = s;
+        distance = d;
+      }
+    }
+    return best;
+  }
+
+  return { next, previous, first, last, proposed, snap };
 })();
