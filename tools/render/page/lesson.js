@@ -314,11 +314,14 @@
       e.preventDefault();
     },
     sheetMove(e) {
-      const [x, y] = view.sheetPoint(e);
       if (state.drawing && e.pointerId === state.drawing.pointer) {
-        state.drawing.stroke.points.push([x, y]);
+        // Every position the pointer passed since the last event, for a smooth line from a
+        // fast stylus; one where the browser does not gather them.
+        const passed = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
+        for (const p of passed.length ? passed : [e]) state.drawing.stroke.points.push(view.sheetPoint(p));
         view.liveStroke(state.drawing.stroke);
       } else if (state.drag && e.pointerId === state.drag.pointer) {
+        const y = view.sheetPoint(e)[1];
         const proposed = Steps.proposed(state.drag.start, Math.round(y) - state.drag.pressY, [limitMin, limitMax]);
         // The hatched line shows where the bar will rest: on a step it nearly reaches.
         state.drag.proposed = Steps.snap(question().steps, proposed, board.snapReach);
