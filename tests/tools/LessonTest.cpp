@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace render;
@@ -125,4 +126,60 @@ TEST(LessonPage, ContentPolicyAllowsOnlyItsOwnScriptAndNoRequests)
     EXPECT_EQ(lessonLogoUrl(QStringLiteral("file:///etc/passwd")), QString());
     EXPECT_EQ(lessonLogoUrl(QStringLiteral("https://example.org/a b")), QString());
     EXPECT_EQ(lessonLogoUrl(QStringLiteral("https://example.org/maths/")), QStringLiteral("https://example.org/maths/"));
+}
+
+// The outlines read back, as a browser reads SVG path data, give every point of the path
+// rounded to whole units, across several outlines (after "z" a relative move starts from the
+// outline's beginning).
+TEST(LessonPage, GlyphOutlinesReadBackToTheRoundedPath)
+{
+    QPainterPath path;
+    path.moveTo(10.4, -700.6);
+    path.lineTo(300, -700);
+    path.cubicTo(420.2, -650, 480, -500.5, 400, -20);
+    path.lineTo(10.4, -700.6);
+    path.moveTo(100, -100);  // a second outline, not closed back to its start
+    path.lineTo(200, -100);
+    path.lineTo(150, -5);
+    path.moveTo(-50, 30);
+    path.lineTo(-40, 30);
+    const QString d = svgPathData(path);
+
+    std::vector<QPoint> read;
+    QPoint at, start;
+    const QRegularExpression token(QStringLiteral("[mlcz]|-?\\d+"));
+    QChar command;
+    std::vector<int> numbers;
+    auto flush = [&] {
+        if (command == QLatin1Char('m') || command == QLatin1Char('l')) {
+            ASSERT_EQ(numbers.size(), 2u);
+            at += QPoint(numbers[0], numbers[1]);
+            if (command == QLatin1Char('m'))
+                start = at;
+            read.push_back(at);
+        } else if (command == QLatin1Char('c')) {
+            ASSERT_EQ(numbers.size(), 6u);
+            for (int k = 0; k < 3; ++k)
+                read.push_back(at + QPoint(numbers[2 * k], numbers[2 * k + 1]));
+            at = read.back();
+        } else if (command == QLatin1Char('z')) {
+            at = start;
+        }
+        numbers.clear();
+    };
+    for (auto it = token.globalMatch(d); it.hasNext();) {
+        const QString t = it.next().captured();
+        if (t.front().isLetter()) {
+            flush();
+            command = t.front();
+        } else {
+            numbers.push_back(t.toInt());
+        }
+    }
+    flush();
+    ASSERT_EQ(read.size(), static_cast<std::size_t>(path.elementCount())) << d.toStdString();
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        EXPECT_EQ(read[i], QPoint(int(std::lround(e.x)), int(std::lround(e.y)))) << i << " in " << d.toStdString();
+    }
 }

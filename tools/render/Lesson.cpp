@@ -95,61 +95,55 @@ QJsonValue position(qreal v)
     return rounded;
 }
 
-// SVG path data of a glyph outline, relative moves between whole units so that rounding never
-// accumulates.
-QString pathData(const QPainterPath& path)
+}  // namespace
+
+// SVG path data of a glyph outline: relative moves between points rounded to whole units, so
+// that rounding never accumulates, and no separator where a minus sign or a letter does.
+QString svgPathData(const QPainterPath& path)
 {
     QString d;
-    int px = 0, py = 0;
-    auto rel = [&](const QPointF& p) {
-        const int x = static_cast<int>(std::lround(p.x())), y = static_cast<int>(std::lround(p.y()));
-        const QString s = QString::number(x - px) + (y - py < 0 ? QString() : QStringLiteral(" ")) + QString::number(y - py);
-        return std::make_pair(s, QPoint(x, y));
-    };
-    auto separated = [&](const QString& s) {
-        if (!d.isEmpty() && !d.back().isLetter() && !s.startsWith(QLatin1Char('-')))
+    QPoint at;     // the current point, in whole units
+    QPoint start;  // where the current outline began: after "z" the current point is there again
+    auto number = [&](int v) {
+        if (!d.isEmpty() && !d.back().isLetter() && v >= 0)
             d += QLatin1Char(' ');
-        d += s;
+        d += QString::number(v);
     };
-    QPoint start;
+    auto rounded = [](qreal x, qreal y) { return QPoint(int(std::lround(x)), int(std::lround(y))); };
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            if (i > 0)
+        if (e.isMoveTo() || e.isLineTo()) {
+            if (e.isMoveTo() && i > 0) {
                 d += QLatin1Char('z');
-            d += QLatin1Char('m');
-            const auto [s, p] = rel(e);
-            separated(s);
-            px = p.x(), py = p.y();
-            start = p;
-        } else if (e.isLineTo()) {
-            d += QLatin1Char('l');
-            const auto [s, p] = rel(e);
-            separated(s);
-            px = p.x(), py = p.y();
+                at = start;
+            }
+            d += QLatin1Char(e.isMoveTo() ? 'm' : 'l');
+            const QPoint p = rounded(e.x, e.y);
+            number(p.x() - at.x());
+            number(p.y() - at.y());
+            at = p;
+            if (e.isMoveTo())
+                start = p;
         } else if (e.isCurveTo()) {
+            // A cubic curve's two control points and end point, all relative to its start.
             d += QLatin1Char('c');
-            const int x0 = px, y0 = py;
+            QPoint p;
             for (int k = 0; k < 3; ++k) {
                 const QPainterPath::Element c = path.elementAt(i + k);
-                const int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
-                // Control points of a relative curve are all relative to its start.
-                QString s = QString::number(x - x0) + (y - y0 < 0 ? QString() : QStringLiteral(" ")) +
-                            QString::number(y - y0);
-                if (k > 0 && !s.startsWith(QLatin1Char('-')))
-                    d += QLatin1Char(' ');
-                d += s;
-                if (k == 2)
-                    px = x, py = y;
+                p = rounded(c.x, c.y);
+                number(p.x() - at.x());
+                number(p.y() - at.y());
             }
+            at = p;
             i += 2;
         }
     }
     if (!d.isEmpty())
         d += QLatin1Char('z');
-    Q_UNUSED(start);
     return d;
 }
+
+namespace {
 
 // The glyphs and text shapes a page uses, each defined once.
 class GlyphBook {
@@ -211,7 +205,7 @@ private:
         QRawFont units = raw;
         units.setPixelSize(kGlyphUnits);
         const int id = glyphs_.size();
-        glyphs_.append(pathData(units.pathForGlyph(index)));
+        glyphs_.append(svgPathData(units.pathForGlyph(index)));
         glyphIndex_.insert(key, id);
         return id;
     }

@@ -18,6 +18,7 @@
 #include "tools/render/Render.h"
 
 #include <QByteArray>
+#include <QPainterPath>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -38,6 +39,10 @@ QString lessonLogoAddress();
 // The logo's link as the page carries it: the address when it is http or https with a host,
 // otherwise empty (the logo then links nowhere).
 QString lessonLogoUrl(const QString& address);
+
+// SVG path data ("m", "l", "c" and "z", relative, in whole units) of an outline: every point
+// rounded to the nearest whole unit, and nothing else lost.
+QString svgPathData(const QPainterPath& path);
 
 // The whole page. The same questions give the same bytes.
 QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QString& logoUrl,
