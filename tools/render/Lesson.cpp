@@ -268,6 +268,7 @@ QJsonObject button(GlyphBook& book, const QString& id, const QRect& r, const QFo
                    worksheet::TColor color = worksheet::kBlack)
 {
     return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), text},
             {QStringLiteral("rect"), rect(r)},
             {QStringLiteral("label"), label(book, font, text, r.size(), true, color)}};
 }

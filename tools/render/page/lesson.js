@@ -87,6 +87,8 @@
       for (const b of board.buttons) {
         const e = div('button', b.rect, root);
         e.setAttribute('role', 'button');
+        // Its caption is drawn as glyphs; a screen reader reads the name, set as a value.
+        e.setAttribute('aria-label', b.name);
         e.dataset.id = b.id;
         Draw.label(e, data, b.label, b.rect[2], b.rect[3]);
         e.addEventListener('pointerdown', (ev) => {
