@@ -5,7 +5,7 @@
 #   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick,
 #                                    poppler-utils, the Debian package tools and the
 #                                    desktop file validators, and Chromium with its driver
-#                                    for the lesson page's browser tests)
+#                                    for the lesson page's browser tests, Firefox as a second engine)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
 set -euo pipefail
 
@@ -24,7 +24,7 @@ case "${1:-}" in
     packages+=(xvfb xauth xdotool imagemagick poppler-utils "${package_tools[@]}")
     packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin)
     # The lesson page is driven in a real browser by /usr/bin/python3.
-    packages+=(chromium chromium-driver python3-selenium python3-pil)
+    packages+=(chromium chromium-driver python3-selenium python3-pil firefox-esr)
     ;;
   --package)
     packages+=("${package_tools[@]}")

@@ -9,6 +9,7 @@ usage: lesson_page_test.py RENDERER
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -435,6 +436,35 @@ class LessonPage(unittest.TestCase):
                        check=True, env=env, capture_output=True)
         self.b.open(plain)
         self.assertEqual(self.b.js("return document.querySelectorAll('a').length"), 0)
+
+
+class SecondEngine(unittest.TestCase):
+    """Firefox, headless, where it is installed: the page opens on its first question drawn
+    where the renderer draws it (no driver: Firefox's own screenshot of the opened page)."""
+
+    @unittest.skipUnless(shutil.which('firefox-esr'), 'firefox-esr is not installed')
+    def test_first_question_drawn_where_the_renderer_draws_it(self):
+        folder = tempfile.mkdtemp(prefix='solverboard-firefox-')
+        try:
+            for caption, seed in (('Q06', 5), ('Q11', 8)):
+                with self.subTest(caption=caption):
+                    page = os.path.join(folder, 'lesson.html')
+                    render(RENDERER, '--lesson', '--question', caption, '--count', '1', '--seed', str(seed),
+                           '-o', page)
+                    shot = os.path.join(folder, 'shot.png')
+                    profile = tempfile.mkdtemp(dir=folder)
+                    subprocess.run(['firefox-esr', '--headless', '--no-remote', '--profile', profile, '--screenshot',
+                                    shot, '--window-size=1024,768', 'file://' + page],
+                                   check=True, capture_output=True, timeout=120)
+                    reveal = lesson_data(page)['questions'][0]['reveal']
+                    png = os.path.join(folder, 'q.png')
+                    render(RENDERER, '--question', caption, '--seed', str(seed), '--format', 'png', '-o', png)
+                    board = Image.open(png).convert('RGB').crop((0, 0, 775, reveal))
+                    sheet = Image.open(shot).convert('RGB').crop((SHEET_X, SHEET_Y, SHEET_X + 775, SHEET_Y + reveal))
+                    self.assertEqual(misplaced(board, sheet, 1), 0, 'ink of the board missing in the page')
+                    self.assertEqual(misplaced(sheet, board, 1), 0, 'ink in the page the board lacks')
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == '__main__':
