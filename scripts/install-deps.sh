@@ -3,8 +3,9 @@
 # Idempotent: a machine that already has everything is left alone.
 #   scripts/install-deps.sh          build and run
 #   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick,
-#                                    poppler-utils, the Debian package tools and the
-#                                    desktop file validators)
+#                                    poppler-utils, the Debian package tools, the
+#                                    desktop file validators, and Xorg's dummy driver with
+#                                    xrandr for a desktop of two screens)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
 set -euo pipefail
 
@@ -22,6 +23,7 @@ case "${1:-}" in
   --test)
     packages+=(xvfb xauth xdotool imagemagick poppler-utils "${package_tools[@]}")
     packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin)
+    packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
     ;;
   --package)
     packages+=("${package_tools[@]}")
