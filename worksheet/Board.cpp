@@ -54,6 +54,7 @@ void Board::startAfresh()
 {
     sheet_.clear();
     strokes_.clear();
+    done_.clear();
     redo_.clear();
     open_.clear();
 }
@@ -114,10 +115,12 @@ void Board::closeStroke(int stroke)
         return;
     open_.erase(open);
     const auto it = std::find_if(strokes_.begin(), strokes_.end(), [stroke](const Stroke& s) { return s.id == stroke; });
-    if (it->segments.empty())
+    if (it->segments.empty()) {
         strokes_.erase(it);
-    else
+    } else {
         it->id = 0;
+        done_.push_back({InkStep::Kind::Stroke, {}});
+    }
 }
 
 void Board::closeAllStrokes()
@@ -129,10 +132,18 @@ void Board::closeAllStrokes()
 bool Board::undoStroke()
 {
     closeAllStrokes();
-    if (strokes_.empty())
+    if (done_.empty())
         return false;
-    redo_.push_back(std::move(strokes_.back()));
-    strokes_.pop_back();
+    InkStep step = std::move(done_.back());
+    done_.pop_back();
+    if (step.kind == InkStep::Kind::Stroke) {
+        step.strokes.push_back(std::move(strokes_.back()));
+        strokes_.pop_back();
+    } else {
+        strokes_ = std::move(step.strokes);
+        step.strokes.clear();
+    }
+    redo_.push_back(std::move(step));
     emit repaintNeeded();
     return true;
 }
@@ -142,8 +153,17 @@ bool Board::redoStroke()
     closeAllStrokes();
     if (redo_.empty())
         return false;
-    strokes_.push_back(std::move(redo_.back()));
+    InkStep step = std::move(redo_.back());
     redo_.pop_back();
+    if (step.kind == InkStep::Kind::Clear) {
+        step.strokes = std::move(strokes_);
+        strokes_.clear();
+        done_.push_back(std::move(step));
+        emit repaintNeeded();
+        return true;
+    }
+    strokes_.push_back(std::move(step.strokes.back()));
+    done_.push_back({InkStep::Kind::Stroke, {}});
     // Painting the stroke over what shows is what painting everything again would give.
     for (const DrawOp& op : strokes_.back().segments)
         emit painted(op);
@@ -153,12 +173,30 @@ bool Board::redoStroke()
 bool Board::clearInk()
 {
     closeAllStrokes();
-    if (strokes_.empty() && redo_.empty())
+    if (strokes_.empty())
         return false;
+    done_.push_back({InkStep::Kind::Clear, std::move(strokes_)});
     strokes_.clear();
+    // Like a new stroke, a clear ends what could be put back.
     redo_.clear();
     emit repaintNeeded();
     return true;
+}
+
+BoardPage Board::page()
+{
+    closeAllStrokes();
+    return {sheet_, strokes_, done_, redo_};
+}
+
+void Board::setPage(BoardPage page)
+{
+    open_.clear();
+    sheet_ = std::move(page.sheet);
+    strokes_ = std::move(page.strokes);
+    done_ = std::move(page.done);
+    redo_ = std::move(page.undone);
+    emit repaintNeeded();
 }
 
 const QImage& Board::image() const

@@ -33,6 +33,24 @@ struct Stroke {
     int id = 0;  // which pen's stroke in progress this is, while it is one
 };
 
+// One step of the ink's history: a stroke drawn, or all the ink cleared at once. A stroke step
+// that is done keeps its stroke among the strokes that show; one taken back carries it here.
+// A clear carries the strokes it took away while it is done.
+struct InkStep {
+    enum class Kind { Stroke, Clear };
+    Kind kind = Kind::Stroke;
+    std::vector<Stroke> strokes;
+};
+
+// Everything a worksheet is, without its pixels: what the question drew, the ink that shows,
+// and the ink's history both ways. A lesson keeps one of these for every question it has left.
+struct BoardPage {
+    std::vector<DrawOp> sheet;
+    std::vector<Stroke> strokes;
+    std::vector<InkStep> done;
+    std::vector<InkStep> undone;
+};
+
 // One pointer's stroke in progress on a board. Each view that takes the pen keeps its own, so
 // that strokes begun on two views at once never join, and each ends its own.
 class Pen {
@@ -88,13 +106,20 @@ public:
     void endStroke() { pen_.end(); }
     bool strokeInProgress() const { return pen_.drawing(); }
 
-    // Ink history. Each ends every stroke in progress and returns whether anything changed;
-    // what shows afterwards is exactly the sheet with the remaining strokes painted in order.
+    // Ink history: strokes and clears, taken back and put back in the order they were done.
+    // Each ends every stroke in progress and returns whether anything changed; what shows
+    // afterwards is exactly the sheet with the remaining strokes painted in order. Clearing is a
+    // step like a stroke, so Delete pressed by mistake is taken back by the undo key.
     bool undoStroke();
     bool redoStroke();
     bool clearInk();
-    bool canUndo() const { return !strokes_.empty(); }
+    bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
+
+    // The whole document, to be kept while another question is on the board and given back
+    // later exactly as it was (every stroke in progress ends first).
+    BoardPage page();
+    void setPage(BoardPage page);
 
     // The sheet and its ink at 1x, kept current from the first call on. The object stays the
     // same for the board's life.
@@ -141,7 +166,8 @@ private:
 
     std::vector<DrawOp> sheet_;
     std::vector<Stroke> strokes_;
-    std::vector<Stroke> redo_;
+    std::vector<InkStep> done_;
+    std::vector<InkStep> redo_;
     std::vector<int> open_;  // the ids of the strokes in progress
     int lastStrokeId_ = 0;
     int visibleHeight_ = kImageHeight;
