@@ -69,11 +69,11 @@ TeacherView::TeacherView(worksheet::Board& board, QWidget* parent)
 
 TeacherView::~TeacherView() = default;
 
-void TeacherView::setQuestion(const QString& caption, const std::vector<int>& steps)
+void TeacherView::setQuestion(const QString& caption, const std::vector<int>& steps, const QElapsedTimer& drawnAt)
 {
     caption_ = caption;
     steps_ = steps;
-    drawnAt_.start();
+    drawnAt_ = drawnAt;
     clock_->start();
     update();
 }

@@ -39,8 +39,9 @@ public:
     explicit TeacherView(worksheet::Board& board, QWidget* parent = nullptr);
     ~TeacherView() override;
 
-    // A new question on the board: its type caption ("Q04") and its steps; the clock starts.
-    void setQuestion(const QString& caption, const std::vector<int>& steps);
+    // The question on the board: its type caption ("Q04"), its steps, and the clock started
+    // when it was drawn.
+    void setQuestion(const QString& caption, const std::vector<int>& steps, const QElapsedTimer& drawnAt);
     // Where the keys pressed here go: the window, which acts on them as on its own.
     void setKeyTarget(QWidget* target) { keyTarget_ = target; }
     // The pen's colour for the next stroke drawn here: the window's chosen colour.

@@ -66,7 +66,9 @@ void TeacherViewTest::init()
     steps_ = worksheet::revealSteps(board_->sheet(), board_->visibleHeight());
     view_ = std::make_unique<app::TeacherView>(*board_);
     view_->setGeometry(0, 0, 1280, 984);  // a laptop's 1280 x 1024 less its panel
-    view_->setQuestion(QStringLiteral("Q04"), steps_);
+    QElapsedTimer drawnAt;
+    drawnAt.start();
+    view_->setQuestion(QStringLiteral("Q04"), steps_, drawnAt);
     view_->show();
     QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
 }
