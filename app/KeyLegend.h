@@ -30,7 +30,7 @@ inline constexpr KeyLegendEntry kKeyLegend[] = {
     {u"Delete", u"清除全部筆跡"},
     {u"F11  F5", u"全螢幕"},
     {u"Esc", u"離開全螢幕"},
-    {u"P", u"教師畫面（兩個螢幕）"},
+    {u"P", u"教師畫面（兩螢幕）"},
     {u"B  .", u"黑畫面，按任一鍵還原"},
     {u"Ctrl+S", u"儲存黑板"},
     {u"?", u"顯示／隱藏本說明"},
