@@ -629,6 +629,8 @@ void TfSolverBoard::closeEvent(QCloseEvent* event)
     // the board was shown: a window left on a projector could not be closed from the board.
     if (host_)
         host_->hide();
+    if (teacher_)
+        teacher_->hide();
     emit closed();
 }
 
