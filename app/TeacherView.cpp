@@ -4,6 +4,7 @@
 
 #include "app/BoardFit.h"
 #include "app/Geometry.h"
+#include "app/RevealBar.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RevealSteps.h"
@@ -28,6 +29,8 @@ const QColor kBackground(24, 24, 24);  // as the board's own margins
 // Over what the class cannot see yet: the rows stay readable, the difference plain.
 const QColor kTint(40, 70, 160, 72);
 const QColor kNextEdge(220, 0, 0);
+const QColor kProposed(0, 0, 128);
+constexpr int kEdgeGrip = 6;  // view pixels either side of the edge that take a press
 
 // A scale the worksheet can be painted at, however small the view is.
 qreal tidyScale(qreal scale) { return std::max(1.0 / 16, scale); }
@@ -41,6 +44,8 @@ TeacherView::TeacherView(worksheet::Board& board, QWidget* parent)
     setWindowTitle(QStringLiteral("fSolverBoard 教師畫面"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // For the cursor over the edge of what the class sees.
+    setMouseTracking(true);
     picture_.onChanged = [this](const QRect& r) { update(toView(r).toAlignedRect()); };
     connect(&board_, &worksheet::Board::visibleHeightChanged, this, [this] { update(); });
 
@@ -155,6 +160,18 @@ void TeacherView::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(kNextEdge, 2, Qt::DashLine));
         painter.drawLine(QPointF(sheet_.left(), y), QPointF(sheet_.right(), y));
     }
+    // Where a drag of the edge would leave it.
+    if (dragging_) {
+        const qreal y = sheet_.y() + proposed_ * sheetScale();
+        painter.setPen(QPen(kProposed, 3, Qt::DotLine));
+        painter.drawLine(QPointF(sheet_.left(), y), QPointF(sheet_.right(), y));
+    }
+}
+
+bool TeacherView::onEdge(QPointF pos) const
+{
+    const qreal edge = sheet_.y() + std::min(board_.visibleHeight(), kImgHeight) * sheetScale();
+    return pos.x() >= sheet_.left() && pos.x() <= sheet_.right() && std::abs(pos.y() - edge) <= kEdgeGrip;
 }
 
 void TeacherView::resizeEvent(QResizeEvent* event)
@@ -177,21 +194,50 @@ void TeacherView::keyReleaseEvent(QKeyEvent* event)
 
 void TeacherView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !sheet_.contains(event->position()))
+    if (event->button() != Qt::LeftButton)
         return;
-    pen_.begin(penColor ? penColor() : kFirstPenColor, kPenWidth, toSheet(event->position()));
+    if (onEdge(event->position())) {
+        dragging_ = true;
+        pressY_ = event->position().y();
+        startHeight_ = board_.visibleHeight();
+        proposed_ = startHeight_;
+        update();
+        return;
+    }
+    if (sheet_.contains(event->position()))
+        pen_.begin(penColor ? penColor() : kFirstPenColor, kPenWidth, toSheet(event->position()));
 }
 
 void TeacherView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (dragging_) {
+        const int dy = static_cast<int>(std::lround((event->position().y() - pressY_) / sheetScale()));
+        proposed_ = worksheet::snapToStep(steps_, RevealBar::proposedHeight(startHeight_, dy));
+        update();
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        if (onEdge(event->position()))
+            setCursor(Qt::SplitVCursor);
+        else
+            unsetCursor();
+        return;
+    }
     // The picture follows the board, which tells it what the segment touched.
     pen_.extend(toSheet(event->position()));
 }
 
 void TeacherView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        pen_.end();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (dragging_) {
+        dragging_ = false;
+        update();
+        emit heightChosen(proposed_);
+        return;
+    }
+    pen_.end();
 }
 
 void TeacherView::closeEvent(QCloseEvent* event)

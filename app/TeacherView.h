@@ -13,6 +13,10 @@
 //   |- - - - - - - - - - - - - - the next step's edge        |           |
 //   +--------------------------------------------------------+-----------+
 //
+// The edge of what the class sees is a bar here too: dragged, it proposes a visible height as
+// the bar under the board's worksheet does, shown by a line, and on release asks the window
+// for it (a near miss lands on its step). Elsewhere on the worksheet a press draws.
+//
 // It is not a copy: it keeps its own picture of the one board at its own scale and its own pen,
 // so a stroke drawn here is a stroke on the board, and the class's view shows it at once, at its
 // scale. The keys go to the window as if pressed there; the question buttons and RANDOM ask the
@@ -63,6 +67,8 @@ signals:
     // A question button here: the handler number it stands for.
     void questionChosen(int handlerNumber);
     void randomChosen();
+    // A drag of the edge of what the class sees was released at this visible height.
+    void heightChosen(int height);
     // The view was closed: presenter mode ends.
     void closed();
 
@@ -79,6 +85,7 @@ protected:
 private:
     void layOut();
     QPoint toSheet(QPointF pos) const;
+    bool onEdge(QPointF pos) const;
     QRectF toView(const QRect& sheetRect) const;
 
     worksheet::Board& board_;
@@ -91,6 +98,10 @@ private:
     QTimer* clock_ = nullptr;
     std::vector<QPushButton*> buttons_;
     QRectF sheet_;  // the worksheet in the view's coordinates
+    bool dragging_ = false;  // the edge of what the class sees, with the left button
+    qreal pressY_ = 0;
+    int startHeight_ = 0;
+    int proposed_ = 0;
 };
 
 }  // namespace app

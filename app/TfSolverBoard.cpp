@@ -490,6 +490,7 @@ bool TfSolverBoard::setPresenter(bool on)
     teacher_->penColor = [this] { return mColor; };
     connect(teacher_.get(), &TeacherView::questionChosen, this, &TfSolverBoard::callHandler);
     connect(teacher_.get(), &TeacherView::randomChosen, this, &TfSolverBoard::btnQallClick);
+    connect(teacher_.get(), &TeacherView::heightChosen, this, &TfSolverBoard::setVisibleHeight);
     // Closed from the desktop: presenter mode ends once the view's own close is through.
     connect(teacher_.get(), &TeacherView::closed, this, [this] { QTimer::singleShot(0, this, [this] { setPresenter(false); }); });
     questionShown();

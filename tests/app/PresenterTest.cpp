@@ -117,6 +117,10 @@ void PresenterTest::eitherViewActsOnTheOneBoard()
     // The bar on the board moves the tint as well.
     w_->setVisibleHeight(w_->revealSteps().at(2));
     QCOMPARE(teacher->stepText(), QStringLiteral("第 3 步／共 %1 步").arg(w_->revealSteps().size()));
+    // And the edge dragged on the teacher's view moves the board's bar.
+    emit teacher->heightChosen(w_->revealSteps().back());
+    QCOMPARE(w_->visibleHeight(), w_->revealSteps().back());
+    QCOMPARE(w_->Splitter1->geometry().top(), w_->revealSteps().back());
 
     // A stroke on the teacher's view, in the window's pen colour, shows on both views.
     w_->Shape7MouseDown(w_->swatches[1]);  // red

@@ -45,6 +45,7 @@ private slots:
     void theStripReadsTheStepsAndFollowsTheBoard();
     void aStrokeHereIsAStrokeOnTheBoardInTheSamePlace();
     void keysGoToTheWindowAndButtonsAskForQuestions();
+    void theEdgeOfWhatTheClassSeesIsABar();
 
 private:
     std::unique_ptr<worksheet::Board> board_;
@@ -194,6 +195,38 @@ void TeacherViewTest::keysGoToTheWindowAndButtonsAskForQuestions()
     QSignalSpy closed(view_.get(), &app::TeacherView::closed);
     view_->close();
     QCOMPARE(closed.count(), 1);
+}
+
+void TeacherViewTest::theEdgeOfWhatTheClassSeesIsABar()
+{
+    QSignalSpy chosen(view_.get(), &app::TeacherView::heightChosen);
+    const qreal s = view_->sheetScale();
+    const auto onView = [&](qreal x, qreal y) {
+        return (view_->sheetRect().topLeft() + QPointF(x, y) * s).toPoint();
+    };
+    // Pressed just above the edge and dragged to 3 worksheet pixels past the third step: it
+    // lands on the step, and nothing is drawn.
+    const int from = board_->visibleHeight();
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from - 2));
+    QTest::mouseMove(view_.get(), onView(400, steps_[2] + 1));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(400, steps_[2] + 1));
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.takeFirst().at(0).toInt(), steps_[2]);
+    QVERIFY(board_->strokes().empty());
+    QCOMPARE(board_->visibleHeight(), from);  // the window decides, not the view
+
+    // Dragged to the top, the worksheet closes, as with the board's bar.
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from + 3));
+    QTest::mouseMove(view_.get(), onView(400, 1));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(400, 1));
+    QCOMPARE(chosen.takeFirst().at(0).toInt(), 0);
+
+    // A press well away from the edge draws instead.
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from + 40));
+    QTest::mouseMove(view_.get(), onView(450, from + 60));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(450, from + 60));
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(board_->strokes().size(), 1u);
 }
 
 int main(int argc, char** argv)
