@@ -17,7 +17,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 start() {
   local geometry=$1
   shift
-  xvfb_start "$geometry" 261 300 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+  xvfb_start "$geometry" 340 380 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
   env "$@" "$program" >"$work/program.log" 2>&1 &
   pid=$!
   pids+=($pid)
@@ -189,13 +189,13 @@ sheet bare
 draw_stroke 200 40 400 100
 sheet inked
 ink_button() { xdotool mousemove $((X + 963)) $((Y + $1)) click 1; sleep 0.5; }
-ink_button 625  # 收回
+ink_button 641  # 收回
 sheet undone
 same bare undone "收回 did not take the stroke back"
-ink_button 673  # 畫回
+ink_button 689  # 畫回
 sheet redone
 same inked redone "畫回 did not put the stroke back"
-ink_button 721  # 清除
+ink_button 737  # 清除
 sheet cleared
 same bare cleared "清除 did not clear the ink"
 exit_button
