@@ -247,4 +247,11 @@ void TeacherView::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
+void TeacherView::hideEvent(QHideEvent* event)
+{
+    pen_.end();
+    dragging_ = false;
+    QWidget::hideEvent(event);
+}
+
 }  // namespace app

@@ -81,6 +81,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A hidden view draws no more: its stroke in progress ends, so that it joins the history.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void layOut();

@@ -83,8 +83,16 @@ void PresenterTest::theBoardGoesToTheProjectorAndComesBackWithItsInk()
     teacher->grab();
     QCOMPARE(teacher->shownImage(), w_->board()->render(teacher->sheetScale()));
 
+    // Presenter mode ends in the middle of a stroke on the teacher's view: the stroke is kept,
+    // and is the last step of the ink's history.
+    const auto onTeacher = [&](QPoint p) { return (teacher->sheetRect().topLeft() + QPointF(p) * teacher->sheetScale()).toPoint(); };
+    QTest::mousePress(teacher, Qt::LeftButton, {}, onTeacher({500, 300}));
+    QTest::mouseMove(teacher, onTeacher({600, 310}));
     QTest::keyClick(teacher, Qt::Key_P);
     QVERIFY(!w_->presenter());
+    QCOMPARE(w_->board()->strokes().size(), 2u);
+    QVERIFY(!w_->board()->strokes().back().segments.empty());
+    w_->undoStroke();
     QVERIFY(!w_->teacherView());
     QVERIFY(w_->host()->isVisible());
     QCOMPARE(w_->host()->screen()->name(), QStringLiteral("laptop"));
