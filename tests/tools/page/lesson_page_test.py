@@ -414,6 +414,26 @@ class LessonPage(unittest.TestCase):
         self.assertGreater(self.b.js("return document.querySelectorAll('#ops use').length"), 20)
         self.assertEqual([e for e in self.b.driver.get_log('browser') if e['level'] == 'SEVERE'], [])
 
+    def test_texts_with_markup_stay_text(self):
+        # Every text read from input reaches the page in its data block, as the renderer
+        # escapes it; here a caption and a command full of markup stand for any such text.
+        with open(self.page, encoding='utf-8') as f:
+            page = f.read()
+        hostile = '<img src=x onerror="window.ran=1"></script><script>window.ran=2</script>'
+        escaped = json.dumps(hostile)[1:-1].replace('<', '\\u003c').replace('>', '\\u003e').replace('&', '\\u0026')
+        self.assertNotIn('<', escaped)
+        self.assertIn('"caption":"Q01","ops"', page)
+        page = page.replace('"caption":"Q01","ops"', '"caption":"%s","ops"' % escaped, 1)
+        page = page.replace('"command":"', '"command":"' + escaped, 1)
+        crafted = os.path.join(self.folder, 'crafted.html')
+        with open(crafted, 'w', encoding='utf-8') as f:
+            f.write(page)
+        self.b.open(crafted)
+        self.assertEqual(self.b.question(), '%s %d' % (hostile, SEED))  # shown as the text it is
+        self.assertIsNone(self.b.js('return window.ran'))
+        self.assertEqual(self.b.js("return document.querySelectorAll('img').length"), 1)  # the logo
+        self.assertEqual(self.b.js("return document.querySelectorAll('script').length"), 2)
+
     def test_same_command_same_bytes(self):
         # A few runs: each process lays its texts out afresh, with its own hash seeds.
         with open(self.page, 'rb') as f:
