@@ -23,6 +23,7 @@ constexpr long long kMaxPercent = 999;        // Q01 to Q03: 1% to 999%, not 100
 constexpr long long kMaxDecimalCoefficient = 9999;  // Q04, Q05: 0.01 to 99.99 (hundredths), not 1
 constexpr long long kMaxDecimalConstant = 9999;     // Q02 to Q05: 0.01 to 99.99 (hundredths)
 constexpr long long kMaxDecimalAnswer = 999;   // Q01 to Q05: a whole answer from -999 to 999
+constexpr long long kMaxDecimalSide = 99999;   // Q01 to Q05: right sides within -999.99..999.99 (hundredths)
 constexpr long long kMaxFractionTerm = 99;     // numerators 1..99, denominators 2..99, divisors 2..99
 constexpr long long kMaxWhole = 999;           // constants n, n1, c and the right side n2
 constexpr long long kMaxFractionSide = 9999;   // Q06 to Q12: right sides and answers within -9999..9999
@@ -428,8 +429,7 @@ private:
         if (!side(inside, depth + 1, refusal))
             return false;
         if (peek().kind != Token::Close) {
-            refusal = peek().kind == Token::End ? Refusal{QStringLiteral("這個左括號沒有對應的右括號。"), open, 1}
-                                                : unexpected();
+            refusal = {QStringLiteral("這個左括號沒有對應的右括號。"), open, 1};
             return false;
         }
         const int close = peek().pos;
@@ -600,6 +600,9 @@ bool decimalType(const Shape& s, const Factor& coefficient, Checker& check, Ques
             return check.fail(QStringLiteral("係數 1 不必除；請換一個係數，例如 0.5。"), at);
     }
 
+    if (!s.constant && !percent)
+        return check.fail(QStringLiteral("沒有常數項的小數係數不是題型表裡的形狀；請寫成百分數，例如 x × %1% = 1.5。")
+                              .arg(p));
     long long c = 0;
     int sign = 0;
     if (s.constant) {
@@ -611,6 +614,12 @@ bool decimalType(const Shape& s, const Factor& coefficient, Checker& check, Ques
     }
     // (p / 100) a + sign c = right, everything but a in hundredths: p a = right - sign c.
     const long long t = s.right - sign * c;  // hundredths
+    if (!check.decimal(s.right, s.rightAt, QStringLiteral("等號右邊"), -kMaxDecimalSide, kMaxDecimalSide))
+        return false;
+    if (t < -kMaxDecimalSide || t > kMaxDecimalSide)
+        return check.fail(QStringLiteral("消去常數後的右邊 %1 太大了，黑板上寫不下；要在 %2 到 %3 之間。")
+                              .arg(hundredthsText(t), hundredthsText(-kMaxDecimalSide), hundredthsText(kMaxDecimalSide)),
+                          s.rightAt);
     const QString coefficientText = hundredthsText(p);
     if (t % p != 0) {
         const long long good = nearestMultiple(t, p) + sign * c;

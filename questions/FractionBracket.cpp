@@ -137,6 +137,7 @@ QuestionResult drawFractionBracket(Canvas& canvas, const BracketValues& values, 
     bar(canvas, vLeft, vLeft + W, momY);
     cancelMark(canvas, vLeft, W, momStrokeTop, momStrokeBottom, kBlack);
     note(canvas, vLeft + W + fSize / 6, oneBelowY, one, kBlue);
+    const int reciprocalOneEnd = vLeft + W + fSize / 6 + canvas.textWidth(one);
 
     // Left side, built leftward from the free space of the letter: the multiplier m/b, ×, the
     // bracket, and the coefficient b/m, each number struck with its small 1. The letter's
@@ -180,8 +181,9 @@ QuestionResult drawFractionBracket(Canvas& canvas, const BracketValues& values, 
     note(canvas, vLeft - fSize, rowY(LineCode, 3.9),
          m + QStringLiteral(" ÷ ") + m + QStringLiteral(" = 1　也對消了"), kNavy);
 
-    // Why t became k: "b 的 k倍是 t".
-    multipleNote(canvas, E + wEQuare + 5 * fSize, noteY, b + QStringLiteral(" 的 "), kText,
+    // Why t became k: "b 的 k倍是 t". It starts 5 fSize after the right side begins, or later
+    // where a long t pushes the reciprocal's small 1 that far.
+    multipleNote(canvas, std::max(E + wEQuare + 5 * fSize, reciprocalOneEnd + fSize / 4), noteY, b + QStringLiteral(" 的 "), kText,
                  QStringLiteral("倍是 ") + t);
     fullSizeBlack(canvas);
 
