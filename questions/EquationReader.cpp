@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 namespace questions {
@@ -983,6 +984,36 @@ struct TextOf {
 QString equationText(const Question& question)
 {
     return std::visit(TextOf{question.type}, question.values);
+}
+
+std::vector<std::pair<QString, QString>> valueFields(const Question& question)
+{
+    using Fields = std::vector<std::pair<QString, QString>>;
+    auto n = [](long long v) { return QString::number(v); };
+    auto letter = [](int position) { return std::make_pair(QStringLiteral("letter"), worksheet::vCode(position)); };
+    const bool percent = question.type <= 3;
+    return std::visit(
+        [&](const auto& v) -> Fields {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, PercentTimesValues>)
+                return {letter(v.letter), {QStringLiteral("p"), n(v.p)}, {QStringLiteral("a"), n(v.a)}};
+            else if constexpr (std::is_same_v<V, ConstantTermValues>)
+                return {letter(v.letter), {QStringLiteral("p"), percent ? n(v.p) : hundredthsText(v.p)},
+                        {QStringLiteral("c"), hundredthsText(v.c)}, {QStringLiteral("a"), n(v.a)}};
+            else if constexpr (std::is_same_v<V, FractionValues>)
+                return {letter(v.letter), {QStringLiteral("b"), n(v.b)}, {QStringLiteral("m"), n(v.m)},
+                        {QStringLiteral("t"), n(v.t)}};
+            else if constexpr (std::is_same_v<V, FractionConstantValues>)
+                return {letter(v.letter), {QStringLiteral("b"), n(v.b)}, {QStringLiteral("m"), n(v.m)},
+                        {QStringLiteral("t"), n(v.t)}, {QStringLiteral("n"), n(v.n)}};
+            else if constexpr (std::is_same_v<V, OverDivisorValues>)
+                return {letter(v.letter), {QStringLiteral("r"), n(v.r)}, {QStringLiteral("n1"), n(v.n1)},
+                        {QStringLiteral("n2"), n(v.n2)}};
+            else
+                return {letter(v.letter), {QStringLiteral("b"), n(v.b)}, {QStringLiteral("m"), n(v.m)},
+                        {QStringLiteral("c"), n(v.c)}, {QStringLiteral("k"), n(v.k)}};
+        },
+        question.values);
 }
 
 }  // namespace questions

@@ -15,6 +15,8 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace questions {
 
@@ -35,5 +37,9 @@ constexpr int kMaxEquationLength = 120;
 // The question row as a teacher would type it back: "x × 30% + 0.5 = 2.6", "3/5 x = 12",
 // "(x + 5)/3 = 4", "2/3 (x + 4) = 8". readEquation gives the same question back.
 QString equationText(const Question& question);
+
+// The question's values by name, each as the sheet writes it: ("letter", "x"), ("p", "30"),
+// ("c", "0.5"), ... The letter is a letter; every other value is a plain decimal number.
+std::vector<std::pair<QString, QString>> valueFields(const Question& question);
 
 }  // namespace questions
