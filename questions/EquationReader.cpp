@@ -6,6 +6,7 @@
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <type_traits>
@@ -656,10 +657,16 @@ bool fractionCoefficient(const Term& term, Checker& check, long long& b, long lo
         return false;
     b = son ? wholeOf(son->hundredths) : 1;
     m = wholeOf(mom->hundredths);
+    const Spot both = son ? Spot{std::min(son->pos, mom->pos),
+                                 std::max(son->pos + son->len, mom->pos + mom->len) - std::min(son->pos, mom->pos)}
+                          : spotOf(*mom);
     const long long g = gcdOf(b, m);
+    if (g == m)
+        return check.fail(QStringLiteral("分數 %1/%2 等於整數 %3；這個題型的係數要是一個分數。").arg(b).arg(m).arg(b / g),
+                          both);
     if (g != 1)
         return check.fail(QStringLiteral("分數 %1/%2 還可以約分，請寫成最簡分數 %3/%4。").arg(b).arg(m).arg(b / g).arg(m / g),
-                          son ? Spot{son->pos, mom->pos + mom->len - son->pos} : spotOf(*mom));
+                          both);
     return true;
 }
 
@@ -876,6 +883,9 @@ bool classify(const QString& text, Side left, Side right, int letter, Refusal& r
             return false;
         }
 
+    // A fraction coefficient is written numerator first: 3/4 x, 3x/4, never x/4 3.
+    if (moms == 1 && sons == 1 && first.first(Factor::Number, false)->pos > first.first(Factor::Number, true)->pos)
+        return shapeRefusal();
     if (letters == 1 && brackets == 0) {
         if (moms == 0 && sons == 1)
             return decimalType(s, *first.first(Factor::Number, false), check, q) || (refusal = check.refusal, false);

@@ -3,8 +3,8 @@
 # Idempotent: a machine that already has everything is left alone.
 #   scripts/install-deps.sh          build and run
 #   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick,
-#                                    poppler-utils, the Debian package tools and the
-#                                    desktop file validators)
+#                                    poppler-utils, the Debian package tools, the
+#                                    desktop file validators and clang's libFuzzer)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
 set -euo pipefail
 
@@ -22,6 +22,8 @@ case "${1:-}" in
   --test)
     packages+=(xvfb xauth xdotool imagemagick poppler-utils "${package_tools[@]}")
     packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin)
+    # The equation reader's fuzzer: clang with its libFuzzer runtime.
+    packages+=(clang libclang-rt-dev)
     ;;
   --package)
     packages+=("${package_tools[@]}")

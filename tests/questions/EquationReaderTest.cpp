@@ -151,6 +151,8 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
         {QStringLiteral("x × 1000% = 50"), "太大", 4, 5},
         {QStringLiteral("1x + 0.5 = 2"), "係數 1", 0, 1},
         {QStringLiteral("6/8 x = 12"), "3/4", 0, 3},
+        {QStringLiteral("44/4 x = 11"), "等於整數 11", 0, 4},
+        {QStringLiteral("x/4 44 = 11"), "題型表", -1, 0},
         {QStringLiteral("3/1 x = 12"), "分母", 2, 1},
         {QStringLiteral("3/4 x = 12.5"), "整數", 8, 4},
         {QStringLiteral("1.5/4 x = 12"), "分子", 0, 3},
