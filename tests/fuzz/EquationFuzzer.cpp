@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <cstdint>
 #include <cstdio>
@@ -57,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const questions::EquationReading r = questions::readEquation(text);
     if (!r.question) {
+        // A quoted character 「。」 is part of the sentence, not its end.
+        QString unquoted = r.refusal;
+        unquoted.remove(QRegularExpression(QStringLiteral("「[^」]*」")));
         if (r.refusal.isEmpty() || r.refusal.contains(QLatin1Char('\n')) || !r.refusal.endsWith(QChar(0x3002)) ||
-            r.refusal.count(QChar(0x3002)) != 1)
+            unquoted.count(QChar(0x3002)) != 1)
             fault("a refusal that is not one sentence", text, r.refusal);
         if (r.faultStart < -1 || r.faultStart > text.size() || r.faultLength < 0 ||
             (r.faultStart >= 0 && r.faultStart + r.faultLength > text.size()))

@@ -13,6 +13,7 @@
 #include "worksheet/RecordingCanvas.h"
 #include "worksheet/Worksheet.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,6 +142,7 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
         {QStringLiteral("x × 30%\t= 1.5"), "控制字元", 7, 1},
         {QString::fromUtf8("x × 30% = 1.5\xff"), "不能用", 13, 1},
         {QStringLiteral("x × 30% = 1.5；"), "不能用", 13, 1},
+        {QStringLiteral("x × 30% = 1.5。"), "「。」", 13, 1},
         {QString(5000, QLatin1Char('x')), "太長", kMaxEquationLength, 5000 - kMaxEquationLength},
         {QStringLiteral("x × 30% = 123456789012"), "太大", 10, 12},
         {QStringLiteral("x × 30% = 99999999.5"), "太大", 10, 10},
@@ -180,9 +182,11 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
             << shown << ": " << r.refusal.toStdString() << " (expected " << c.reason << ")";
         EXPECT_EQ(r.faultStart, c.faultStart) << shown << ": " << r.refusal.toStdString();
         EXPECT_EQ(r.faultLength, c.faultLength) << shown << ": " << r.refusal.toStdString();
-        // One sentence: one full stop, at the end, and no line break.
+        // One sentence: one full stop, at the end (a quoted 「。」 is not one), and no line break.
+        QString unquoted = r.refusal;
+        unquoted.remove(QRegularExpression(QStringLiteral("「[^」]*」")));
         EXPECT_TRUE(r.refusal.endsWith(QChar(0x3002))) << r.refusal.toStdString();
-        EXPECT_EQ(r.refusal.count(QChar(0x3002)), 1) << r.refusal.toStdString();
+        EXPECT_EQ(unquoted.count(QChar(0x3002)), 1) << r.refusal.toStdString();
         EXPECT_FALSE(r.refusal.contains(QLatin1Char('\n')));
     }
 }
