@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <optional>
 #include <iostream>
 #include <numeric>
 #include <map>
@@ -286,6 +288,162 @@ std::string answerText(const std::vector<DrawOp>& ops)
     return {};
 }
 
+// A row of the sheet as the test reads it: numbers, the letter, ×, %, + and -, brackets and
+// implicit products, evaluated exactly with the letter standing for `x`.
+class RowValue {
+public:
+    RowValue(const std::string& text, Rational x) : s_(text), x_(x) {}
+
+    std::optional<Rational> value()
+    {
+        const auto v = sum();
+        skipSpaces();
+        if (!v || i_ != s_.size())
+            return std::nullopt;
+        return v;
+    }
+
+private:
+    void skipSpaces()
+    {
+        while (i_ < s_.size() && s_[i_] == ' ')
+            ++i_;
+    }
+    bool take(const std::string& what)
+    {
+        skipSpaces();
+        if (s_.compare(i_, what.size(), what) != 0)
+            return false;
+        i_ += what.size();
+        return true;
+    }
+    std::optional<Rational> sum()
+    {
+        auto v = product();
+        while (v) {
+            if (take("+")) {
+                const auto t = product();
+                v = t ? std::optional<Rational>(*v + *t) : std::nullopt;
+            } else if (take("-")) {
+                const auto t = product();
+                v = t ? std::optional<Rational>(*v - *t) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return v;
+    }
+    std::optional<Rational> product()
+    {
+        auto v = factor();
+        while (v) {
+            skipSpaces();
+            if (take("×")) {
+                const auto f = factor();
+                v = f ? std::optional<Rational>(*v * *f) : std::nullopt;
+            } else if (i_ < s_.size() && (std::isalpha(static_cast<unsigned char>(s_[i_])) || s_[i_] == '(')) {
+                const auto f = factor();  // an implicit product: 0.3x
+                v = f ? std::optional<Rational>(*v * *f) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return v;
+    }
+    std::optional<Rational> factor()
+    {
+        if (take("-")) {
+            const auto f = factor();
+            return f ? std::optional<Rational>(Rational(0) - *f) : std::nullopt;
+        }
+        skipSpaces();
+        std::optional<Rational> v;
+        if (take("(")) {
+            v = sum();
+            if (!take(")"))
+                return std::nullopt;
+        } else if (i_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[i_]))) {
+            ++i_;
+            v = x_;
+        } else {
+            const std::size_t start = i_;
+            while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.'))
+                ++i_;
+            v = Rational::parseDecimal(s_.substr(start, i_ - start));
+        }
+        if (v && take("%"))
+            v = *v * Rational(1, 100);
+        return v;
+    }
+
+    std::string s_;
+    Rational x_;
+    std::size_t i_ = 0;
+};
+
+// Every one-line equation row of the sheet (its full-size texts at the y of an "=", in order
+// of x) holds for the answer x, and every note that states a fact states a true one: a
+// percentage written as a decimal, "c是d的a倍", "b 的 k 倍是 t". Returns what is false, and
+// counts the rows and notes read.
+std::vector<std::string> falseRowsAndNotes(const std::vector<DrawOp>& ops, Rational x, int& rowsRead, int& notesRead)
+{
+    std::vector<std::string> found;
+    rowsRead = notesRead = 0;
+    std::map<int, std::multimap<int, const DrawOp*>> rows;  // y -> x -> text
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::Kind::Text && op.size == worksheet::fSize && op.font == worksheet::kTextFace)
+            rows[op.b].emplace(op.a, &op);
+    for (const auto& [y, texts] : rows) {
+        std::string left, right;
+        bool seenEquals = false;
+        for (const auto& [x0, op] : texts) {
+            if (op->text == QLatin1String("=")) {
+                seenEquals = true;
+                continue;
+            }
+            (seenEquals ? right : left) += op->text.toStdString();
+        }
+        // Rows that stack fractions above and below this line are read by their notes.
+        bool stacked = false;
+        for (const auto& [y2, other] : rows)
+            stacked = stacked || (y2 != y && std::abs(y2 - y) < worksheet::fSize);
+        if (!seenEquals || left.empty() || right.empty() || stacked)
+            continue;
+        ++rowsRead;
+        const auto l = RowValue(left, x).value(), r = RowValue(right, x).value();
+        if (!l || !r || *l != *r)
+            found.push_back("row at y " + std::to_string(y) + ": " + left + " = " + right);
+    }
+    // The notes.
+    const QRegularExpression percent(QStringLiteral("^把百分數(\\S+)%化為小數(\\S+)$"));
+    const QRegularExpression times(QStringLiteral("^(\\S+)是(\\S+)的(\\S+)倍$"));
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind != DrawOp::Kind::Text)
+            continue;
+        const QString& t = ops[i].text;
+        auto num = [](const QString& s) { return Rational::parseDecimal(s.trimmed().toStdString()); };
+        if (const auto m = percent.match(t); m.hasMatch()) {
+            ++notesRead;
+            if (num(m.captured(1)).value_or(0) * Rational(1, 100) != num(m.captured(2)).value_or(-1))
+                found.push_back("note " + t.toStdString());
+        } else if (const auto m2 = times.match(t); m2.hasMatch()) {
+            ++notesRead;
+            if (num(m2.captured(1)).value_or(-1) != num(m2.captured(2)).value_or(0) * num(m2.captured(3)).value_or(0))
+                found.push_back("note " + t.toStdString());
+        } else if (t.endsWith(QStringLiteral(" 的 ")) && i + 2 < ops.size()) {
+            // "b 的 " then k then "倍是 t" (or " 倍是 t"), three texts in a row.
+            QString last = ops[i + 2].text.trimmed();
+            if (!last.startsWith(QStringLiteral("倍是")))
+                continue;
+            last.remove(0, 2);
+            ++notesRead;
+            if (num(t.chopped(3)).value_or(0) * num(ops[i + 1].text).value_or(0) != num(last).value_or(-1))
+                found.push_back("note " + (t + ops[i + 1].text + ops[i + 2].text).toStdString());
+        }
+    }
+    return found;
+}
+
 // The edges of each type's accepted ranges, in every combination: what the reader accepts must
 // draw a sheet whose answer solves the typed equation (by the test's own arithmetic) and whose
 // every mark is readable. Widths on the sheet depend on the count of digits and on the signs,
@@ -357,6 +515,13 @@ TEST(EquationReader, AcceptedValuesBeyondTheRandomRangesAreTrueAndReadable)
             },
             q.values);
         EXPECT_EQ(lhs, rhs) << eq << " drawn with the answer " << answerText(canvas.ops());
+        int rowsRead = 0, notesRead = 0;
+        for (const std::string& f : falseRowsAndNotes(canvas.ops(), x, rowsRead, notesRead))
+            ADD_FAILURE() << eq << ": " << f;
+        // The one-line rows (three at least in every type: the question's or its rewriting,
+        // the constant's or the bracket's, the answer) and every type's notes but Q09's and Q10's.
+        EXPECT_GE(rowsRead, q.type >= 6 && q.type <= 8 ? 1 : 3) << eq;
+        EXPECT_GE(notesRead, q.type == 9 || q.type == 10 ? 0 : 1) << eq;
     };
 
     auto toInt = [](const QString& s) { return s.toInt(); };
