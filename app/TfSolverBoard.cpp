@@ -581,6 +581,8 @@ void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
     // A click reaches a window that is not yet active only where no window manager
     // activates it; the bitmap must exist all the same.
     FormActivate();
+    // A question button pressed while the equation's line is open draws instead of it.
+    equationEntry->close();
     // The question on the board is kept in the lesson as it is left, so that a new question
     // pressed by mistake loses nothing.
     lesson_.startPage(currentPage());

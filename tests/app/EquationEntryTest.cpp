@@ -61,6 +61,7 @@ private slots:
     void enterDrawsAsAButtonDraws();
     void aRefusalLeavesTheBoardAndPointsAtTheValue();
     void escapeRestoresAndNoKeyReachesTheBoard();
+    void aQuestionButtonClosesTheEntry();
     void theKeysOfAScaledBoardGoToTheEntry();
     void anInputMethodsTextIsRead();
 
@@ -201,11 +202,24 @@ void EquationEntryTest::escapeRestoresAndNoKeyReachesTheBoard()
     QTest::keyClick(edit, Qt::Key_Escape);
     QVERIFY(!w_->equationEntry->isOpen());
     QVERIFY(!w_->equationEntry->sentence()->isVisible());
+    QVERIFY(w_->hasFocus());
     QCOMPARE(*w_->worksheetImage(), before);
     QCOMPARE(w_->visibleHeight(), height);
     // The keys are the board's again.
     QTest::keyClick(w_, Qt::Key_PageDown);
     QVERIFY(w_->visibleHeight() > height);
+}
+
+void EquationEntryTest::aQuestionButtonClosesTheEntry()
+{
+    QTest::keyClick(w_, Qt::Key_E);
+    QTest::keyClicks(w_->equationEntry->edit(), QStringLiteral("3/4 x = 10"));
+    QTest::keyClick(w_->equationEntry->edit(), Qt::Key_Return);
+    QVERIFY(w_->equationEntry->sentence()->isVisible());
+    QTest::mouseClick(w_->btnQ03, Qt::LeftButton);  // "Q07"
+    QVERIFY(!w_->equationEntry->isOpen());
+    QVERIFY(!w_->equationEntry->sentence()->isVisible());
+    QCOMPARE(w_->visibleHeight(), 144);
 }
 
 void EquationEntryTest::theKeysOfAScaledBoardGoToTheEntry()
