@@ -147,6 +147,8 @@ void TfSolverBoard::buildLayout()
     btnQall = makeButton(Panel3, "btnQall", QStringLiteral("RANDOM"), kBtnQall,
                          fontWithEm(kTimesNewRoman, kRandomFontEm));
     connect(btnQall, &QPushButton::clicked, this, &TfSolverBoard::btnQallClick);
+    btnEquation = makeButton(Panel3, "btnEquation", QStringLiteral("自訂"), kBtnEquation, questionFont);
+    connect(btnEquation, &QPushButton::clicked, this, &TfSolverBoard::btnEquationClick);
     imgLogo = new LogoImage(Panel3);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(kImgLogo);
@@ -211,6 +213,11 @@ void TfSolverBoard::buildLayout()
     Splitter1->restingHeight = [this](int h) { return worksheet::snapToStep(steps_, h); };
 
     buildKeyLegend();
+    equationEntry = new EquationEntry(Panel2, paneBase, kEquationRefusal);
+    equationEntry->setGeometry(kEquationEntry);
+    connect(equationEntry, &EquationEntry::accepted, this, &TfSolverBoard::drawTypedQuestion);
+    // Closed, the keys are the board's again.
+    connect(equationEntry, &EquationEntry::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
     blank_ = new BlankScreen(this);
     blank_->setGeometry(rect());
 }
@@ -315,6 +322,15 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
         setBlanked(false);
         return;
     }
+    // While the equation entry is open every key is its own, also where a scaled board's host
+    // hands the keys to the board: the step keys must not move the reveal meanwhile.
+    if (equationEntry->isOpen()) {
+        QCoreApplication::sendEvent(event->key() == Qt::Key_Escape ? static_cast<QObject*>(equationEntry)
+                                                                    : equationEntry->edit(),
+                                    event);
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int key = event->key();
     if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
@@ -352,6 +368,8 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
             legend_->raise();
     } else if (mods == Qt::NoModifier && key == Qt::Key_R) {
         btnQallClick();
+    } else if (mods == Qt::NoModifier && key == Qt::Key_E) {
+        btnEquationClick();
     } else {
         const bool handled = (mods == Qt::NoModifier && stepKey(key)) || questionKey(*event);
         if (!handled)
@@ -672,9 +690,25 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     const questions::QuestionBinding* binding = questions::findByHandler(handlerNumber);
     if (!binding || !binding->draw)
         return;
+    drawWith(*binding, [this, binding](worksheet::Canvas& canvas) { return binding->draw(canvas, random_); });
+}
+
+void TfSolverBoard::drawTypedQuestion(const questions::Question& question)
+{
+    const questions::QuestionBinding* binding = questions::findByType(question.type);
+    if (!binding || !binding->drawValues)
+        return;
+    drawWith(*binding, [&question](worksheet::Canvas& canvas) { return questions::drawQuestion(canvas, question); });
+}
+
+void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
+                             const std::function<questions::QuestionResult(worksheet::Canvas&)>& draw)
+{
     // A click reaches a window that is not yet active only where no window manager
     // activates it; the bitmap must exist all the same.
     FormActivate();
+    // A question button pressed while the equation's line is open draws instead of it.
+    equationEntry->close();
     // The question on the board is kept in the lesson as it is left, so that a new question
     // pressed by mistake loses nothing.
     lesson_.startPage(currentPage());
@@ -682,16 +716,23 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     questions::QuestionResult result;
     {
         const worksheet::Board::Batch batch(*board_);
-        result = binding->draw(*canvas_, random_);
+        result = draw(*canvas_);
     }
     steps_ = worksheet::revealSteps(board_->sheet(), canvas_->visibleHeight());
-    caption_ = QLatin1String(binding->caption);
+    caption_ = QLatin1String(binding.caption);
     fSize = worksheet::fSize;
     vvPosition = result.vvPosition;
     if (result.N != 0)
         N = result.N;
     img->update();
     questionShown();
+}
+
+void TfSolverBoard::btnEquationClick()
+{
+    FormActivate();
+    setBlanked(false);
+    equationEntry->open();
 }
 
 void TfSolverBoard::callHandler(int handlerNumber)
