@@ -772,7 +772,7 @@ void TfSolverBoard::imgMouseDown(Qt::MouseButton, QPoint pos)
     canvas_->setPenWidth(kPenWidth);
     canvas_->setPenColor(mColor);
     canvas_->moveTo(pos.x(), pos.y());
-    board_->beginStroke(mColor, kPenWidth, pos);
+    img->pen()->begin(mColor, kPenWidth, pos);
 }
 
 void TfSolverBoard::imgMouseMove(QPoint pos)
@@ -780,14 +780,15 @@ void TfSolverBoard::imgMouseMove(QPoint pos)
     if (!md)
         return;
     canvas_->moveTo(pos.x(), pos.y());
-    img->update(board_->extendStroke(pos));
+    // The view is told of the rectangle the segment touched, as every other view of the board.
+    img->pen()->extend(pos);
 }
 
 void TfSolverBoard::imgMouseUp(Qt::MouseButton, QPoint)
 {
     md = false;
     if (board_)
-        board_->endStroke();
+        img->pen()->end();
 }
 
 void TfSolverBoard::Shape7MouseDown(Swatch* sender)
