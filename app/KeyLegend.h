@@ -25,6 +25,7 @@ inline constexpr KeyLegendEntry kKeyLegend[] = {
     {u"F1～F4 F6～F10 F12", u"出同號的題目"},
     {u"Ctrl+F5  Shift+F11", u"出 Q05、Q11"},
     {u"R", u"隨機出題"},
+    {u"E", u"輸入自訂方程"},
     {u"Ctrl+Z  Ctrl+Y", u"收回／畫回一筆"},
     {u"Delete", u"清除全部筆跡"},
     {u"F11  F5  Esc", u"全螢幕／離開全螢幕"},

@@ -8,7 +8,7 @@
 #include "app/LogoLink.h"
 #include "app/TeacherView.h"
 #include "questions/QuestionTable.h"
-#include "questions/RecordQuestion.h"
+#include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
 
@@ -148,6 +148,8 @@ void TfSolverBoard::buildLayout()
     btnQall = makeButton(Panel3, "btnQall", QStringLiteral("RANDOM"), kBtnQall,
                          fontWithEm(kTimesNewRoman, kRandomFontEm));
     connect(btnQall, &QPushButton::clicked, this, &TfSolverBoard::btnQallClick);
+    btnEquation = makeButton(Panel3, "btnEquation", QStringLiteral("自訂"), kBtnEquation, questionFont);
+    connect(btnEquation, &QPushButton::clicked, this, &TfSolverBoard::btnEquationClick);
     imgLogo = new LogoImage(Panel3);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(kImgLogo);
@@ -212,6 +214,11 @@ void TfSolverBoard::buildLayout()
     Splitter1->restingHeight = [this](int h) { return worksheet::snapToStep(steps_, h); };
 
     buildKeyLegend();
+    equationEntry = new EquationEntry(Panel2, paneBase, kEquationRefusal);
+    equationEntry->setGeometry(kEquationEntry);
+    connect(equationEntry, &EquationEntry::accepted, this, &TfSolverBoard::drawTypedQuestion);
+    // Closed, the keys are the board's again.
+    connect(equationEntry, &EquationEntry::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
     blank_ = new BlankScreen(this);
     blank_->setGeometry(rect());
 }
@@ -316,6 +323,15 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
         setBlanked(false);
         return;
     }
+    // While the equation entry is open every key is its own, also where a scaled board's host
+    // hands the keys to the board: the step keys must not move the reveal meanwhile.
+    if (equationEntry->isOpen()) {
+        QCoreApplication::sendEvent(event->key() == Qt::Key_Escape ? static_cast<QObject*>(equationEntry)
+                                                                    : equationEntry->edit(),
+                                    event);
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int key = event->key();
     if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
@@ -353,6 +369,8 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
             legend_->raise();
     } else if (mods == Qt::NoModifier && key == Qt::Key_R) {
         btnQallClick();
+    } else if (mods == Qt::NoModifier && key == Qt::Key_E) {
+        btnEquationClick();
     } else {
         const bool handled = (mods == Qt::NoModifier && stepKey(key)) || questionKey(*event);
         if (!handled)
@@ -673,15 +691,33 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     const questions::QuestionBinding* binding = questions::findByHandler(handlerNumber);
     if (!binding || !binding->draw)
         return;
+    drawWith(*binding, [this, binding](worksheet::Canvas& canvas) { return binding->draw(canvas, random_); });
+}
+
+void TfSolverBoard::drawTypedQuestion(const questions::Question& question)
+{
+    const questions::QuestionBinding* binding = questions::findByType(question.type);
+    if (!binding || !binding->drawValues)
+        return;
+    drawWith(*binding, [&question](worksheet::Canvas& canvas) { return questions::drawQuestion(canvas, question); });
+}
+
+void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
+                             const std::function<questions::QuestionResult(worksheet::Canvas&)>& draw)
+{
     // A click reaches a window that is not yet active only where no window manager
     // activates it; the bitmap must exist all the same.
     FormActivate();
+    // A question button pressed while the equation's line is open draws instead of it.
+    equationEntry->close();
     // The question on the board is kept in the lesson as it is left, so that a new question
     // pressed by mistake loses nothing.
     lesson_.startPage(currentPage());
     // The question comes as one recorded value, as the renderer and the lesson page take it.
     // Its wipe starts a fresh sheet: the ink and its history go with the old one.
-    const worksheet::RecordedQuestion q = questions::recordQuestion(*binding, random_, metrics_);
+    questions::QuestionResult result;
+    const worksheet::RecordedQuestion q =
+        worksheet::recordSheet(metrics_, [&](worksheet::Canvas& canvas) { result = draw(canvas); });
     {
         const worksheet::Board::Batch batch(*board_);
         for (const worksheet::DrawOp& op : q.ops)
@@ -689,13 +725,20 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     }
     setVisibleHeight(q.revealHeight);
     steps_ = q.steps;
-    caption_ = q.caption;
+    caption_ = QLatin1String(binding.caption);
     fSize = worksheet::fSize;
-    vvPosition = q.vvPosition;
-    if (q.N != 0)
-        N = q.N;
+    vvPosition = result.vvPosition;
+    if (result.N != 0)
+        N = result.N;
     img->update();
     questionShown();
+}
+
+void TfSolverBoard::btnEquationClick()
+{
+    FormActivate();
+    setBlanked(false);
+    equationEntry->open();
 }
 
 void TfSolverBoard::callHandler(int handlerNumber)
@@ -735,7 +778,7 @@ void TfSolverBoard::imgMouseDown(Qt::MouseButton, QPoint pos)
     canvas_->setPenWidth(kPenWidth);
     canvas_->setPenColor(mColor);
     canvas_->moveTo(pos.x(), pos.y());
-    board_->beginStroke(mColor, kPenWidth, pos);
+    img->pen()->begin(mColor, kPenWidth, pos);
 }
 
 void TfSolverBoard::imgMouseMove(QPoint pos)
@@ -743,14 +786,15 @@ void TfSolverBoard::imgMouseMove(QPoint pos)
     if (!md)
         return;
     canvas_->moveTo(pos.x(), pos.y());
-    img->update(board_->extendStroke(pos));
+    // The view is told of the rectangle the segment touched, as every other view of the board.
+    img->pen()->extend(pos);
 }
 
 void TfSolverBoard::imgMouseUp(Qt::MouseButton, QPoint)
 {
     md = false;
     if (board_)
-        board_->endStroke();
+        img->pen()->end();
 }
 
 void TfSolverBoard::Shape7MouseDown(Swatch* sender)

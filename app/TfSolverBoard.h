@@ -4,12 +4,14 @@
 // handler is named after its component and event (btnQ07Click). A question button's number
 // is its handler number, not the number in its caption.
 
+#include "app/EquationEntry.h"
 #include "app/LogoImage.h"
 #include "app/PresenterPlacement.h"
 #include "app/RevealBar.h"
 #include "app/Swatch.h"
 #include "app/WorksheetView.h"
 #include "questions/Question.h"
+#include "questions/QuestionTable.h"
 #include "worksheet/Color.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/Board.h"
@@ -77,6 +79,8 @@ public:
     QPushButton* btnQ12;
     QLabel* Label1;
     QPushButton* btnQall;
+    QPushButton* btnEquation;  // "自訂": the teacher's own equation
+    app::EquationEntry* equationEntry;
     app::LogoImage* imgLogo;
     QWidget* Panel4;
     QListWidget* QList;  // the question bag of RANDOM; never shown
@@ -159,6 +163,7 @@ public slots:
     void btnExitClick();
     void imgLogoClick();
     void btnQallClick();
+    void btnEquationClick();
     void btnQ01Click();
     void btnQ02Click();
     void btnQ03Click();
@@ -189,6 +194,10 @@ protected:
 private:
     void buildLayout();
     void drawQuestion(int handlerNumber);
+    // A typed equation's question, drawn as a button draws its question.
+    void drawTypedQuestion(const questions::Question& question);
+    void drawWith(const questions::QuestionBinding& binding,
+                  const std::function<questions::QuestionResult(worksheet::Canvas&)>& draw);
     void callHandler(int handlerNumber);
     void embedInHost();
     void buildKeyLegend();

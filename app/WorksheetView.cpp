@@ -21,7 +21,9 @@ void WorksheetView::setBoard(worksheet::Board* board)
 {
     board_ = board;
     picture_.reset();
+    pen_.reset();
     if (board_) {
+        pen_ = std::make_unique<worksheet::Pen>(*board_);
         picture_ = std::make_unique<worksheet::BoardImage>(*board_);
         // The picture's rectangles are in worksheet pixels, which are this control's own.
         picture_->onChanged = [this](const QRect& rect) { update(rect); };

@@ -26,6 +26,9 @@ public:
     qreal shownScale() const { return shownScale_; }
     // The picture of the worksheet as last shown; null before the first paint.
     const QImage& shownImage() const;
+    // This view's pen on the board: its own stroke in progress, whatever another view of the
+    // same board draws meanwhile. Null without a board.
+    worksheet::Pen* pen() const { return pen_.get(); }
     // Tells the device pixels to a worksheet pixel where the control is shown; without it, the
     // control's own device pixel ratio.
     std::function<qreal()> scaleSource;
@@ -44,6 +47,7 @@ protected:
 private:
     worksheet::Board* board_ = nullptr;
     std::unique_ptr<worksheet::BoardImage> picture_;
+    std::unique_ptr<worksheet::Pen> pen_;
     qreal shownScale_ = 1.0;
 };
 

@@ -16,4 +16,16 @@ worksheet::RecordedQuestion recordQuestion(const QuestionBinding& binding, works
     return q;
 }
 
+worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::TextMetrics& metrics)
+{
+    QuestionResult result;
+    worksheet::RecordedQuestion q = worksheet::recordSheet(
+        metrics, [&](worksheet::Canvas& canvas) { result = drawQuestion(canvas, question); });
+    const QuestionBinding* binding = findByType(question.type);
+    q.caption = binding ? QLatin1String(binding->caption) : QString();
+    q.vvPosition = result.vvPosition;
+    q.N = result.N;
+    return q;
+}
+
 }  // namespace questions

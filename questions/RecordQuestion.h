@@ -5,6 +5,7 @@
 // lesson page alike.
 
 #include "questions/QuestionTable.h"
+#include "questions/QuestionValues.h"
 #include "worksheet/RecordedQuestion.h"
 
 namespace questions {
@@ -13,5 +14,9 @@ namespace questions {
 // must be built (binding.draw set).
 worksheet::RecordedQuestion recordQuestion(const QuestionBinding& binding, worksheet::RandomSource& random,
                                            worksheet::TextMetrics& metrics);
+
+// Draws a question from its values (a typed equation), exactly as its button draws the values
+// it picks. The caption is its type's, empty for a type without a button.
+worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::TextMetrics& metrics);
 
 }  // namespace questions

@@ -1,5 +1,6 @@
 #include "tools/render/Render.h"
 
+#include "questions/EquationReader.h"
 #include "questions/RecordQuestion.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RandomSource.h"
@@ -17,7 +18,15 @@ RenderedQuestion renderQuestion(const questions::QuestionBinding& binding, std::
 {
     worksheet::SeededRandom random(seed);
     worksheet::RecordedQuestion q = questions::recordQuestion(binding, random, metrics);
-    return {q.caption, seed, worksheet::vCode(q.vvPosition), q.revealHeight, std::move(q.ops), std::move(q.steps)};
+    return {q.caption, seed, worksheet::vCode(q.vvPosition), q.revealHeight, std::move(q.ops), std::move(q.steps),
+            std::nullopt};
+}
+
+RenderedQuestion renderTyped(const questions::Question& question, worksheet::TextMetrics& metrics)
+{
+    worksheet::RecordedQuestion q = questions::recordQuestion(question, metrics);
+    return {q.caption, 0, worksheet::vCode(q.vvPosition), q.revealHeight, std::move(q.ops), std::move(q.steps),
+            question};
 }
 
 namespace {
@@ -94,7 +103,15 @@ QString toJson(const RenderedQuestion& q)
     ops.reserve(static_cast<qsizetype>(q.ops.size()));
     for (const DrawOp& op : q.ops)
         ops << opJson(op);
-    return object({field("question", q.caption), QStringLiteral("\"seed\":") + QString::number(q.seed),
+    QString origin = QStringLiteral("\"seed\":") + QString::number(q.seed);
+    if (q.typed) {
+        QStringList values;
+        for (const auto& [name, value] : questions::valueFields(*q.typed))
+            values << (name == QLatin1String("letter") ? field("letter", value)
+                                                         : QLatin1Char('"') + name + QLatin1String("\":") + value);
+        origin = field("equation", questions::equationText(*q.typed)) + QLatin1String(",\"values\":") + object(values);
+    }
+    return object({field("question", q.caption), origin,
                    field("letter", q.letter), field("revealHeight", q.revealHeight), numbers("steps", q.steps),
                    field("width", worksheet::kImageWidth), field("height", worksheet::kImageHeight),
                    QStringLiteral("\"ops\":[") + ops.join(QLatin1Char(',')) + QLatin1Char(']')});

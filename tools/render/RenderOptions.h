@@ -21,6 +21,9 @@ struct RenderOptions {
     bool help = false;
     bool handout = false;        // one PDF of questions and answers; `question` may then be a list or RANDOM
     bool lesson = false;         // one HTML page; `question` may be a list or RANDOM, `count` is per type
+    QString equation;            // --equation: one typed equation, in place of --question
+    QString equationsFile;       // --equations: a file of typed equations, one a line
+    bool typed() const { return !equation.isNull() || !equationsFile.isNull(); }
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 // solverboard-render: draws questions with the program's own routines, as JSON, PNG or PDF,
 // without a window.
 
+#include "tools/render/EquationList.h"
 #include "tools/render/Handout.h"
 #include "tools/render/Lesson.h"
 #include "tools/render/OutputFile.h"
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -76,7 +78,20 @@ int writeHandoutFile(const render::RenderOptions& o, std::uint32_t seed, workshe
     return finishStdout();
 }
 
-// The lesson page: every question of it drawn, then one self-contained HTML file.
+// The lesson page of drawn questions, as one self-contained HTML file.
+int writeLessonPage(const render::RenderOptions& o, const std::vector<render::RenderedQuestion>& drawn,
+                    const QString& command, const QString& defaultName)
+{
+    const QString path = o.output.isEmpty() ? defaultName : o.output;
+    const QByteArray page = render::lessonHtml(drawn, render::lessonLogoAddress(), command);
+    QString error;
+    if (!render::writeOutput(path, page, &error))
+        return fail(error);
+    std::printf("%s\n", qPrintable(path));
+    return finishStdout();
+}
+
+// The lesson page of questions made up from seeds: every question of it drawn, then the file.
 int writeLessonFile(const render::RenderOptions& o, std::uint32_t seed, worksheet::TextMetrics& metrics)
 {
     const render::QuestionChoice choice = *render::parseQuestionChoice(o.question).choice;
@@ -87,13 +102,36 @@ int writeLessonFile(const render::RenderOptions& o, std::uint32_t seed, workshee
                                    "smaller --count or --seed")
                         .arg(perType * static_cast<int>(types.size()))
                         .arg(seed));
-    const std::vector<render::RenderedQuestion> drawn = render::drawLessonQuestions(choice, perType, seed, metrics);
-    const QString path = o.output.isEmpty() ? render::defaultLessonName(seed) : o.output;
-    const QByteArray page = render::lessonHtml(drawn, render::lessonLogoAddress(),
-                                               render::lessonCommand(choice, perType, seed));
-    QString error;
-    if (!render::writeOutput(path, page, &error))
-        return fail(error);
+    return writeLessonPage(o, render::drawLessonQuestions(choice, perType, seed, metrics),
+                           render::lessonCommand(choice, perType, seed), render::defaultLessonName(seed));
+}
+
+// The command that writes the same file from the same typed equations.
+QString typedCommand(const char* mode, const render::RenderOptions& o)
+{
+    return QStringLiteral("solverboard-render %1 ").arg(QLatin1String(mode)) +
+           (o.equationsFile.isNull() ? QStringLiteral("--equation ") + render::shellQuoted(o.equation)
+                                     : QStringLiteral("--equations ") + render::shellQuoted(o.equationsFile));
+}
+
+// The teacher's own handout: the typed equations, drawn from their values.
+int writeTypedHandoutFile(const render::RenderOptions& o, const std::vector<questions::Question>& typed,
+                          worksheet::TextMetrics& metrics)
+{
+    std::vector<render::RenderedQuestion> drawn;
+    for (const questions::Question& q : typed)
+        drawn.push_back(render::renderTyped(q, metrics));
+    const QString path = o.output.isEmpty() ? QStringLiteral("handout-equations.pdf") : o.output;
+    const QString command = typedCommand("--handout", o);
+    render::OutputFile out(path);
+    if (!out.open())
+        return fail(out.errorString());
+    if (!render::writeHandout(*out.device(), drawn, command)) {
+        out.discard();
+        return fail(QStringLiteral("cannot write %1: the PDF could not be started").arg(path));
+    }
+    if (!out.commit())
+        return fail(out.errorString());
     std::printf("%s\n", qPrintable(path));
     return finishStdout();
 }
@@ -131,32 +169,55 @@ int main(int argc, char* argv[])
     if (!missingFonts.isEmpty())
         return fail(missingFonts);
 
-    // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
-    const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
-    if (!o.lesson && o.count > render::kSeedCount - seed)
-        return fail(QStringLiteral("--count %1 from the clock's seed %2 would pass seed 4294967295; give a smaller "
-                                   "--count or a --seed")
-                        .arg(o.count)
-                        .arg(seed));
     worksheet::FontMetrics metrics;
-    if (o.handout)
-        return writeHandoutFile(o, seed, metrics);
-    if (o.lesson)
-        return writeLessonFile(o, seed, metrics);
-    const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
-    // Each question is drawn, written and dropped before the next, so memory does not grow
-    // with the count.
-    auto draw = [&](std::uint64_t i) {
-        return render::renderQuestion(binding, static_cast<std::uint32_t>(seed + i), metrics);
-    };
-
-    const QString defaultStem = o.question + QLatin1Char('-') + QString::number(seed);
+    std::function<render::RenderedQuestion(std::uint64_t)> draw;
+    std::uint64_t count = o.count;
+    QString defaultStem;
+    // Typed equations are all read before anything is drawn: a refusal writes nothing.
+    std::vector<questions::Question> typed;
+    if (o.typed()) {
+        const render::EquationList list =
+            o.equationsFile.isNull() ? render::readOneEquation(o.equation) : render::readEquationFile(o.equationsFile);
+        if (!list.error.isEmpty())
+            return fail(list.error);
+        typed = list.questions;
+        if (o.handout)
+            return writeTypedHandoutFile(o, typed, metrics);
+        if (o.lesson) {
+            std::vector<render::RenderedQuestion> drawn;
+            for (const questions::Question& q : typed)
+                drawn.push_back(render::renderTyped(q, metrics));
+            return writeLessonPage(o, drawn, typedCommand("--lesson", o), QStringLiteral("lesson-equations.html"));
+        }
+        count = typed.size();
+        draw = [&](std::uint64_t i) { return render::renderTyped(typed[static_cast<std::size_t>(i)], metrics); };
+        defaultStem = QStringLiteral("equation");
+    } else {
+        // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
+        const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
+        if (!o.lesson && o.count > render::kSeedCount - seed)
+            return fail(QStringLiteral("--count %1 from the clock's seed %2 would pass seed 4294967295; give a smaller "
+                                       "--count or a --seed")
+                            .arg(o.count)
+                            .arg(seed));
+        if (o.handout)
+            return writeHandoutFile(o, seed, metrics);
+        if (o.lesson)
+            return writeLessonFile(o, seed, metrics);
+        const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
+        // Each question is drawn, written and dropped before the next, so memory does not grow
+        // with the count.
+        draw = [&binding, seed, &metrics](std::uint64_t i) {
+            return render::renderQuestion(binding, static_cast<std::uint32_t>(seed + i), metrics);
+        };
+        defaultStem = o.question + QLatin1Char('-') + QString::number(seed);
+    }
     switch (o.format) {
     case render::Format::Json: {
         render::OutputFile out(o.output);
         if (!out.open())
             return fail(out.errorString());
-        for (std::uint64_t i = 0; i < o.count; ++i)
+        for (std::uint64_t i = 0; i < count; ++i)
             if (!out.write(render::toJson(draw(i)).toUtf8() + '\n'))
                 return fail(out.errorString());
         if (!out.commit())
@@ -165,8 +226,8 @@ int main(int argc, char* argv[])
     }
     case render::Format::Png: {
         const QString path = o.output.isEmpty() ? defaultStem + QStringLiteral(".png") : o.output;
-        for (std::uint64_t i = 0; i < o.count; ++i) {
-            const QString target = numberedPath(path, i, o.count);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const QString target = numberedPath(path, i, count);
             render::OutputFile out(target);
             if (!out.open())
                 return fail(out.errorString());
@@ -198,7 +259,7 @@ int main(int argc, char* argv[])
                 out.discard();
                 return fail(QStringLiteral("cannot write %1: the PDF could not be started").arg(path));
             }
-            for (std::uint64_t i = 0; i < o.count; ++i) {
+            for (std::uint64_t i = 0; i < count; ++i) {
                 if (i > 0 && !writer.newPage())
                     break;  // the device's failure is reported below
                 painter.fillRect(0, 0, worksheet::kImageWidth, worksheet::kImageHeight, Qt::white);
