@@ -434,6 +434,38 @@ class LessonPage(unittest.TestCase):
         self.assertEqual(self.b.js("return document.querySelectorAll('img').length"), 1)  # the logo
         self.assertEqual(self.b.js("return document.querySelectorAll('script').length"), 2)
 
+    def test_a_lesson_of_typed_equations(self):
+        equations = os.path.join(self.folder, 'lesson.txt')
+        with open(equations, 'w', encoding='utf-8') as f:
+            f.write('3/4 x = 12\nx × 30% + 0.5 = 2.6\n# the next two are Q10 and Q06 again\n(x - 3)/4 = 5\n2/3 y = 8\n')
+        page = os.path.join(self.folder, 'typed.html')
+        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+
+        def drawn_as(equation):
+            """The page's worksheet, uncovered to its end, against the renderer's PNG of it."""
+            self.key(Keys.END)
+            rows = min(self.b.height(), 577)
+            png = os.path.join(self.folder, 'typed.png')
+            render(RENDERER, '--equation', equation, '--format', 'png', '-o', png)
+            board = Image.open(png).convert('RGB').crop((0, 0, 775, rows))
+            sheet = self.sheet_shot(1, rows)
+            return misplaced(board, sheet, 1) == 0 and misplaced(sheet, board, 1) == 0
+
+        self.b.open(page)
+        self.assertTrue(drawn_as('3/4 x = 12'))  # the file's first equation opens the lesson
+        self.click('Q06')
+        self.assertTrue(drawn_as('2/3 y = 8'))  # the next of its type, in the file's order
+        self.assertFalse(drawn_as('3/4 x = 12'))
+        self.click('Q02')
+        self.assertTrue(drawn_as('x × 30% + 0.5 = 2.6'))
+        self.click('Q01')  # no equation of that type: the button does nothing
+        self.assertTrue(drawn_as('x × 30% + 0.5 = 2.6'))
+        types = set()
+        for _ in range(3):
+            self.click('RANDOM')
+            types.add(self.b.question().split()[0])
+        self.assertEqual(types, {'Q02', 'Q06', 'Q10'})
+
     def test_same_command_same_bytes(self):
         # A few runs: each process lays its texts out afresh, with its own hash seeds.
         with open(self.page, 'rb') as f:
