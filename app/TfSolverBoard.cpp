@@ -8,6 +8,7 @@
 #include "app/LogoLink.h"
 #include "app/TeacherView.h"
 #include "questions/QuestionTable.h"
+#include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
 
@@ -712,13 +713,18 @@ void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
     // The question on the board is kept in the lesson as it is left, so that a new question
     // pressed by mistake loses nothing.
     lesson_.startPage(currentPage());
-    // The question's wipe starts a fresh sheet: the ink and its history go with the old one.
+    // The question comes as one recorded value, as the renderer and the lesson page take it.
+    // Its wipe starts a fresh sheet: the ink and its history go with the old one.
     questions::QuestionResult result;
+    const worksheet::RecordedQuestion q =
+        worksheet::recordSheet(metrics_, [&](worksheet::Canvas& canvas) { result = draw(canvas); });
     {
         const worksheet::Board::Batch batch(*board_);
-        result = draw(*canvas_);
+        for (const worksheet::DrawOp& op : q.ops)
+            board_->append(op);
     }
-    steps_ = worksheet::revealSteps(board_->sheet(), canvas_->visibleHeight());
+    setVisibleHeight(q.revealHeight);
+    steps_ = q.steps;
     caption_ = QLatin1String(binding.caption);
     fSize = worksheet::fSize;
     vvPosition = result.vvPosition;
