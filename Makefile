@@ -52,6 +52,7 @@ bench:
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/solverboard-bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
+	$(BENCH_DIR)/bench/solverboard-presenter-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo

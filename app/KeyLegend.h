@@ -29,6 +29,7 @@ inline constexpr KeyLegendEntry kKeyLegend[] = {
     {u"Ctrl+Z  Ctrl+Y", u"收回／畫回一筆"},
     {u"Delete", u"清除全部筆跡"},
     {u"F11  F5  Esc", u"全螢幕／離開全螢幕"},
+    {u"P", u"教師畫面（兩螢幕）"},
     {u"B  .", u"黑畫面，任一鍵還原"},
     {u"Ctrl+S", u"儲存黑板"},
     {u"?", u"顯示／隱藏本說明"},

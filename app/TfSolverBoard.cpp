@@ -6,6 +6,7 @@
 #include "app/Geometry.h"
 #include "app/KeyLegend.h"
 #include "app/LogoLink.h"
+#include "app/TeacherView.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
@@ -82,6 +83,8 @@ TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
 
 TfSolverBoard::~TfSolverBoard()
 {
+    // The teacher's view shows the board, which goes with this window.
+    teacher_.reset();
     // The host's scene would delete the board with itself.
     if (host_)
         host_->release();
@@ -263,7 +266,9 @@ void TfSolverBoard::FormActivate()
     canvas_->onVisibleHeight = [this](int h) { setVisibleHeight(h); };
     canvas_->setBrushColor(worksheet::kWhite);
     canvas_->fillRect(0, 0, img->width(), img->height());
+    board_->setVisibleHeight(visibleHeight());
     img->setBoard(board_.get());
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TfSolverBoard::screenGone);
 }
 
 void TfSolverBoard::showBoard(bool fullScreen)
@@ -337,6 +342,10 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
         saveBoard();
     } else if (mods == Qt::NoModifier && key == Qt::Key_Delete) {
         clearInk();
+    } else if (mods == Qt::NoModifier && key == Qt::Key_P) {
+        togglePresenter();
+    } else if (presenter() && (key == Qt::Key_F11 || key == Qt::Key_F5 || key == Qt::Key_Escape)) {
+        // The class's screen stays full in presenter mode; P or the teacher's view ends it.
     } else if (mods == Qt::NoModifier && key == Qt::Key_F11) {
         toggleFullScreen();
     } else if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier) && key == Qt::Key_F5) {
@@ -429,6 +438,12 @@ QString TfSolverBoard::saveBoard()
 {
     FormActivate();
     const PictureResult result = saveBoardPicture(board_->render(2.0), caption_);
+    showNote(result.note);
+    return result.saved ? result.path : QString();
+}
+
+void TfSolverBoard::showNote(const QString& text)
+{
     // The note stands in the title strip for a few seconds, then the title returns.
     if (!noteTimer_) {
         noteTimer_ = new QTimer(this);
@@ -438,10 +453,115 @@ QString TfSolverBoard::saveBoard()
     if (!noteTimer_->isActive())
         titleBeforeNote_ = txtTitle->text();
     // A long path loses its middle rather than its file name.
-    const QString note = QLatin1Char(' ') + result.note;
+    const QString note = QLatin1Char(' ') + text;
     txtTitle->setText(txtTitle->fontMetrics().elidedText(note, Qt::ElideMiddle, txtTitle->width() - 4));
     noteTimer_->start(kNoteMilliseconds);
-    return result.saved ? result.path : QString();
+}
+
+namespace {
+
+QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == name)
+            return s;
+    return nullptr;
+}
+
+}  // namespace
+
+bool TfSolverBoard::setPresenter(bool on)
+{
+    if (on == presenter())
+        return on;
+    if (!on) {
+        endPresenter(presenterPlace_.teacherScreen);
+        return false;
+    }
+    FormActivate();
+    std::vector<ScreenArea> screens;
+    for (const QScreen* s : QGuiApplication::screens())
+        screens.push_back({s->name(), s->geometry(), s->availableGeometry()});
+    const QScreen* here = host_ ? host_->screen() : screen();
+    const PresenterPlacement place = placePresenter(screens, here ? here->name() : QString());
+    QScreen* boardScreen = screenNamed(place.boardScreen);
+    QScreen* teacherScreen = screenNamed(place.teacherScreen);
+    if (!place.possible() || !boardScreen || !teacherScreen) {
+        showNote(QStringLiteral("教師畫面需要第二個螢幕：請接上投影機再按 P"));
+        return false;
+    }
+    presenterPlace_ = place;
+    fullScreenBeforePresenter_ = fullScreen_;
+    if (!host_)
+        embedInHost();
+    else if (!fullScreen_)
+        windowPos_ = host_->pos();
+    // The class's board: full screen on the other screen, as F11 shows it.
+    fullScreen_ = true;
+    host_->showNormal();
+    host_->setScreen(boardScreen);
+    host_->setGeometry(place.board);
+    host_->showFullScreen();
+
+    teacher_ = std::make_unique<TeacherView>(*board_);
+    teacher_->setKeyTarget(this);
+    teacher_->penColor = [this] { return mColor; };
+    connect(teacher_.get(), &TeacherView::questionChosen, this, &TfSolverBoard::callHandler);
+    connect(teacher_.get(), &TeacherView::randomChosen, this, &TfSolverBoard::btnQallClick);
+    connect(teacher_.get(), &TeacherView::heightChosen, this, &TfSolverBoard::setVisibleHeight);
+    // Closed from the desktop: presenter mode ends once the view's own close is through.
+    connect(teacher_.get(), &TeacherView::closed, this, [this] { QTimer::singleShot(0, this, [this] { setPresenter(false); }); });
+    questionShown();
+    teacher_->setScreen(teacherScreen);
+    teacher_->setGeometry(place.teacher);
+    teacher_->show();
+    teacher_->activateWindow();
+    teacher_->setFocus();
+    return true;
+}
+
+void TfSolverBoard::endPresenter(const QString& boardScreen)
+{
+    if (!teacher_)
+        return;
+    // Out of the way first: its close must not end presenter mode a second time.
+    TeacherView* view = teacher_.release();
+    view->disconnect(this);
+    view->hide();
+    view->deleteLater();
+    QScreen* back = screenNamed(boardScreen);
+    if (!back)
+        back = QGuiApplication::primaryScreen();
+    // Where the board stood before, when it comes back to that screen; else centred.
+    if (boardScreen != presenterPlace_.teacherScreen)
+        windowPos_ = QPoint();
+    host_->showNormal();
+    if (back)
+        host_->setScreen(back);
+    fullScreen_ = false;
+    showBoard(fullScreenBeforePresenter_);
+}
+
+void TfSolverBoard::screenGone(QScreen* gone)
+{
+    if (!presenter())
+        return;
+    std::vector<QString> remaining;
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != gone)
+            remaining.push_back(s->name());
+    const QString target = boardScreenAfterRemoval(presenterPlace_, remaining, gone->name());
+    if (target.isEmpty())
+        return;
+    // After the platform has moved the windows off the screen that went.
+    QTimer::singleShot(0, this, [this, target] { endPresenter(target); });
+}
+
+void TfSolverBoard::questionShown()
+{
+    questionShownAt_.start();
+    if (teacher_ && !caption_.isEmpty())
+        teacher_->setQuestion(caption_, steps_, questionShownAt_);
 }
 
 void TfSolverBoard::undoStroke()
@@ -477,6 +597,7 @@ void TfSolverBoard::showPage(worksheet::LessonPage page)
     N = page.N;
     setVisibleHeight(page.visibleHeight);
     img->update();
+    questionShown();
 }
 
 bool TfSolverBoard::previousQuestion()
@@ -510,6 +631,9 @@ int TfSolverBoard::visibleHeight() const { return img->height(); }
 
 void TfSolverBoard::setVisibleHeight(int pixels)
 {
+    // The board's visible height is what the teacher's view tints below.
+    if (board_)
+        board_->setVisibleHeight(pixels);
     img->setGeometry(0, 0, kImgWidth, pixels);
     Splitter1->setGeometry(0, pixels, kImgWidth, kSplitterHeight);
     Splitter1->setCurrentHeight(pixels);
@@ -524,6 +648,8 @@ void TfSolverBoard::closeEvent(QCloseEvent* event)
     // the board was shown: a window left on a projector could not be closed from the board.
     if (host_)
         host_->hide();
+    if (teacher_)
+        teacher_->hide();
     emit closed();
 }
 
@@ -599,6 +725,7 @@ void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
     if (result.N != 0)
         N = result.N;
     img->update();
+    questionShown();
 }
 
 void TfSolverBoard::btnEquationClick()

@@ -4,7 +4,8 @@
 #   scripts/install-deps.sh          build and run
 #   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick,
 #                                    poppler-utils, the Debian package tools, the
-#                                    desktop file validators and clang's libFuzzer)
+#                                    desktop file validators, Xorg's dummy driver with
+#                                    xrandr for a desktop of two screens, and clang's libFuzzer)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
 set -euo pipefail
 
@@ -22,6 +23,7 @@ case "${1:-}" in
   --test)
     packages+=(xvfb xauth xdotool imagemagick poppler-utils "${package_tools[@]}")
     packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin)
+    packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
     # The equation reader's fuzzer: clang with its libFuzzer runtime.
     packages+=(clang libclang-rt-dev)
     ;;
