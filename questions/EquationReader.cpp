@@ -103,12 +103,6 @@ struct Refusal {
     int len = 0;
 };
 
-// The text as it was typed, for quoting a value back in a refusal.
-struct Source {
-    const QString& text;
-    QString quote(int pos, int len) const { return text.mid(pos, len); }
-};
-
 bool tokenize(const QString& text, std::vector<Token>& tokens, Refusal& refusal)
 {
     std::vector<char> c(static_cast<std::size_t>(text.size()));
@@ -293,7 +287,7 @@ class Parser {
 public:
     Parser(const std::vector<Token>& tokens, const QString& text) : t_(tokens), text_(text) {}
 
-    bool equation(Side& left, Side& right, int& equalsPos, Refusal& refusal)
+    bool equation(Side& left, Side& right, Refusal& refusal)
     {
         if (!side(left, 0, refusal))
             return false;
@@ -303,7 +297,6 @@ public:
                           : unexpected();
             return false;
         }
-        equalsPos = peek().pos;
         ++i_;
         if (!side(right, 0, refusal))
             return false;
@@ -921,9 +914,8 @@ EquationReading readEquation(const QString& text)
         return refuse(refusal);
     int letter = 0;
     Side left, right;
-    int equalsPos = -1;
     Parser parser(tokens, text);
-    if (!parser.equation(left, right, equalsPos, refusal))
+    if (!parser.equation(left, right, refusal))
         return refuse(refusal);
     if (!theLetter(tokens, letter, refusal))
         return refuse(refusal);
