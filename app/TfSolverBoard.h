@@ -1,8 +1,11 @@
 #pragma once
-// The main window. Component and handler names follow the classroom program's conventions:
-// btn… push buttons, Shape… coloured rectangles and lines, Panel…/pane… panels, and a
-// handler is named after its component and event (btnQ07Click). A question button's number
-// is its handler number, not the number in its caption.
+// The main window. Its naming rule: a component's name starts with its kind (btn… push
+// buttons, Shape… coloured rectangles and lines, Panel…/pane… panels, txt… and Label… texts,
+// img… pictures), and a handler is its component's name followed by the event (btnQ07Click),
+// so that from any handler one finds the component it serves, and from a component its
+// handlers, by name alone. A question button's number is its handler number, not the number
+// in its caption: the handlers keep their numbers while the captions follow the order the
+// teacher reads them in, and questions/QuestionTable.h ties the two together.
 
 #include "app/LogoImage.h"
 #include "app/RevealBar.h"
@@ -44,7 +47,7 @@ public:
     bool md = false;     // a mouse button is held on the worksheet
     int Tag = 0;         // 1 once the first activation has run
 
-    // Components, named as in the classroom program.
+    // Components, each named by its kind and then what it is (see the head of this file).
     QWidget* Shape1;
     QWidget* Shape2;
     QWidget* Shape3;

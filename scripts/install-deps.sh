@@ -6,6 +6,9 @@
 #                                    poppler-utils, the Debian package tools and the
 #                                    desktop file validators)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
+#   scripts/install-deps.sh --release   also the checks a distribution runs on a release
+#                                    (make release-check): reuse, lintian, hardening-check
+#                                    from devscripts, diffoscope and git for the two clones
 set -euo pipefail
 
 packages=(
@@ -25,6 +28,9 @@ case "${1:-}" in
     ;;
   --package)
     packages+=("${package_tools[@]}")
+    ;;
+  --release)
+    packages+=("${package_tools[@]}" reuse lintian devscripts diffoscope-minimal git)
     ;;
 esac
 

@@ -74,7 +74,8 @@ TEST(RandomSource, ScriptRefusesValuesOutsideTheRangeAndRunningOut)
     EXPECT_THROW(empty.random(2), std::logic_error);
 }
 
-// The real fonts must give the original platform's widths: whole-pixel advances, no kerning.
+// The real fonts must give the layout's widths: whole-pixel advances, no kerning, so that a
+// text is as wide as the sum of its letters.
 TEST(FontMetrics, TimesNewRomanStandInHasItsAdvanceWidths)
 {
     FontMetrics metrics;
