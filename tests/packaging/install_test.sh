@@ -22,7 +22,7 @@ expected=(
   "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
   share/icons/hicolor/scalable/apps/solverboard.svg
   share/man/man1/solverboard.1.gz share/man/man1/solverboard-render.1.gz
-  share/doc/solverboard/README.md share/doc/solverboard/changelog.gz
+  share/doc/solverboard/README.md share/doc/solverboard/changelog.gz share/doc/solverboard/copyright
 )
 for size in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/solverboard.png"); done
 for f in "${expected[@]}"; do [[ -s $prefix/$f ]] || fail "$f was not installed"; done
