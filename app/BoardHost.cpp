@@ -2,10 +2,12 @@
 
 #include "app/BoardFit.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace app {
 
@@ -71,6 +73,30 @@ void BoardHost::keyPressEvent(QKeyEvent* event)
 void BoardHost::keyReleaseEvent(QKeyEvent* event)
 {
     QCoreApplication::sendEvent(board_, event);
+}
+
+void BoardHost::setBlanked(bool blanked)
+{
+    blanked_ = blanked;
+    const QColor margin = blanked ? QColor(Qt::black) : kMargin;
+    setBackgroundBrush(margin);
+    scene()->setBackgroundBrush(margin);
+}
+
+void BoardHost::mousePressEvent(QMouseEvent* event)
+{
+    if (blanked_) {
+        emit pressedWhileBlanked();
+        return;
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void BoardHost::closeEvent(QCloseEvent* event)
+{
+    QGraphicsView::closeEvent(event);
+    if (board_->isVisible())
+        board_->close();
 }
 
 }  // namespace app

@@ -24,11 +24,20 @@ public:
     qreal boardScale() const { return scale_; }
     // Takes the board out of the host, so that whoever owns it can delete it.
     void release();
+    // While the board shows a black screen, the margins are black too and a press anywhere
+    // is the board's to take the black screen away.
+    void setBlanked(bool blanked);
+
+signals:
+    void pressedWhileBlanked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // The desktop's close (its button, Alt+F4) closes the board, which ends the program.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fit();
@@ -36,6 +45,7 @@ private:
     QWidget* board_;
     QGraphicsProxyWidget* proxy_ = nullptr;
     qreal scale_ = 1.0;
+    bool blanked_ = false;
 };
 
 }  // namespace app

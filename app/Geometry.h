@@ -46,6 +46,12 @@ constexpr int kRevealMax = 725 - 30 - kSplitterHeight;  // 692
 static_assert(worksheet::kBarLimits.min == kRevealMin && worksheet::kBarLimits.max == kRevealMax,
               "the reveal steps keep to the bar's limits");
 constexpr QRect kFinalColor{625, 634, 137, 14};
+// Inside Panel4: the ink buttons stand at the foot of the strip, finger-sized, and the key
+// legend keeps above them.
+constexpr QRect kBtnUndo{8, 561, 104, 44};
+constexpr QRect kBtnRedo{8, 609, 104, 44};
+constexpr QRect kBtnClear{8, 657, 104, 44};
+constexpr QRect kKeyLegendArea{3, 6, 116, 549};
 constexpr QSize kSwatchSize{33, 32};
 constexpr QRect kButton15{224, 637, 325, 48};
 

@@ -13,22 +13,24 @@ struct KeyLegendEntry {
 
 inline constexpr char16_t kKeyLegendTitle[] = u"按鍵說明";
 
-// F11 is the full-screen key, as in every browser and slide program, so Q11 is on Shift+F11:
-// a question key pressed by habit would throw the board's question and ink away. Redo also
-// answers Ctrl+Shift+Z; the legend names one key for it to stay short.
+// F11 is the full-screen key, as in every browser and slide program, so Q11 is on Shift+F11;
+// F5 and Shift+F5 are what a presenter remote's start button sends, so Q05 is on Ctrl+F5: a
+// question key pressed by habit, or by a remote, would put a new question on the board. Redo
+// also answers Ctrl+Shift+Z; the legend names one key for it to stay short.
 inline constexpr KeyLegendEntry kKeyLegend[] = {
     {u"PgDn 空白鍵 → ↓", u"顯示下一步"},
     {u"PgUp ← ↑ Backspace", u"蓋回上一步"},
     {u"Home", u"只看題目"},
     {u"End", u"顯示全部解答"},
-    {u"F1～F10、F12", u"出 Q01～Q10、Q12"},
-    {u"Shift+F11", u"出 Q11"},
+    {u"Alt+←  Alt+→", u"上一題／下一題"},
+    {u"F1～F4 F6～F10 F12", u"出同號的題目"},
+    {u"Ctrl+F5  Shift+F11", u"出 Q05、Q11"},
     {u"R", u"隨機出題"},
-    {u"Ctrl+Z", u"收回一筆"},
-    {u"Ctrl+Y", u"畫回一筆"},
+    {u"Ctrl+Z  Ctrl+Y", u"收回／畫回一筆"},
     {u"Delete", u"清除全部筆跡"},
-    {u"F11", u"全螢幕／還原"},
+    {u"F11  F5", u"全螢幕"},
     {u"Esc", u"離開全螢幕"},
+    {u"B  .", u"黑畫面，按任一鍵還原"},
     {u"Ctrl+S", u"儲存黑板"},
     {u"?", u"顯示／隱藏本說明"},
 };

@@ -2,6 +2,7 @@
 
 #include "app/Geometry.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -41,31 +42,86 @@ int RevealBar::proposedHeight(int start, int dy)
     return h == kRevealMin ? 0 : h;
 }
 
-void RevealBar::mousePressEvent(QMouseEvent* event)
+void RevealBar::takePressesFrom(QWidget* cover)
 {
-    if (event->button() != Qt::LeftButton)
+    cover_ = cover;
+    if (!cover_)
+        return;
+    cover_->installEventFilter(this);
+    // The palette and the other widgets on the cover keep their presses, but for a strip just
+    // under the bar, where a press meant for the bar lands when the bar stands over them.
+    for (QWidget* child : cover_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != this && child != hatch_)
+            child->installEventFilter(this);
+}
+
+void RevealBar::mousePressEvent(QMouseEvent* event) { press(event->button(), qRound(event->position().y())); }
+
+void RevealBar::mouseMoveEvent(QMouseEvent* event) { move(qRound(event->position().y())); }
+
+void RevealBar::mouseReleaseEvent(QMouseEvent* event) { release(event->button()); }
+
+bool RevealBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!cover_ || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget != cover_ && widget->parentWidget() != cover_)
+        return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // In the bar's coordinates: the cover's, less the bar's place in it.
+    const QPointF inCover = widget == cover_ ? mouse->position() : widget->mapTo(cover_, mouse->position());
+    const int y = qRound(inCover.y()) - this->y();
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const bool taken = widget == cover_ ? y >= 0 : y >= 0 && y < height() + kCoverGrip;
+        if (!taken)
+            return false;
+        press(mouse->button(), y);
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (!dragging_)
+            return false;
+        move(y);
+        return true;
+    default:
+        if (!dragging_)
+            return false;
+        release(mouse->button());
+        return true;
+    }
+}
+
+void RevealBar::press(Qt::MouseButton button, int y)
+{
+    if (button != Qt::LeftButton)
         return;
     dragging_ = true;
-    // In the bar's own coordinates, which are the worksheet's whatever scale the board is shown
-    // at; the bar stays where it is until the release.
-    pressY_ = qRound(event->position().y());
+    // The bar stays where it is until the release.
+    pressY_ = y;
     startHeight_ = currentHeight_;
     prospective_ = currentHeight_;
     // The line belongs to the press: it shows where the bar is before the mouse moves at all.
     showHatch(prospective_);
 }
 
-void RevealBar::mouseMoveEvent(QMouseEvent* event)
+void RevealBar::move(int y)
 {
     if (!dragging_)
         return;
-    prospective_ = proposedHeight(startHeight_, qRound(event->position().y()) - pressY_);
+    prospective_ = rest(proposedHeight(startHeight_, y - pressY_));
     showHatch(prospective_);
 }
 
-void RevealBar::mouseReleaseEvent(QMouseEvent* event)
+void RevealBar::release(Qt::MouseButton button)
 {
-    if (!dragging_ || event->button() != Qt::LeftButton)
+    if (!dragging_ || button != Qt::LeftButton)
         return;
     dragging_ = false;
     if (hatch_)

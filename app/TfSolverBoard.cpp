@@ -10,6 +10,7 @@
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetrics>
@@ -39,6 +40,23 @@ QWidget* makeArea(QWidget* parent, const char* name, const QRect& geometry, cons
     }
     return w;
 }
+
+// The black screen a presenter remote's B gives: a click on it, like a key, shows the board again.
+class BlankScreen final : public QWidget {
+public:
+    explicit BlankScreen(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("blankScreen"));
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        setAutoFillBackground(true);
+        hide();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { hide(); }
+};
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
                         const QFont& font)
@@ -166,7 +184,32 @@ void TfSolverBoard::buildLayout()
     Button15 = makeButton(paneImage, "Button15", QStringLiteral("RANDOM"), kButton15,
                           fontWithEm(kTimesNewRoman, kRandomFontEm));
     Button15->setEnabled(false);
+
+    // The ink buttons, styled like the question column's.
+    const struct {
+        QPushButton** button;
+        const char* name;
+        const char16_t* caption;
+        QRect geometry;
+        void (TfSolverBoard::*handler)();
+    } inkButtons[] = {
+        {&btnUndo, "btnUndo", u"收回", kBtnUndo, &TfSolverBoard::btnUndoClick},
+        {&btnRedo, "btnRedo", u"畫回", kBtnRedo, &TfSolverBoard::btnRedoClick},
+        {&btnClear, "btnClear", u"清除", kBtnClear, &TfSolverBoard::btnClearClick},
+    };
+    for (const auto& b : inkButtons) {
+        *b.button = makeButton(Panel4, b.name, QString::fromUtf16(b.caption), b.geometry, questionFont);
+        connect(*b.button, &QPushButton::clicked, this, b.handler);
+    }
+
+    // The cover under the worksheet is the bar's grip, and a drag that stops near a step's
+    // edge lands on it.
+    Splitter1->takePressesFrom(paneImage);
+    Splitter1->restingHeight = [this](int h) { return worksheet::snapToStep(steps_, h); };
+
     buildKeyLegend();
+    blank_ = new BlankScreen(this);
+    blank_->setGeometry(rect());
 }
 
 void TfSolverBoard::buildKeyLegend()
@@ -180,7 +223,7 @@ void TfSolverBoard::buildKeyLegend()
     legend_->setTextFormat(Qt::RichText);
     legend_->setWordWrap(true);
     legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    legend_->setGeometry(QRect(QPoint(0, 0), kPanel4.size()).adjusted(3, 6, -1, -4));
+    legend_->setGeometry(kKeyLegendArea);
     legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Larger than the window's 11-pixel default, to be read from a step away from the screen.
     legend_->setFont(fontWithEm(QStringLiteral("Tahoma"), 12));
@@ -254,6 +297,7 @@ void TfSolverBoard::embedInHost()
     // Off the screen as a window of its own, then shown again inside the host.
     hide();
     host_ = std::make_unique<BoardHost>(this);
+    connect(host_.get(), &BoardHost::pressedWhileBlanked, this, [this] { setBlanked(false); });
     show();
 }
 
@@ -261,6 +305,11 @@ qreal TfSolverBoard::boardScale() const { return host_ ? host_->boardScale() : 1
 
 void TfSolverBoard::keyPressEvent(QKeyEvent* event)
 {
+    // Any key brings the board back from the black screen, and does nothing else.
+    if (isBlanked()) {
+        setBlanked(false);
+        return;
+    }
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int key = event->key();
     if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
@@ -274,10 +323,20 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
         clearInk();
     } else if (mods == Qt::NoModifier && key == Qt::Key_F11) {
         toggleFullScreen();
+    } else if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier) && key == Qt::Key_F5) {
+        // A presenter remote's start button: full screen, as a slide program starts its show.
+        if (!fullScreen_)
+            showBoard(true);
     } else if (key == Qt::Key_Escape) {
         // Escape never ends the lesson; it only leaves full screen.
         if (fullScreen_)
             showBoard(false);
+    } else if (mods == Qt::AltModifier && key == Qt::Key_Left) {
+        previousQuestion();
+    } else if (mods == Qt::AltModifier && key == Qt::Key_Right) {
+        nextQuestion();
+    } else if ((mods == Qt::NoModifier && key == Qt::Key_B) || event->text() == QLatin1String(".")) {
+        setBlanked(true);
     } else if (event->text() == QLatin1String("?")) {
         legend_->setVisible(!legend_->isVisible());
         if (legend_->isVisible())
@@ -300,11 +359,25 @@ bool TfSolverBoard::stepKey(int key)
     case Qt::Key_PageDown:
     case Qt::Key_Space:
     case Qt::Key_Right:
-    case Qt::Key_Down: height = worksheet::nextStep(steps_, visibleHeight()); break;
+    case Qt::Key_Down:
+        height = worksheet::nextStep(steps_, visibleHeight());
+        // At the end of the solution the next key goes on to the question after this one.
+        if (height == visibleHeight() && (steps_.empty() || height >= steps_.back()))
+            nextQuestion();
+        else
+            setVisibleHeight(height);
+        return true;
     case Qt::Key_PageUp:
     case Qt::Key_Left:
     case Qt::Key_Up:
-    case Qt::Key_Backspace: height = worksheet::previousStep(steps_, visibleHeight()); break;
+    case Qt::Key_Backspace:
+        height = worksheet::previousStep(steps_, visibleHeight());
+        // From the question alone the key goes back to the question before it, as it was left.
+        if (height == visibleHeight())
+            previousQuestion();
+        else
+            setVisibleHeight(height);
+        return true;
     case Qt::Key_Home: height = worksheet::firstStep(steps_, visibleHeight()); break;
     case Qt::Key_End: height = worksheet::lastStep(steps_, visibleHeight()); break;
     default: return false;
@@ -314,7 +387,9 @@ bool TfSolverBoard::stepKey(int key)
 }
 
 // F1 to F12 draw "Q01" to "Q12" by caption. F11 is the full-screen key, so "Q11" is on
-// Shift+F11: a question key pressed by habit would throw the question and its ink away.
+// Shift+F11, and F5 and Shift+F5 are what a presenter remote's start button sends, so "Q05" is
+// on Ctrl+F5: a question key pressed by habit, or by a remote, would put a new question on the
+// board.
 bool TfSolverBoard::questionKey(const QKeyEvent& event)
 {
     const int key = event.key();
@@ -322,7 +397,9 @@ bool TfSolverBoard::questionKey(const QKeyEvent& event)
         return false;
     const int number = key - Qt::Key_F1 + 1;
     const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods != (number == 11 ? Qt::ShiftModifier : Qt::NoModifier))
+    const Qt::KeyboardModifiers expected =
+        number == 11 ? Qt::ShiftModifier : number == 5 ? Qt::ControlModifier : Qt::NoModifier;
+    if (mods != expected)
         return false;
     const QString caption = QStringLiteral("Q%1").arg(number, 2, 10, QLatin1Char('0'));
     if (const questions::QuestionBinding* binding = questions::findByCaption(caption))
@@ -367,6 +444,50 @@ void TfSolverBoard::clearInk()
         img->update();
 }
 
+worksheet::LessonPage TfSolverBoard::currentPage()
+{
+    md = false;
+    return {board_->page(), visibleHeight(), steps_, caption_.toStdString(), vvPosition, N};
+}
+
+void TfSolverBoard::showPage(worksheet::LessonPage page)
+{
+    board_->setPage(std::move(page.board));
+    steps_ = std::move(page.steps);
+    caption_ = QString::fromStdString(page.caption);
+    vvPosition = page.vvPosition;
+    N = page.N;
+    setVisibleHeight(page.visibleHeight);
+    img->update();
+}
+
+bool TfSolverBoard::previousQuestion()
+{
+    if (!board_ || !lesson_.canGoBack())
+        return false;
+    showPage(*lesson_.back(currentPage()));
+    return true;
+}
+
+bool TfSolverBoard::nextQuestion()
+{
+    if (!board_ || !lesson_.canGoForward())
+        return false;
+    showPage(*lesson_.forward(currentPage()));
+    return true;
+}
+
+void TfSolverBoard::setBlanked(bool blanked)
+{
+    blank_->setVisible(blanked);
+    if (blanked)
+        blank_->raise();
+    if (host_)
+        host_->setBlanked(blanked);
+}
+
+bool TfSolverBoard::isBlanked() const { return blank_ && blank_->isVisible(); }
+
 int TfSolverBoard::visibleHeight() const { return img->height(); }
 
 void TfSolverBoard::setVisibleHeight(int pixels)
@@ -377,6 +498,16 @@ void TfSolverBoard::setVisibleHeight(int pixels)
 }
 
 void TfSolverBoard::btnExitClick() { close(); }
+
+void TfSolverBoard::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // A hosted board closes with the window that shows it, and the program ends whichever way
+    // the board was shown: a window left on a projector could not be closed from the board.
+    if (host_)
+        host_->hide();
+    emit closed();
+}
 
 void TfSolverBoard::imgLogoClick()
 {
@@ -418,6 +549,9 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     // A click reaches a window that is not yet active only where no window manager
     // activates it; the bitmap must exist all the same.
     FormActivate();
+    // The question on the board is kept in the lesson as it is left, so that a new question
+    // pressed by mistake loses nothing.
+    lesson_.startPage(currentPage());
     // The question's wipe starts a fresh sheet: the ink and its history go with the old one.
     questions::QuestionResult result;
     {

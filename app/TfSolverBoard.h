@@ -15,6 +15,7 @@
 #include "worksheet/Color.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/Board.h"
+#include "worksheet/Lesson.h"
 #include "worksheet/RandomSource.h"
 
 #include <QImage>
@@ -83,6 +84,10 @@ public:
     app::Swatch* FinalColor;
     std::array<app::Swatch*, 8> swatches;  // Shape7, Shape8, Shape13, Shape12, Shape11, Shape9, Shape10, Shape14
     QPushButton* Button15;
+    // Ink without a keyboard, for a panel driven by a finger: take back, put back, clear.
+    QPushButton* btnUndo;
+    QPushButton* btnRedo;
+    QPushButton* btnClear;
 
     // The worksheet bitmap at 1x; null until the first activation creates it.
     const QImage* worksheetImage() const { return board_ ? &board_->image() : nullptr; }
@@ -109,16 +114,31 @@ public:
     // or an empty string when the folder cannot be written (the note then says so).
     QString saveBoard();
 
-    // Ink: takes back the last stroke, puts back the last one taken, clears it all.
+    // Ink: takes back the last stroke (or clear), puts back the last one taken, clears it all.
     void undoStroke();
     void redoStroke();
     void clearInk();
+
+    // The questions of the lesson: the one before the question on the board and the one after
+    // it, each given back exactly as it was left. Each returns whether the board changed.
+    bool previousQuestion();
+    bool nextQuestion();
+    const worksheet::Lesson& lesson() const { return lesson_; }
+
+    // A black screen over the whole board, as a presenter remote's B or "." gives; any key or
+    // click takes it away and shows the board as it was.
+    void setBlanked(bool blanked);
+    bool isBlanked() const;
     int visibleHeight() const;
     // Opens the logo's page; replaceable so that tests see the request.
     std::function<bool(const QUrl&)> openUrl;
 
     QString vCode() const;
     void imgClear();
+
+signals:
+    // The board has been closed with "離開" or by the desktop: the program ends.
+    void closed();
 
 public slots:
     void FormActivate();
@@ -141,12 +161,16 @@ public slots:
     void imgMouseMove(QPoint pos);
     void imgMouseUp(Qt::MouseButton button, QPoint pos);
     void Shape7MouseDown(app::Swatch* sender);
+    void btnUndoClick() { undoStroke(); }
+    void btnRedoClick() { redoStroke(); }
+    void btnClearClick() { clearInk(); }
     // Shows the top `pixels` rows of the worksheet, with the bar right under them.
     void setVisibleHeight(int pixels);
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildLayout();
@@ -156,6 +180,8 @@ private:
     void buildKeyLegend();
     bool stepKey(int key);
     bool questionKey(const QKeyEvent& event);
+    worksheet::LessonPage currentPage();
+    void showPage(worksheet::LessonPage page);
 
     worksheet::RandomSource& random_;
     worksheet::FontMetrics metrics_;
@@ -163,6 +189,8 @@ private:
     std::unique_ptr<worksheet::BoardCanvas> canvas_;
     std::unique_ptr<app::BoardHost> host_;
     std::vector<int> steps_;
+    worksheet::Lesson lesson_;
+    QWidget* blank_ = nullptr;  // the black screen, over every other component while shown
     QString caption_;           // the type of the question on the board, "Q04"
     QString titleBeforeNote_;   // what the title strip says when no note is showing
     QTimer* noteTimer_ = nullptr;

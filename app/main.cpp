@@ -126,6 +126,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
     worksheet::installFontStandIns();
     TfSolverBoard fSolverBoard(random);
+    // "離開" and the desktop's close end the program, however the board is shown.
+    QObject::connect(&fSolverBoard, &TfSolverBoard::closed, &app, &QCoreApplication::quit);
     // Without the worksheet's fonts the program still works, but its rows may overlap: say so
     // where the teacher looks first.
     const QString missingFonts = worksheet::missingFontsSentence();

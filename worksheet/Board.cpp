@@ -28,6 +28,7 @@ void Board::clear()
 {
     sheet_.clear();
     strokes_.clear();
+    done_.clear();
     redo_.clear();
     drawing_ = false;
     repaintAll();
@@ -40,6 +41,7 @@ void Board::append(const DrawOp& op)
     if (coversSheet(op)) {
         sheet_.clear();
         strokes_.clear();
+        done_.clear();
         redo_.clear();
         drawing_ = false;
     }
@@ -102,15 +104,25 @@ void Board::endStroke()
     drawing_ = false;
     if (strokes_.back().segments.empty())
         strokes_.pop_back();
+    else
+        done_.push_back({InkStep::Kind::Stroke, {}});
 }
 
 bool Board::undoStroke()
 {
     endStroke();
-    if (strokes_.empty())
+    if (done_.empty())
         return false;
-    redo_.push_back(std::move(strokes_.back()));
-    strokes_.pop_back();
+    InkStep step = std::move(done_.back());
+    done_.pop_back();
+    if (step.kind == InkStep::Kind::Stroke) {
+        step.strokes.push_back(std::move(strokes_.back()));
+        strokes_.pop_back();
+    } else {
+        strokes_ = std::move(step.strokes);
+        step.strokes.clear();
+    }
+    redo_.push_back(std::move(step));
     repaintAll();
     return true;
 }
@@ -120,8 +132,17 @@ bool Board::redoStroke()
     endStroke();
     if (redo_.empty())
         return false;
-    strokes_.push_back(std::move(redo_.back()));
+    InkStep step = std::move(redo_.back());
     redo_.pop_back();
+    if (step.kind == InkStep::Kind::Clear) {
+        step.strokes = std::move(strokes_);
+        strokes_.clear();
+        done_.push_back(std::move(step));
+        repaintAll();
+        return true;
+    }
+    strokes_.push_back(std::move(step.strokes.back()));
+    done_.push_back({InkStep::Kind::Stroke, {}});
     // Painting the stroke over what shows is what painting everything again would give.
     for (const DrawOp& op : strokes_.back().segments)
         paintEverywhere(op);
@@ -131,12 +152,30 @@ bool Board::redoStroke()
 bool Board::clearInk()
 {
     endStroke();
-    if (strokes_.empty() && redo_.empty())
+    if (strokes_.empty())
         return false;
+    done_.push_back({InkStep::Kind::Clear, std::move(strokes_)});
     strokes_.clear();
+    // Like a new stroke, a clear ends what could be put back.
     redo_.clear();
     repaintAll();
     return true;
+}
+
+BoardPage Board::page()
+{
+    endStroke();
+    return {sheet_, strokes_, done_, redo_};
+}
+
+void Board::setPage(BoardPage page)
+{
+    drawing_ = false;
+    sheet_ = std::move(page.sheet);
+    strokes_ = std::move(page.strokes);
+    done_ = std::move(page.done);
+    redo_ = std::move(page.undone);
+    repaintAll();
 }
 
 const QImage& Board::imageAt(qreal scale)

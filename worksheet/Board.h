@@ -25,6 +25,24 @@ struct Stroke {
     std::vector<DrawOp> segments;
 };
 
+// One step of the ink's history: a stroke drawn, or all the ink cleared at once. A stroke step
+// that is done keeps its stroke among the strokes that show; one taken back carries it here.
+// A clear carries the strokes it took away while it is done.
+struct InkStep {
+    enum class Kind { Stroke, Clear };
+    Kind kind = Kind::Stroke;
+    std::vector<Stroke> strokes;
+};
+
+// Everything a worksheet is, without its pixels: what the question drew, the ink that shows,
+// and the ink's history both ways. A lesson keeps one of these for every question it has left.
+struct BoardPage {
+    std::vector<DrawOp> sheet;
+    std::vector<Stroke> strokes;
+    std::vector<InkStep> done;
+    std::vector<InkStep> undone;
+};
+
 class Board {
 public:
     Board();
@@ -52,13 +70,20 @@ public:
     void endStroke();
     bool strokeInProgress() const { return drawing_; }
 
-    // Ink history. Each returns whether anything changed; what shows afterwards is exactly the
-    // sheet with the remaining strokes painted in order.
+    // Ink history: strokes and clears, taken back and put back in the order they were done.
+    // Each returns whether anything changed; what shows afterwards is exactly the sheet with the
+    // remaining strokes painted in order. Clearing is a step like a stroke, so Delete pressed by
+    // mistake is taken back by the undo key.
     bool undoStroke();
     bool redoStroke();
     bool clearInk();
-    bool canUndo() const { return !strokes_.empty(); }
+    bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
+
+    // The whole document, to be kept while another question is on the board and given back
+    // later exactly as it was (a stroke in progress ends first).
+    BoardPage page();
+    void setPage(BoardPage page);
 
     // The 1x bitmap. The object stays the same for the board's life.
     const QImage& image() const { return base_; }
@@ -91,7 +116,8 @@ private:
 
     std::vector<DrawOp> sheet_;
     std::vector<Stroke> strokes_;
-    std::vector<Stroke> redo_;
+    std::vector<InkStep> done_;
+    std::vector<InkStep> redo_;
     bool drawing_ = false;
     QPoint penAt_;
     TColor penColor_ = kBlack;

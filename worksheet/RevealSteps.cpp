@@ -3,6 +3,7 @@
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace worksheet {
@@ -105,6 +106,22 @@ int firstStep(const std::vector<int>& steps, int visibleHeight)
 int lastStep(const std::vector<int>& steps, int visibleHeight)
 {
     return steps.empty() ? visibleHeight : steps.back();
+}
+
+int snapToStep(const std::vector<int>& steps, int height, int reach)
+{
+    if (height == 0)
+        return 0;
+    int best = height;
+    int bestDistance = reach + 1;
+    for (const int step : steps) {
+        const int distance = std::abs(step - height);
+        if (distance < bestDistance) {
+            best = step;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 }  // namespace worksheet

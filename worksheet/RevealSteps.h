@@ -101,4 +101,10 @@ int previousStep(const std::vector<int>& steps, int visibleHeight);
 int firstStep(const std::vector<int>& steps, int visibleHeight);
 int lastStep(const std::vector<int>& steps, int visibleHeight);
 
+// Where a drag of the bar that stops within `reach` pixels of a step comes to rest: on that
+// step (the nearer one, the upper on a tie), so that a near miss does not leave a row cut in
+// half. A stop further from every step, and 0 (the worksheet closed), stay as they are.
+constexpr int kStepSnapReach = 8;
+int snapToStep(const std::vector<int>& steps, int height, int reach = kStepSnapReach);
+
 }  // namespace worksheet

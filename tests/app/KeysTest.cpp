@@ -86,6 +86,11 @@ private slots:
     void spaceNeverClicksAButton();
     void ctrlSSavesTheBoardAt2x();
     void ctrlSIntoAFolderThatCannotBeWrittenGivesANote();
+    void theLessonGivesEachQuestionBackAsItWasLeft();
+    void deleteIsTakenBackLikeAStroke();
+    void remoteKeysNeverLoseTheBoard();
+    void theBlackScreenGoesWithAnyKeyOrClick();
+    void inkButtonsDoWhatTheirKeysDo();
 
 private:
     LoggingRandom* random_ = nullptr;
@@ -174,32 +179,35 @@ void KeysTest::stepKeysFromADraggedHeightAndFromZero()
 void KeysTest::functionKeysDrawByCaption_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<void*>("routine");
+    constexpr Qt::KeyboardModifier none = Qt::NoModifier;
     const struct {
         const char* name;
         Qt::Key key;
-        bool shift;
+        Qt::KeyboardModifier modifier;
         questions::QuestionRoutine routine;
     } rows[] = {
-        {"F1 Q01", Qt::Key_F1, false, &questions::drawQ01},   {"F2 Q02", Qt::Key_F2, false, &questions::drawQ02},
-        {"F3 Q03", Qt::Key_F3, false, &questions::drawQ03},   {"F4 Q04", Qt::Key_F4, false, &questions::drawQ04},
-        {"F5 Q05", Qt::Key_F5, false, &questions::drawQ05},   {"F6 Q06", Qt::Key_F6, false, &questions::drawQ06},
-        {"F7 Q07", Qt::Key_F7, false, &questions::drawQ07},   {"F8 Q08", Qt::Key_F8, false, &questions::drawQ08},
-        {"F9 Q09", Qt::Key_F9, false, &questions::drawQ09},   {"F10 Q10", Qt::Key_F10, false, &questions::drawQ10},
-        {"Shift+F11 Q11", Qt::Key_F11, true, &questions::drawQ11}, {"F12 Q12", Qt::Key_F12, false, &questions::drawQ12},
+        {"F1 Q01", Qt::Key_F1, none, &questions::drawQ01},   {"F2 Q02", Qt::Key_F2, none, &questions::drawQ02},
+        {"F3 Q03", Qt::Key_F3, none, &questions::drawQ03},   {"F4 Q04", Qt::Key_F4, none, &questions::drawQ04},
+        {"Ctrl+F5 Q05", Qt::Key_F5, Qt::ControlModifier, &questions::drawQ05},
+        {"F6 Q06", Qt::Key_F6, none, &questions::drawQ06},
+        {"F7 Q07", Qt::Key_F7, none, &questions::drawQ07},   {"F8 Q08", Qt::Key_F8, none, &questions::drawQ08},
+        {"F9 Q09", Qt::Key_F9, none, &questions::drawQ09},   {"F10 Q10", Qt::Key_F10, none, &questions::drawQ10},
+        {"Shift+F11 Q11", Qt::Key_F11, Qt::ShiftModifier, &questions::drawQ11},
+        {"F12 Q12", Qt::Key_F12, none, &questions::drawQ12},
     };
     for (const auto& r : rows)
-        QTest::newRow(r.name) << int(r.key) << r.shift << reinterpret_cast<void*>(r.routine);
+        QTest::newRow(r.name) << int(r.key) << int(r.modifier) << reinterpret_cast<void*>(r.routine);
 }
 
 void KeysTest::functionKeysDrawByCaption()
 {
     QFETCH(int, key);
-    QFETCH(bool, shift);
+    QFETCH(int, modifiers);
     QFETCH(void*, routine);
     random_->log.clear();
-    QTest::keyClick(w_, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::keyClick(w_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     const auto expected = drawnBy(reinterpret_cast<questions::QuestionRoutine>(routine), random_->log);
     QVERIFY(!expected.empty());
     QVERIFY(sameOps(w_->board()->sheet(), expected));
@@ -370,6 +378,170 @@ void KeysTest::ctrlSIntoAFolderThatCannotBeWrittenGivesANote()
     QVERIFY(w_->isVisible());
     endNote(*w_);
     QCOMPARE(w_->txtTitle->text(), title);
+}
+
+namespace {
+
+// What a question shows: its worksheet with the ink, and how far it is uncovered.
+struct Shown {
+    QImage sheet;
+    int height;
+    bool operator==(const Shown& o) const { return sheet == o.sheet && height == o.height; }
+};
+Shown shown(const TfSolverBoard& w) { return {*w.worksheetImage(), w.visibleHeight()}; }
+
+}  // namespace
+
+void KeysTest::theLessonGivesEachQuestionBackAsItWasLeft()
+{
+    QTest::keyClick(w_, Qt::Key_F2);
+    stroke(*w_, {150, 60}, {450, 130});
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    const Shown first = shown(*w_);
+    w_->btnQ07->click();  // Q01 by its button: any new question keeps the one before
+    stroke(*w_, {100, 200}, {300, 20});
+    const std::vector<int> secondSteps = w_->revealSteps();
+    const int drawn = static_cast<int>(random_->log.size());
+
+    // From the question alone PageUp goes back to Q02 as it was left.
+    const Shown second = shown(*w_);
+    QTest::keyClick(w_, Qt::Key_PageUp);
+    QVERIFY(shown(*w_) == first);
+    QCOMPARE(w_->board()->strokes().size(), 1u);
+    // The oldest question: nothing before it, so the key covers its steps and then stays.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(w_, Qt::Key_Backspace);
+    QCOMPARE(w_->visibleHeight(), w_->revealSteps().front());
+    QTest::keyClick(w_, Qt::Key_PageUp);
+    QCOMPARE(w_->visibleHeight(), w_->revealSteps().front());
+    // PageDown at the end of the solution goes forward to Q01, exactly as it was left.
+    QTest::keyClick(w_, Qt::Key_End);
+    const Shown firstAtEnd = shown(*w_);
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    QVERIFY(shown(*w_) == second);
+    QCOMPARE(w_->revealSteps(), secondSteps);
+    // And nothing past the newest.
+    QTest::keyClick(w_, Qt::Key_End);
+    const Shown secondAtEnd = shown(*w_);
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    QVERIFY(shown(*w_) == secondAtEnd);
+    // Alt+Left and Alt+Right from anywhere in a solution.
+    QTest::keyClick(w_, Qt::Key_Home);
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    const Shown secondPart = shown(*w_);
+    QTest::keyClick(w_, Qt::Key_Left, Qt::AltModifier);
+    QVERIFY(shown(*w_) == firstAtEnd);
+    QTest::keyClick(w_, Qt::Key_Right, Qt::AltModifier);
+    QVERIFY(shown(*w_) == secondPart);
+    // No key of the history drew anything new.
+    QCOMPARE(static_cast<int>(random_->log.size()), drawn);
+    // The ink history came back with its question: Ctrl+Z takes the stroke of Q01 back.
+    QTest::keyClick(w_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w_->board()->strokes().size(), 0u);
+}
+
+void KeysTest::deleteIsTakenBackLikeAStroke()
+{
+    QTest::keyClick(w_, Qt::Key_F6);
+    stroke(*w_, {150, 60}, {450, 130});
+    stroke(*w_, {160, 130}, {470, 50});
+    const QImage inked = *w_->worksheetImage();
+    QTest::keyClick(w_, Qt::Key_Delete);
+    QVERIFY(*w_->worksheetImage() != inked);
+    QTest::keyClick(w_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(*w_->worksheetImage(), inked);
+    QTest::keyClick(w_, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w_->board()->strokes().size(), 0u);
+}
+
+void KeysTest::remoteKeysNeverLoseTheBoard()
+{
+    QTest::keyClick(w_, Qt::Key_F4);
+    stroke(*w_, {150, 60}, {450, 130});
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    const Shown before = shown(*w_);
+    const auto ops = w_->board()->sheet().size();
+    const int drawn = static_cast<int>(random_->log.size());
+
+    // The remote's start button: full screen, the same question and ink.
+    QTest::keyClick(w_, Qt::Key_F5);
+    QVERIFY(w_->isFullScreenShown());
+    QVERIFY(shown(*w_) == before);
+    QTest::keyClick(w_->host(), Qt::Key_F5);  // pressed again it stays full screen
+    QVERIFY(w_->isFullScreenShown());
+    QTest::keyClick(w_->host(), Qt::Key_Escape);
+    QVERIFY(!w_->isFullScreenShown());
+    QTest::keyClick(w_->host(), Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(w_->isFullScreenShown());
+    QTest::keyClick(w_->host(), Qt::Key_Escape);
+    QVERIFY(!w_->isFullScreenShown());
+    QVERIFY(shown(*w_) == before);
+    QCOMPARE(w_->board()->sheet().size(), ops);
+    QCOMPARE(static_cast<int>(random_->log.size()), drawn);
+}
+
+void KeysTest::theBlackScreenGoesWithAnyKeyOrClick()
+{
+    QTest::keyClick(w_, Qt::Key_F9);
+    stroke(*w_, {150, 60}, {450, 130});
+    const Shown before = shown(*w_);
+    const QImage screen = w_->grab().toImage();
+    auto allBlack = [](const QImage& image) {
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                if (image.pixel(x, y) != qRgb(0, 0, 0))
+                    return false;
+        return true;
+    };
+    // B, then a key that would otherwise uncover a step: it only brings the board back.
+    QTest::keyClick(w_, Qt::Key_B);
+    QVERIFY(w_->isBlanked());
+    QVERIFY(allBlack(w_->grab().toImage()));
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    QVERIFY(!w_->isBlanked());
+    QVERIFY(shown(*w_) == before);
+    QCOMPARE(w_->grab().toImage(), screen);
+    // ".", then a click anywhere on the black.
+    QTest::keyClick(w_, Qt::Key_Period);
+    QVERIFY(w_->isBlanked());
+    QTest::mouseClick(w_->findChild<QWidget*>(QStringLiteral("blankScreen")), Qt::LeftButton, {}, QPoint(400, 300));
+    QVERIFY(!w_->isBlanked());
+    QVERIFY(shown(*w_) == before);
+    QCOMPARE(w_->grab().toImage(), screen);
+}
+
+void KeysTest::inkButtonsDoWhatTheirKeysDo()
+{
+    // Finger-sized, on the right-hand strip, below the key legend and clear of each other.
+    QRect taken = w_->keyLegend()->geometry();
+    for (QPushButton* b : {w_->btnUndo, w_->btnRedo, w_->btnClear}) {
+        QCOMPARE(b->parentWidget(), w_->Panel4);
+        QVERIFY(b->width() >= 40 && b->height() >= 40);
+        QVERIFY(QRect(QPoint(0, 0), w_->Panel4->size()).contains(b->geometry()));
+        QVERIFY(!taken.intersects(b->geometry()));
+        taken |= b->geometry();
+        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b->font(), w_->btnQ01->font());
+    }
+    QCOMPARE(w_->btnUndo->text(), QStringLiteral("收回"));
+    QCOMPARE(w_->btnRedo->text(), QStringLiteral("畫回"));
+    QCOMPARE(w_->btnClear->text(), QStringLiteral("清除"));
+
+    QTest::keyClick(w_, Qt::Key_F6);
+    const QImage bare = *w_->worksheetImage();
+    stroke(*w_, {150, 60}, {450, 130});
+    const QImage one = *w_->worksheetImage();
+    stroke(*w_, {160, 130}, {470, 50});
+    const QImage two = *w_->worksheetImage();
+    QTest::mouseClick(w_->btnUndo, Qt::LeftButton);
+    QCOMPARE(*w_->worksheetImage(), one);
+    QTest::mouseClick(w_->btnRedo, Qt::LeftButton);
+    QCOMPARE(*w_->worksheetImage(), two);
+    QTest::mouseClick(w_->btnClear, Qt::LeftButton);
+    QCOMPARE(*w_->worksheetImage(), bare);
+    QTest::mouseClick(w_->btnUndo, Qt::LeftButton);
+    QCOMPARE(*w_->worksheetImage(), two);
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: layout, first activation, the reveal bar, the
 // pen and palette, the question buttons, "離開" and the logo.
 
+#include "app/BoardHost.h"
 #include "app/TfSolverBoard.h"
 #include "questions/ConstantTerm.h"
 #include "questions/FractionBracket.h"
@@ -118,6 +119,8 @@ private slots:
     void revealBarIgnoresOtherButtons();
     void revealBarShowsTheLineOnPress_data();
     void revealBarShowsTheLineOnPress();
+    void theCoverTakesTheBar();
+    void aNearMissLandsOnTheStep();
     void penDrawsInThePaletteColour();
     void penStrokesStayUntilTheNextQuestion();
     void randomFillsTheBagOnItsFirstClick();
@@ -125,6 +128,8 @@ private slots:
     void randomBagItemsReachTheirTypes();
     void randomDrawsEveryTypeOnceACycle();
     void exitCloses();
+    void exitClosesTheHostedBoardToo();
+    void theDesktopsCloseOfTheHostEndsTheProgram();
     void logoOpensOnlyWebAddresses_data();
     void logoOpensOnlyWebAddresses();
 
@@ -382,6 +387,71 @@ void TfSolverBoardTest::revealBar()
     QVERIFY(!hatch->isVisible());
 }
 
+// The green cover under the worksheet is the bar's grip: a press anywhere on it, and a drag,
+// do what the same drag of the bar does. So does a press on the palette just under the bar.
+void TfSolverBoardTest::theCoverTakesTheBar()
+{
+    const struct {
+        const char* what;
+        int start;
+        QWidget* target;
+        QPoint press;  // in the target
+        int dy;
+        int expected;
+    } cases[] = {
+        {"cover, far below", 120, w_->paneImage, {300, 500}, 150, 270},
+        {"cover, right under", 120, w_->paneImage, {10, 123}, 80, 200},
+        {"cover, upwards", 400, w_->paneImage, {700, 600}, -150, 250},
+        {"cover, to the top", 400, w_->paneImage, {50, 450}, -700, 0},
+        {"cover, worksheet closed", 0, w_->paneImage, {400, 300}, 200, 200},
+        {"swatch, just under the bar", 646, w_->swatches[0], {5, 1}, -300, 346},
+    };
+    for (const auto& c : cases) {
+        w_->setVisibleHeight(c.start);
+        QTest::mousePress(c.target, Qt::LeftButton, {}, c.press);
+        QTest::mouseMove(c.target, c.press + QPoint(0, c.dy));
+        QVERIFY2(w_->Splitter1->dragging(), c.what);
+        QCOMPARE(w_->visibleHeight(), c.start);  // nothing moves until the release
+        QTest::mouseRelease(c.target, Qt::LeftButton, {}, c.press + QPoint(0, c.dy));
+        QVERIFY2(w_->visibleHeight() == c.expected,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what)).arg(w_->visibleHeight())));
+        QCOMPARE(w_->Splitter1->y(), c.expected);
+    }
+    // A swatch further under the bar is a swatch: it picks its colour and leaves the bar.
+    w_->setVisibleHeight(600);
+    QTest::mousePress(w_->swatches[1], Qt::LeftButton, {}, QPoint(5, 20));
+    QVERIFY(!w_->Splitter1->dragging());
+    QCOMPARE(w_->mColor, w_->swatches[1]->color());
+    // And the worksheet above the bar takes ink, not the bar.
+    w_->setVisibleHeight(300);
+    QTest::mousePress(w_->img, Qt::LeftButton, {}, QPoint(300, 298));
+    QVERIFY(!w_->Splitter1->dragging());
+    QTest::mouseRelease(w_->img, Qt::LeftButton, {}, QPoint(300, 298));
+}
+
+// With a question on the board, a drag that stops within 8 pixels of a step's edge lands on it,
+// and the hatched line shows that place before the release; further away it stays.
+void TfSolverBoardTest::aNearMissLandsOnTheStep()
+{
+    w_->btnQ07->click();
+    const std::vector<int> steps = w_->revealSteps();
+    QVERIFY(steps.size() >= 3);
+    const int edge = steps[2];
+    const int farAway = (steps[1] + steps[2]) / 2;
+    QVERIFY(edge - farAway > 8 && farAway - steps[1] > 8);
+    const auto* hatch = w_->paneImage->findChild<QWidget*>(QStringLiteral("revealHatch"));
+    for (const auto& [stop, rests] : {std::pair{edge + 5, edge}, {edge - 5, edge}, {edge + 8, edge},
+                                      {farAway, farAway}}) {
+        w_->setVisibleHeight(steps[0]);
+        const QPoint press(300, 200);
+        QTest::mousePress(w_->paneImage, Qt::LeftButton, {}, press);
+        QTest::mouseMove(w_->paneImage, press + QPoint(0, stop - steps[0]));
+        QCOMPARE(hatch->y(), rests);
+        QTest::mouseRelease(w_->paneImage, Qt::LeftButton, {}, press + QPoint(0, stop - steps[0]));
+        QCOMPARE(w_->visibleHeight(), rests);
+    }
+}
+
 void TfSolverBoardTest::revealBarReopensFromZero()
 {
     w_->setVisibleHeight(0);
@@ -559,9 +629,32 @@ void TfSolverBoardTest::randomDrawsEveryTypeOnceACycle()
 
 void TfSolverBoardTest::exitCloses()
 {
+    QSignalSpy closed(w_, &TfSolverBoard::closed);
     QVERIFY(w_->isVisible());
     QTest::mouseClick(w_->btnExit, Qt::LeftButton);
     QVERIFY(!w_->isVisible());
+    QCOMPARE(closed.count(), 1);
+}
+
+void TfSolverBoardTest::exitClosesTheHostedBoardToo()
+{
+    QSignalSpy closed(w_, &TfSolverBoard::closed);
+    w_->showBoard(true);  // full screen: the board is shown in a host window
+    QVERIFY(w_->host() && w_->host()->isVisible());
+    QTest::mouseClick(w_->btnExit, Qt::LeftButton);
+    QVERIFY(!w_->isVisible());
+    QVERIFY(!w_->host()->isVisible());
+    QCOMPARE(closed.count(), 1);
+}
+
+void TfSolverBoardTest::theDesktopsCloseOfTheHostEndsTheProgram()
+{
+    QSignalSpy closed(w_, &TfSolverBoard::closed);
+    w_->showBoard(true);
+    w_->showBoard(false);  // back from full screen, still hosted
+    QVERIFY(w_->host()->close());
+    QVERIFY(!w_->isVisible());
+    QCOMPARE(closed.count(), 1);
 }
 
 void TfSolverBoardTest::logoOpensOnlyWebAddresses_data()

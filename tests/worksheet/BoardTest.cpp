@@ -133,11 +133,65 @@ TEST_F(BoardTest, TakingStrokesBackRestoresEachEarlierBitmapExactly)
     EXPECT_FALSE(board.redoStroke());
     EXPECT_EQ(board.imageAt(2.0), board.render(2.0));
 
-    // Clearing the ink keeps the question; it can be taken back no further.
+    // Clearing the ink keeps the question, and is a step of the history like a stroke: taken
+    // back, every stroke shows again; put back, they go again.
     ASSERT_TRUE(board.clearInk());
     EXPECT_EQ(board.image(), bare);
-    EXPECT_FALSE(board.undoStroke());
     EXPECT_FALSE(board.clearInk());
+    ASSERT_TRUE(board.undoStroke());
+    EXPECT_EQ(board.image(), three);
+    EXPECT_EQ(board.imageAt(2.0), board.render(2.0));
+    ASSERT_TRUE(board.redoStroke());
+    EXPECT_EQ(board.image(), bare);
+    ASSERT_TRUE(board.undoStroke());
+    ASSERT_TRUE(board.undoStroke());  // the clear, then the last stroke before it
+    EXPECT_EQ(board.image(), two);
+    // A new stroke after a clear ends what could be put back, the clear included.
+    ASSERT_TRUE(board.clearInk());
+    const QImage after = stroke(board, kRed, {{100, 400}, {200, 400}});
+    EXPECT_FALSE(board.redoStroke());
+    ASSERT_TRUE(board.undoStroke());
+    EXPECT_EQ(board.image(), bare);
+    ASSERT_TRUE(board.undoStroke());
+    EXPECT_EQ(board.image(), two);
+    EXPECT_NE(after, two);
+}
+
+TEST_F(BoardTest, APageIsGivenBackExactlyWithItsHistory)
+{
+    Board other;
+    for (const DrawOp& op : board.sheet())
+        other.append(op);
+    stroke(board, kRed, {{100, 400}, {200, 420}});
+    stroke(board, kBlue, {{120, 300}, {260, 380}});
+    board.clearInk();
+    stroke(board, kNavy, {{50, 50}, {90, 70}});
+    board.undoStroke();
+    const QImage shown = board.image();
+    const QImage shown2 = board.imageAt(2.0);
+
+    other.setPage(board.page());
+    EXPECT_EQ(other.image(), shown);
+    EXPECT_EQ(other.imageAt(2.0), shown2);
+    // The history comes with it: the navy stroke can be put back, then it, the clear and both
+    // strokes taken back, in that order.
+    ASSERT_TRUE(other.redoStroke());
+    ASSERT_TRUE(board.redoStroke());
+    EXPECT_EQ(other.image(), board.image());
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(other.undoStroke());
+        ASSERT_TRUE(board.undoStroke());
+        EXPECT_EQ(other.image(), board.image()) << "after taking back " << i + 1;
+    }
+    EXPECT_FALSE(other.undoStroke());
+
+    // A stroke in progress ends when the page is taken, and comes with it.
+    board.beginStroke(kNavy, 2, {50, 50});
+    board.extendStroke({90, 70});
+    other.setPage(board.page());
+    EXPECT_FALSE(board.strokeInProgress());
+    EXPECT_EQ(other.strokes().size(), 1u);
+    EXPECT_EQ(other.image(), board.image());
 }
 
 TEST_F(BoardTest, ANewStrokeEndsWhatCouldBePutBack)

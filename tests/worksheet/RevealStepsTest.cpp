@@ -254,3 +254,21 @@ TEST(RevealSteps, KeysFromEveryKindOfHeight)
         EXPECT_EQ(lastStep({}, height), height);
     }
 }
+
+// A drag that stops near a step lands on it; further away, or closed, it stays.
+TEST(RevealSteps, ANearMissLandsOnTheStep)
+{
+    const std::vector<int> steps = {120, 158, 216, 232};
+    const struct {
+        int height;
+        int rests;
+    } cases[] = {
+        {125, 120}, {112, 120}, {128, 120}, {129, 129}, {111, 111},  // within 8 either side, and just past
+        {150, 158}, {166, 158}, {140, 140},                          // between two steps
+        {224, 216}, {225, 232}, {228, 232},                          // two steps close: the nearer, the upper on a tie
+        {0, 0}, {30, 30}, {692, 692}, {240, 232}, {241, 241},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(snapToStep(steps, c.height), c.rests) << "from " << c.height;
+    EXPECT_EQ(snapToStep({}, 125), 125);
+}
