@@ -207,9 +207,15 @@ void TfSolverBoard::buildLayout()
     Splitter1->takePressesFrom(paneImage);
     Splitter1->restingHeight = [this](int h) { return worksheet::snapToStep(steps_, h); };
 
-    buildKeyLegend();
     blank_ = new BlankScreen(this);
     blank_->setGeometry(rect());
+}
+
+QLabel* TfSolverBoard::keyLegend()
+{
+    if (!legend_)
+        buildKeyLegend();
+    return legend_;
 }
 
 void TfSolverBoard::buildKeyLegend()
@@ -338,9 +344,10 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
     } else if ((mods == Qt::NoModifier && key == Qt::Key_B) || event->text() == QLatin1String(".")) {
         setBlanked(true);
     } else if (event->text() == QLatin1String("?")) {
-        legend_->setVisible(!legend_->isVisible());
-        if (legend_->isVisible())
-            legend_->raise();
+        QLabel* legend = keyLegend();
+        legend->setVisible(!legend->isVisible());
+        if (legend->isVisible())
+            legend->raise();
     } else if (mods == Qt::NoModifier && key == Qt::Key_R) {
         btnQallClick();
     } else {

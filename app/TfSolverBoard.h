@@ -107,7 +107,9 @@ public:
     // The visible heights the step keys move between, for the question on the board.
     const std::vector<int>& revealSteps() const { return steps_; }
     // The key legend over the right-hand strip; hidden until "?" is pressed.
-    QLabel* keyLegend() const { return legend_; }
+    // Made at its first use: the legend's rich text costs start-up time and memory, and most
+    // lessons never show it.
+    QLabel* keyLegend();
 
     // Saves the whole worksheet as it stands, every row and the ink, as a 2x PNG in the
     // pictures folder; the title strip says where for a few seconds. Returns the file written,
