@@ -36,7 +36,7 @@ check_reuse() {
 
 check_lintian() {
   # Overridden tags are not shown; whatever is shown, from an error down to a pedantic tag, fails.
-  lintian --pedantic --display-info --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
+  lintian --pedantic --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
   local shown
   shown=$(grep -E '^[EWIP]: ' "$work/lintian.log")
   if [[ -z $shown ]] && ! grep -q '^[EW]: ' "$work/lintian.log"; then
@@ -49,9 +49,19 @@ check_lintian() {
 
 check_hardening() {
   dpkg-deb -x "$deb" "$work/root"
+  # A program is marked as built for control-flow protection only when every object linked into
+  # it is, the C library's start files too; Debian 12's are not, so there no program can carry
+  # the mark, though the compiler protected every function of ours (-fcf-protection). The mark
+  # is asked for wherever the start files carry it.
+  local options=() start_file
+  start_file=$(${CXX:-c++} -print-file-name=Scrt1.o 2>/dev/null)
+  if ! readelf -n "$start_file" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
+    options+=(--nocfprotection)
+    echo "note: $start_file is not marked for control-flow protection, so no program linked with it is"
+  fi
   local program
   for program in solverboard solverboard-render; do
-    if hardening-check "$work/root/usr/bin/$program" >"$work/hardening.log" 2>&1; then
+    if hardening-check "${options[@]}" "$work/root/usr/bin/$program" >"$work/hardening.log" 2>&1; then
       pass "hardening-check $program"
     else
       cat "$work/hardening.log"
