@@ -49,12 +49,14 @@ release-check:
 	@$(MAKE) --no-print-directory package
 	tests/release/release_check.sh . $(BUILD_DIR)/solverboard_*.deb
 
+# The benchmarks, then the window's start-up against a bare Qt window under Xvfb (hence --test).
 bench:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh --test
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSOLVERBOARD_BUILD_TESTS=OFF -DSOLVERBOARD_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/solverboard-bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
+	bench/startup.sh $(BENCH_DIR)
 
 build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
