@@ -48,10 +48,10 @@ static_assert(worksheet::kBarLimits.min == kRevealMin && worksheet::kBarLimits.m
 constexpr QRect kFinalColor{625, 634, 137, 14};
 // Inside Panel4: the ink buttons stand at the foot of the strip, finger-sized, and the key
 // legend keeps above them.
-constexpr QRect kBtnUndo{8, 561, 104, 44};
-constexpr QRect kBtnRedo{8, 609, 104, 44};
-constexpr QRect kBtnClear{8, 657, 104, 44};
-constexpr QRect kKeyLegendArea{3, 6, 116, 549};
+constexpr QRect kBtnUndo{8, 577, 104, 44};
+constexpr QRect kBtnRedo{8, 625, 104, 44};
+constexpr QRect kBtnClear{8, 673, 104, 44};
+constexpr QRect kKeyLegendArea{3, 6, 116, 565};
 constexpr QSize kSwatchSize{33, 32};
 constexpr QRect kButton15{224, 637, 325, 48};
 

@@ -1,8 +1,8 @@
 #pragma once
 // The key legend that "?" shows, and hides again, over the right-hand strip: a title, then each
 // group of keys with what it does, in the order a lesson uses them. Text only; the window lays
-// it out. The strip is 120 pixels wide: the keys and their meaning take a line each, and the
-// widest line, "PgUp ← ↑ Backspace", is 110 pixels in the window's 11-pixel Tahoma.
+// it out. The strip is 120 pixels wide: the keys and their meaning take a line each, or two
+// where the keys are many; the whole legend keeps above the ink buttons at the strip's foot.
 
 namespace app {
 
@@ -20,17 +20,15 @@ inline constexpr char16_t kKeyLegendTitle[] = u"按鍵說明";
 inline constexpr KeyLegendEntry kKeyLegend[] = {
     {u"PgDn 空白鍵 → ↓", u"顯示下一步"},
     {u"PgUp ← ↑ Backspace", u"蓋回上一步"},
-    {u"Home", u"只看題目"},
-    {u"End", u"顯示全部解答"},
+    {u"Home  End", u"只看題目／全部解答"},
     {u"Alt+←  Alt+→", u"上一題／下一題"},
     {u"F1～F4 F6～F10 F12", u"出同號的題目"},
     {u"Ctrl+F5  Shift+F11", u"出 Q05、Q11"},
     {u"R", u"隨機出題"},
     {u"Ctrl+Z  Ctrl+Y", u"收回／畫回一筆"},
     {u"Delete", u"清除全部筆跡"},
-    {u"F11  F5", u"全螢幕"},
-    {u"Esc", u"離開全螢幕"},
-    {u"B  .", u"黑畫面，按任一鍵還原"},
+    {u"F11  F5  Esc", u"全螢幕／離開全螢幕"},
+    {u"B  .", u"黑畫面，任一鍵還原"},
     {u"Ctrl+S", u"儲存黑板"},
     {u"?", u"顯示／隱藏本說明"},
 };

@@ -222,7 +222,7 @@ void TfSolverBoard::buildKeyLegend()
 {
     QString html = QStringLiteral("<b>%1</b>").arg(QString::fromUtf16(app::kKeyLegendTitle));
     for (const app::KeyLegendEntry& e : app::kKeyLegend)
-        html += QStringLiteral("<p style='margin-top:5px'><b>%1</b><br>%2</p>")
+        html += QStringLiteral("<p style='margin-top:9px; margin-bottom:0px'><b>%1</b><br>%2</p>")
                     .arg(QString::fromUtf16(e.keys).toHtmlEscaped(), QString::fromUtf16(e.meaning).toHtmlEscaped());
     legend_ = new QLabel(html, Panel4);
     legend_->setObjectName(QStringLiteral("keyLegend"));

@@ -49,7 +49,8 @@ xdotool mouseup 1
 sleep 0.6
 shot dragged
 h=$(revealed dragged)
-[[ $h -eq 320 ]] || fail "after the drag $h rows show, not 320"
+# 320 is 8 pixels short of the step under Q01's fourth row band, at 328: the bar lands there.
+[[ $h -eq 328 ]] || fail "after the drag $h rows show, not the step at 328"
 ink=$(dark dragged $((sx + 150)) $((sy + 160)) 450 160)
 [[ $ink -gt 150 ]] || fail "the uncovered rows show only $ink dark pixels"
 
