@@ -4,15 +4,18 @@
 // Starts a program and reports how long it took to map its first window on the X display, and
 // its peak memory then, as a user waiting for the window sees it:
 //   solverboard-startup-watch SETTLE_MS PROGRAM [ARGS...]
-// prints "MS KB": the milliseconds from the start of the process to the first window the X
-// server maps as a child of the root window, and the process's peak resident set (VmHWM) in
-// KiB, read SETTLE_MS milliseconds after the mapping (its first paint done). The program is then
-// ended. The watcher listens to the root window before the program starts, so no mapping is
-// missed, and times with the monotonic clock.
+// prints "MS KB CPU_MS": the milliseconds from the start of the process to the first window the
+// X server maps as a child of the root window; the process's peak resident set (VmHWM) in KiB,
+// read SETTLE_MS milliseconds after the mapping (its first paint done); and the milliseconds
+// its threads had spent on a processor when the window was mapped, which other work on the
+// machine does not lengthen as it does the first figure. The program is then ended. The
+// watcher listens to the root window before the program starts, so no mapping is missed, and
+// times with the monotonic clock.
 
 #include <xcb/xcb.h>
 
 #include <cerrno>
+#include <dirent.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -34,6 +37,25 @@ long peakKb(pid_t pid)
         if (line.rfind("VmHWM:", 0) == 0)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+// Nanoseconds on a processor, summed over the process's threads (the scheduler's own count).
+double cpuMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+            double onCpu = 0;
+            if (stat >> onCpu)
+                ns += onCpu;
+        }
+        closedir(dir);
+    }
+    return ns / 1e6;
 }
 
 }  // namespace
@@ -77,6 +99,7 @@ int main(int argc, char* argv[])
     }
     bool mapped = false;
     double ms = -1;
+    double cpu = -1;
     pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
     while (!mapped) {
         int status;
@@ -91,6 +114,7 @@ int main(int argc, char* argv[])
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
                 if (map->event == root && !map->override_redirect) {
                     ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                    cpu = cpuMs(pid);
                     mapped = true;
                 }
             }
@@ -106,6 +130,6 @@ int main(int argc, char* argv[])
     xcb_disconnect(connection);
     if (!mapped)
         return 1;
-    std::printf("%.1f %ld\n", ms, kb);
+    std::printf("%.1f %ld %.1f\n", ms, kb, cpu);
     return 0;
 }
