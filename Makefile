@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The two commands: `make run` and `make test`. Each installs what is missing first.
 # `make test-sanitize` runs the same suite, and a soak of the window, built with AddressSanitizer
 # and UndefinedBehaviorSanitizer in a build folder of its own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window. Its naming rule: a component's name starts with its kind (btn… push
 // buttons, Shape… coloured rectangles and lines, Panel…/pane… panels, txt… and Label… texts,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // solverboard: the classroom board for linear equations with decimal, percentage and
 // fraction coefficients.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian packages that solverboard needs and that are missing.
 # Idempotent: a machine that already has everything is left alone.
 #   scripts/install-deps.sh          build and run

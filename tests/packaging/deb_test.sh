@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The Debian package as `make package` builds it: it holds the programs, the menu entry, the
 # icons, the metadata and the manual pages under /usr and nothing else; its Depends names the Qt
 # libraries (found by dpkg-shlibdeps) and the fonts; its programs are stripped, carry no path

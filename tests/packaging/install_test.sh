@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # `cmake --install` into a fresh prefix, then the installed programs used from there with a bare
 # environment and another working folder: the renderer draws as the built one does, and the
 # window starts the way the menu starts it (the entry's Exec line) under its own Xvfb and is
