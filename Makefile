@@ -3,13 +3,16 @@
 #
 # The two commands: `make run` and `make test`. Each installs what is missing first.
 # `make test-sanitize` runs the same suite, and a soak of the window, built with AddressSanitizer
-# and UndefinedBehaviorSanitizer in a build folder of its own.
+# and UndefinedBehaviorSanitizer in a build folder of its own, then the equation reader's fuzzer
+# (clang's libFuzzer) for a fixed number of runs from the seed corpus in tests/fuzz/corpus.
 # `make package` builds the Debian package solverboard_VERSION_ARCH.deb in the build folder.
 # `make release-check` builds it and runs a distribution's checks on it and on the sources:
 # reuse, lintian, hardening-check, and two builds from two clones compared byte for byte.
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_RUNS ?= 200000
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Extra cmake settings for the build folder, e.g. CMAKE_ARGS=-DSOLVERBOARD_BUILD_TESTS=OFF.
 CMAKE_ARGS ?=
@@ -41,6 +44,13 @@ test-sanitize:
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVERBOARD_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ctest --output-on-failure
+	cmake -S tests/fuzz -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	rm -rf $(FUZZ_DIR)/found && mkdir -p $(FUZZ_DIR)/found
+	@# New inputs go to the build folder, never into the kept corpus. Leaks are not looked for at
+	@# the end: the fonts' own caches (fontconfig's) are still held when libFuzzer exits.
+	ASAN_OPTIONS=detect_leaks=0 $(FUZZ_DIR)/equation_fuzzer -runs=$(FUZZ_RUNS) -seed=1 -max_len=300 -artifact_prefix=$(FUZZ_DIR)/ \
+		$(FUZZ_DIR)/found tests/fuzz/corpus
 
 package:
 	@scripts/install-deps.sh --package
@@ -59,6 +69,7 @@ bench:
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/solverboard-bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
+	$(BENCH_DIR)/bench/solverboard-presenter-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	bench/startup.sh $(BENCH_DIR)
 
 build:

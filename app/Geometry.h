@@ -27,10 +27,14 @@ constexpr QRect kPanel2{0, 0, 1022, 41};  // the title strip
 constexpr QRect kPanel1{0, 41, 127, 725};  // the question column
 constexpr QRect kPanel4{902, 41, 120, 725};
 constexpr QRect kPaneImage{127, 41, 775, 725};  // the worksheet area
+// Where a refused equation's sentence stands, right under the entry, over the worksheet's top.
+constexpr QRect kEquationRefusal{127, 41, 775, 58};
 // Inside Panel2.
 constexpr QRect kShape6{0, 40, 1022, 1};
 constexpr QRect kTxtTitle{0, 0, 473, 40};
 constexpr QRect kBtnExit{947, 0, 75, 40};
+// The entry of the teacher's own equation, over the title but not over "離開".
+constexpr QRect kEquationEntry{0, 0, 946, 40};
 // Inside Panel1.
 constexpr QRect kShape5{126, 0, 1, 725};
 constexpr QRect kPanel3{0, 0, 126, 725};
@@ -38,6 +42,8 @@ constexpr QRect kPanel3{0, 0, 126, 725};
 constexpr int kQuestionButtonWidth = 126;
 constexpr int kQuestionButtonHeight = 36;
 constexpr QRect kLabel1{0, 432, 126, 100};
+// "自訂", the teacher's own equation: a question button's size, in the middle of the spacer.
+constexpr QRect kBtnEquation{0, 464, 126, 36};
 constexpr QRect kBtnQall{0, 532, 126, 48};
 constexpr QRect kImgLogo{-1, 648, 67, 81};
 // Inside paneImage.
@@ -92,5 +98,6 @@ constexpr int kDefaultFontEm = 11;   // Tahoma
 constexpr int kTitleFontEm = 21;     // DFKai-SB
 constexpr int kQuestionFontEm = 27;  // Times New Roman
 constexpr int kRandomFontEm = 24;    // Times New Roman
+constexpr int kRefusalFontEm = 20;   // DFKai-SB, a refused equation's sentence
 
 }  // namespace app

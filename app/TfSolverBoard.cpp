@@ -9,6 +9,7 @@
 #include "app/Geometry.h"
 #include "app/KeyLegend.h"
 #include "app/LogoLink.h"
+#include "app/TeacherView.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
@@ -85,6 +86,8 @@ TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
 
 TfSolverBoard::~TfSolverBoard()
 {
+    // The teacher's view shows the board, which goes with this window.
+    teacher_.reset();
     // The host's scene would delete the board with itself.
     if (host_)
         host_->release();
@@ -147,6 +150,8 @@ void TfSolverBoard::buildLayout()
     btnQall = makeButton(Panel3, "btnQall", QStringLiteral("RANDOM"), kBtnQall,
                          fontWithEm(kTimesNewRoman, kRandomFontEm));
     connect(btnQall, &QPushButton::clicked, this, &TfSolverBoard::btnQallClick);
+    btnEquation = makeButton(Panel3, "btnEquation", QStringLiteral("自訂"), kBtnEquation, questionFont);
+    connect(btnEquation, &QPushButton::clicked, this, &TfSolverBoard::btnEquationClick);
     imgLogo = new LogoImage(Panel3);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(kImgLogo);
@@ -210,6 +215,11 @@ void TfSolverBoard::buildLayout()
     Splitter1->takePressesFrom(paneImage);
     Splitter1->restingHeight = [this](int h) { return worksheet::snapToStep(steps_, h); };
 
+    equationEntry = new EquationEntry(Panel2, paneBase, kEquationRefusal);
+    equationEntry->setGeometry(kEquationEntry);
+    connect(equationEntry, &EquationEntry::accepted, this, &TfSolverBoard::drawTypedQuestion);
+    // Closed, the keys are the board's again.
+    connect(equationEntry, &EquationEntry::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
     blank_ = new BlankScreen(this);
     blank_->setGeometry(rect());
 }
@@ -265,7 +275,9 @@ void TfSolverBoard::FormActivate()
     canvas_->onVisibleHeight = [this](int h) { setVisibleHeight(h); };
     canvas_->setBrushColor(worksheet::kWhite);
     canvas_->fillRect(0, 0, img->width(), img->height());
+    board_->setVisibleHeight(visibleHeight());
     img->setBoard(board_.get());
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TfSolverBoard::screenGone);
 }
 
 void TfSolverBoard::showBoard(bool fullScreen)
@@ -319,6 +331,15 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
         setBlanked(false);
         return;
     }
+    // While the equation entry is open every key is its own, also where a scaled board's host
+    // hands the keys to the board: the step keys must not move the reveal meanwhile.
+    if (equationEntry->isOpen()) {
+        QCoreApplication::sendEvent(event->key() == Qt::Key_Escape ? static_cast<QObject*>(equationEntry)
+                                                                    : equationEntry->edit(),
+                                    event);
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int key = event->key();
     if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
@@ -330,6 +351,10 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
         saveBoard();
     } else if (mods == Qt::NoModifier && key == Qt::Key_Delete) {
         clearInk();
+    } else if (mods == Qt::NoModifier && key == Qt::Key_P) {
+        togglePresenter();
+    } else if (presenter() && (key == Qt::Key_F11 || key == Qt::Key_F5 || key == Qt::Key_Escape)) {
+        // The class's screen stays full in presenter mode; P or the teacher's view ends it.
     } else if (mods == Qt::NoModifier && key == Qt::Key_F11) {
         toggleFullScreen();
     } else if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier) && key == Qt::Key_F5) {
@@ -353,6 +378,8 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
             legend->raise();
     } else if (mods == Qt::NoModifier && key == Qt::Key_R) {
         btnQallClick();
+    } else if (mods == Qt::NoModifier && key == Qt::Key_E) {
+        btnEquationClick();
     } else {
         const bool handled = (mods == Qt::NoModifier && stepKey(key)) || questionKey(*event);
         if (!handled)
@@ -421,6 +448,12 @@ QString TfSolverBoard::saveBoard()
 {
     FormActivate();
     const PictureResult result = saveBoardPicture(board_->render(2.0), caption_);
+    showNote(result.note);
+    return result.saved ? result.path : QString();
+}
+
+void TfSolverBoard::showNote(const QString& text)
+{
     // The note stands in the title strip for a few seconds, then the title returns.
     if (!noteTimer_) {
         noteTimer_ = new QTimer(this);
@@ -430,10 +463,115 @@ QString TfSolverBoard::saveBoard()
     if (!noteTimer_->isActive())
         titleBeforeNote_ = txtTitle->text();
     // A long path loses its middle rather than its file name.
-    const QString note = QLatin1Char(' ') + result.note;
+    const QString note = QLatin1Char(' ') + text;
     txtTitle->setText(txtTitle->fontMetrics().elidedText(note, Qt::ElideMiddle, txtTitle->width() - 4));
     noteTimer_->start(kNoteMilliseconds);
-    return result.saved ? result.path : QString();
+}
+
+namespace {
+
+QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == name)
+            return s;
+    return nullptr;
+}
+
+}  // namespace
+
+bool TfSolverBoard::setPresenter(bool on)
+{
+    if (on == presenter())
+        return on;
+    if (!on) {
+        endPresenter(presenterPlace_.teacherScreen);
+        return false;
+    }
+    FormActivate();
+    std::vector<ScreenArea> screens;
+    for (const QScreen* s : QGuiApplication::screens())
+        screens.push_back({s->name(), s->geometry(), s->availableGeometry()});
+    const QScreen* here = host_ ? host_->screen() : screen();
+    const PresenterPlacement place = placePresenter(screens, here ? here->name() : QString());
+    QScreen* boardScreen = screenNamed(place.boardScreen);
+    QScreen* teacherScreen = screenNamed(place.teacherScreen);
+    if (!place.possible() || !boardScreen || !teacherScreen) {
+        showNote(QStringLiteral("教師畫面需要第二個螢幕：請接上投影機再按 P"));
+        return false;
+    }
+    presenterPlace_ = place;
+    fullScreenBeforePresenter_ = fullScreen_;
+    if (!host_)
+        embedInHost();
+    else if (!fullScreen_)
+        windowPos_ = host_->pos();
+    // The class's board: full screen on the other screen, as F11 shows it.
+    fullScreen_ = true;
+    host_->showNormal();
+    host_->setScreen(boardScreen);
+    host_->setGeometry(place.board);
+    host_->showFullScreen();
+
+    teacher_ = std::make_unique<TeacherView>(*board_);
+    teacher_->setKeyTarget(this);
+    teacher_->penColor = [this] { return mColor; };
+    connect(teacher_.get(), &TeacherView::questionChosen, this, &TfSolverBoard::callHandler);
+    connect(teacher_.get(), &TeacherView::randomChosen, this, &TfSolverBoard::btnQallClick);
+    connect(teacher_.get(), &TeacherView::heightChosen, this, &TfSolverBoard::setVisibleHeight);
+    // Closed from the desktop: presenter mode ends once the view's own close is through.
+    connect(teacher_.get(), &TeacherView::closed, this, [this] { QTimer::singleShot(0, this, [this] { setPresenter(false); }); });
+    questionShown();
+    teacher_->setScreen(teacherScreen);
+    teacher_->setGeometry(place.teacher);
+    teacher_->show();
+    teacher_->activateWindow();
+    teacher_->setFocus();
+    return true;
+}
+
+void TfSolverBoard::endPresenter(const QString& boardScreen)
+{
+    if (!teacher_)
+        return;
+    // Out of the way first: its close must not end presenter mode a second time.
+    TeacherView* view = teacher_.release();
+    view->disconnect(this);
+    view->hide();
+    view->deleteLater();
+    QScreen* back = screenNamed(boardScreen);
+    if (!back)
+        back = QGuiApplication::primaryScreen();
+    // Where the board stood before, when it comes back to that screen; else centred.
+    if (boardScreen != presenterPlace_.teacherScreen)
+        windowPos_ = QPoint();
+    host_->showNormal();
+    if (back)
+        host_->setScreen(back);
+    fullScreen_ = false;
+    showBoard(fullScreenBeforePresenter_);
+}
+
+void TfSolverBoard::screenGone(QScreen* gone)
+{
+    if (!presenter())
+        return;
+    std::vector<QString> remaining;
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != gone)
+            remaining.push_back(s->name());
+    const QString target = boardScreenAfterRemoval(presenterPlace_, remaining, gone->name());
+    if (target.isEmpty())
+        return;
+    // After the platform has moved the windows off the screen that went.
+    QTimer::singleShot(0, this, [this, target] { endPresenter(target); });
+}
+
+void TfSolverBoard::questionShown()
+{
+    questionShownAt_.start();
+    if (teacher_ && !caption_.isEmpty())
+        teacher_->setQuestion(caption_, steps_, questionShownAt_);
 }
 
 void TfSolverBoard::undoStroke()
@@ -469,6 +607,7 @@ void TfSolverBoard::showPage(worksheet::LessonPage page)
     N = page.N;
     setVisibleHeight(page.visibleHeight);
     img->update();
+    questionShown();
 }
 
 bool TfSolverBoard::previousQuestion()
@@ -502,6 +641,9 @@ int TfSolverBoard::visibleHeight() const { return img->height(); }
 
 void TfSolverBoard::setVisibleHeight(int pixels)
 {
+    // The board's visible height is what the teacher's view tints below.
+    if (board_)
+        board_->setVisibleHeight(pixels);
     img->setGeometry(0, 0, kImgWidth, pixels);
     Splitter1->setGeometry(0, pixels, kImgWidth, kSplitterHeight);
     Splitter1->setCurrentHeight(pixels);
@@ -516,6 +658,8 @@ void TfSolverBoard::closeEvent(QCloseEvent* event)
     // the board was shown: a window left on a projector could not be closed from the board.
     if (host_)
         host_->hide();
+    if (teacher_)
+        teacher_->hide();
     emit closed();
 }
 
@@ -556,9 +700,25 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     const questions::QuestionBinding* binding = questions::findByHandler(handlerNumber);
     if (!binding || !binding->draw)
         return;
+    drawWith(*binding, [this, binding](worksheet::Canvas& canvas) { return binding->draw(canvas, random_); });
+}
+
+void TfSolverBoard::drawTypedQuestion(const questions::Question& question)
+{
+    const questions::QuestionBinding* binding = questions::findByType(question.type);
+    if (!binding || !binding->drawValues)
+        return;
+    drawWith(*binding, [&question](worksheet::Canvas& canvas) { return questions::drawQuestion(canvas, question); });
+}
+
+void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
+                             const std::function<questions::QuestionResult(worksheet::Canvas&)>& draw)
+{
     // A click reaches a window that is not yet active only where no window manager
     // activates it; the bitmap must exist all the same.
     FormActivate();
+    // A question button pressed while the equation's line is open draws instead of it.
+    equationEntry->close();
     // The question on the board is kept in the lesson as it is left, so that a new question
     // pressed by mistake loses nothing.
     lesson_.startPage(currentPage());
@@ -566,15 +726,23 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
     questions::QuestionResult result;
     {
         const worksheet::Board::Batch batch(*board_);
-        result = binding->draw(*canvas_, random_);
+        result = draw(*canvas_);
     }
     steps_ = worksheet::revealSteps(board_->sheet(), canvas_->visibleHeight());
-    caption_ = QLatin1String(binding->caption);
+    caption_ = QLatin1String(binding.caption);
     fSize = worksheet::fSize;
     vvPosition = result.vvPosition;
     if (result.N != 0)
         N = result.N;
     img->update();
+    questionShown();
+}
+
+void TfSolverBoard::btnEquationClick()
+{
+    FormActivate();
+    setBlanked(false);
+    equationEntry->open();
 }
 
 void TfSolverBoard::callHandler(int handlerNumber)
@@ -614,7 +782,7 @@ void TfSolverBoard::imgMouseDown(Qt::MouseButton, QPoint pos)
     canvas_->setPenWidth(kPenWidth);
     canvas_->setPenColor(mColor);
     canvas_->moveTo(pos.x(), pos.y());
-    board_->beginStroke(mColor, kPenWidth, pos);
+    img->pen()->begin(mColor, kPenWidth, pos);
 }
 
 void TfSolverBoard::imgMouseMove(QPoint pos)
@@ -622,14 +790,15 @@ void TfSolverBoard::imgMouseMove(QPoint pos)
     if (!md)
         return;
     canvas_->moveTo(pos.x(), pos.y());
-    img->update(board_->extendStroke(pos));
+    // The view is told of the rectangle the segment touched, as every other view of the board.
+    img->pen()->extend(pos);
 }
 
 void TfSolverBoard::imgMouseUp(Qt::MouseButton, QPoint)
 {
     md = false;
     if (board_)
-        board_->endStroke();
+        img->pen()->end();
 }
 
 void TfSolverBoard::Shape7MouseDown(Swatch* sender)

@@ -10,17 +10,21 @@
 // in its caption: the handlers keep their numbers while the captions follow the order the
 // teacher reads them in, and questions/QuestionTable.h ties the two together.
 
+#include "app/EquationEntry.h"
 #include "app/LogoImage.h"
+#include "app/PresenterPlacement.h"
 #include "app/RevealBar.h"
 #include "app/Swatch.h"
 #include "app/WorksheetView.h"
 #include "questions/Question.h"
+#include "questions/QuestionTable.h"
 #include "worksheet/Color.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/Board.h"
 #include "worksheet/Lesson.h"
 #include "worksheet/RandomSource.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -32,8 +36,11 @@
 #include <memory>
 #include <vector>
 
+class QScreen;
+
 namespace app {
 class BoardHost;
+class TeacherView;
 }
 
 class TfSolverBoard final : public QWidget {
@@ -78,6 +85,8 @@ public:
     QPushButton* btnQ12;
     QLabel* Label1;
     QPushButton* btnQall;
+    QPushButton* btnEquation;  // "自訂": the teacher's own equation
+    app::EquationEntry* equationEntry;
     app::LogoImage* imgLogo;
     QWidget* Panel4;
     QListWidget* QList;  // the question bag of RANDOM; never shown
@@ -130,6 +139,18 @@ public:
     bool nextQuestion();
     const worksheet::Lesson& lesson() const { return lesson_; }
 
+    // Presenter mode: the board, as the class sees it, fills a screen other than the window's,
+    // as full screen does, and the teacher's view of the same board opens on the window's
+    // screen. It needs two screens; with one, a note in the title strip says so for a few
+    // seconds and nothing else changes. Ending it (P again, closing the teacher's view, or
+    // unplugging either screen) brings the board back where it stood, with its question,
+    // steps and ink. Each returns whether presenter mode is on afterwards.
+    bool setPresenter(bool on);
+    bool togglePresenter() { return setPresenter(!presenter()); }
+    bool presenter() const { return teacher_ != nullptr; }
+    // The teacher's view while presenter mode is on, else null.
+    app::TeacherView* teacherView() const { return teacher_.get(); }
+
     // A black screen over the whole board, as a presenter remote's B or "." gives; any key or
     // click takes it away and shows the board as it was.
     void setBlanked(bool blanked);
@@ -150,6 +171,7 @@ public slots:
     void btnExitClick();
     void imgLogoClick();
     void btnQallClick();
+    void btnEquationClick();
     void btnQ01Click();
     void btnQ02Click();
     void btnQ03Click();
@@ -180,12 +202,20 @@ protected:
 private:
     void buildLayout();
     void drawQuestion(int handlerNumber);
+    // A typed equation's question, drawn as a button draws its question.
+    void drawTypedQuestion(const questions::Question& question);
+    void drawWith(const questions::QuestionBinding& binding,
+                  const std::function<questions::QuestionResult(worksheet::Canvas&)>& draw);
     void callHandler(int handlerNumber);
     void embedInHost();
     void buildKeyLegend();
     bool stepKey(int key);
     bool questionKey(const QKeyEvent& event);
     worksheet::LessonPage currentPage();
+    void showNote(const QString& note);
+    void questionShown();
+    void screenGone(QScreen* screen);
+    void endPresenter(const QString& boardScreen);
     void showPage(worksheet::LessonPage page);
 
     worksheet::RandomSource& random_;
@@ -195,6 +225,10 @@ private:
     std::unique_ptr<app::BoardHost> host_;
     std::vector<int> steps_;
     worksheet::Lesson lesson_;
+    std::unique_ptr<app::TeacherView> teacher_;
+    app::PresenterPlacement presenterPlace_;  // where presenter mode put the views
+    bool fullScreenBeforePresenter_ = false;
+    QElapsedTimer questionShownAt_;  // since the question on the board was drawn or given back
     QWidget* blank_ = nullptr;  // the black screen, over every other component while shown
     QString caption_;           // the type of the question on the board, "Q04"
     QString titleBeforeNote_;   // what the title strip says when no note is showing

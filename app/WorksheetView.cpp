@@ -23,16 +23,30 @@ WorksheetView::WorksheetView(QWidget* parent) : QWidget(parent) {}
 void WorksheetView::setBoard(worksheet::Board* board)
 {
     board_ = board;
+    picture_.reset();
+    pen_.reset();
+    if (board_) {
+        pen_ = std::make_unique<worksheet::Pen>(*board_);
+        picture_ = std::make_unique<worksheet::BoardImage>(*board_);
+        // The picture's rectangles are in worksheet pixels, which are this control's own.
+        picture_->onChanged = [this](const QRect& rect) { update(rect); };
+    }
     update();
+}
+
+const QImage& WorksheetView::shownImage() const
+{
+    static const QImage none;
+    return picture_ ? picture_->image() : none;
 }
 
 void WorksheetView::paintEvent(QPaintEvent* event)
 {
-    if (!board_)
+    if (!picture_)
         return;
     QPainter painter(this);
     shownScale_ = tidyScale(scaleSource ? scaleSource() : devicePixelRatio());
-    const QImage& image = board_->imageAt(shownScale_);
+    const QImage& image = picture_->at(shownScale_);
     const QRect r = event->rect() & QRect(0, 0, image.width(), image.height());
     const QRectF shown = QRectF(event->rect()) & QRectF(0, 0, image.width() / shownScale_, image.height() / shownScale_);
     if (shown.isEmpty())

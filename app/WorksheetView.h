@@ -7,14 +7,15 @@
 //
 // The worksheet is painted at the resolution the control is shown at (the screen's device
 // pixel ratio times any scale the board is shown at), from what the board holds, so its digits
-// and strokes are as sharp as the buttons around it.
+// and strokes are as sharp as the buttons around it. The control keeps that picture itself and
+// follows the board's changes, updating only what each one touched; another view of the same
+// board keeps its own at its own scale.
+
+#include "worksheet/BoardImage.h"
 
 #include <QWidget>
 #include <functional>
-
-namespace worksheet {
-class Board;
-}
+#include <memory>
 
 namespace app {
 
@@ -26,6 +27,11 @@ public:
     void setBoard(worksheet::Board* board);
     // Device pixels to a worksheet pixel at the last paint.
     qreal shownScale() const { return shownScale_; }
+    // The picture of the worksheet as last shown; null before the first paint.
+    const QImage& shownImage() const;
+    // This view's pen on the board: its own stroke in progress, whatever another view of the
+    // same board draws meanwhile. Null without a board.
+    worksheet::Pen* pen() const { return pen_.get(); }
     // Tells the device pixels to a worksheet pixel where the control is shown; without it, the
     // control's own device pixel ratio.
     std::function<qreal()> scaleSource;
@@ -43,6 +49,8 @@ protected:
 
 private:
     worksheet::Board* board_ = nullptr;
+    std::unique_ptr<worksheet::BoardImage> picture_;
+    std::unique_ptr<worksheet::Pen> pen_;
     qreal shownScale_ = 1.0;
 };
 

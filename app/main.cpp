@@ -149,5 +149,8 @@ int main(int argc, char* argv[])
     // --fullscreen: the board fills the screen from the start (F11 toggles it later).
     fSolverBoard.showBoard(QCoreApplication::arguments().contains(QStringLiteral("--fullscreen")));
     fSolverBoard.activateWindow();
+    // --presenter: the board on the second screen for the class, the teacher's view on this one.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--presenter")))
+        fSolverBoard.setPresenter(true);
     return app.exec();
 }

@@ -10,6 +10,7 @@
 
 #include "questions/QuestionTable.h"
 #include "worksheet/Board.h"
+#include "worksheet/BoardImage.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RandomSource.h"
 #include "worksheet/RecordingCanvas.h"
@@ -126,11 +127,12 @@ void BM_RescaleTo2x(benchmark::State& state)
             board.extendStroke({20 + 30 * s + i, 100 + 20 * i});
         board.endStroke();
     }
+    worksheet::BoardImage view(board);
     bool flip = false;
     for (auto _ : state) {
         // Alternate between two scales so that every call repaints.
         flip = !flip;
-        benchmark::DoNotOptimize(board.imageAt(flip ? 2.0 : 1.5).constBits());
+        benchmark::DoNotOptimize(view.at(flip ? 2.0 : 1.5).constBits());
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

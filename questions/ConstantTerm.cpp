@@ -3,6 +3,7 @@
 
 #include "questions/ConstantTerm.h"
 
+#include "questions/DecimalText.h"
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -19,13 +20,7 @@ using namespace worksheet;
 // binary residue (16 × 0.2 - 3.3 would otherwise print as -0.0999999999999996).
 QString tenthsText(int tenths)
 {
-    const int whole = std::abs(tenths) / 10;
-    const int tenth = std::abs(tenths) % 10;
-    QString text = tenths < 0 ? QStringLiteral("-") : QString();
-    text += IntToStr(whole);
-    if (tenth != 0)
-        text += QStringLiteral(".") + IntToStr(tenth);
-    return text;
+    return hundredthsText(10LL * tenths);
 }
 
 namespace {
@@ -54,14 +49,6 @@ constexpr int leftEnd = E - fSize / 2;  // where every left side ends
 const QString kEquals = QStringLiteral("=");
 const QString kSpacedEquals = QStringLiteral(" = ");
 
-// The numbers of one question, all in tenths but the answer.
-struct Numbers {
-    int a = 0;     // the answer
-    int r = 0;     // the coefficient, 2..9 tenths (the percentage 10 r)
-    int n = 0;     // the constant, an odd number of tenths 3..41
-    int nRHS = 0;  // the right side: a r + n or a r - n
-    int t() const { return a * r; }  // the right side once the constant is gone
-};
 
 // An odd number of tenths, 3..41: even draws are thrown away.
 int drawConstant(RandomSource& random)
@@ -73,16 +60,22 @@ int drawConstant(RandomSource& random)
     return n;
 }
 
-Numbers drawNumbers(RandomSource& random, const ConstantTerm& term)
+// The answer, the coefficient 2..9 tenths and the constant, all drawn again where Q03's right
+// side would not be above 1. The values hold hundredths.
+ConstantTermValues pickValues(RandomSource& random, const ConstantTerm& term)
 {
-    Numbers d;
+    ConstantTermValues values;
+    values.letter = random.random(kLetterCount) + 1;
+    int a = 0, r = 0, n = 0;
     do {
-        d.a = random.random(8) + term.aFirst;
-        d.r = random.random(8) + 2;
-        d.n = drawConstant(random);
-        d.nRHS = d.a * d.r + term.sign * d.n;
-    } while (term.rightSideAboveOne && d.nRHS <= 10);
-    return d;
+        a = random.random(8) + term.aFirst;
+        r = random.random(8) + 2;
+        n = drawConstant(random);
+    } while (term.rightSideAboveOne && a * r + term.sign * n <= 10);
+    values.a = a;
+    values.p = 10 * r;
+    values.c = 10 * n;
+    return values;
 }
 
 // The texts every row is made of.
@@ -94,9 +87,10 @@ struct Texts {
     QString t;  // the right side once the constant is gone
     QString A;  // the answer
 
-    Texts(const Numbers& d, int vvPosition)
-        : v(vCode(vvPosition)), p(tenthsText(d.r)), q(tenthsText(d.n)), s(tenthsText(d.nRHS)),
-          t(tenthsText(d.t())), A(IntToStr(d.a))
+    Texts(const ConstantTermValues& d, int sign)
+        : v(vCode(d.letter)), p(hundredthsText(d.p)), q(hundredthsText(d.c)),
+          s(hundredthsText(static_cast<long long>(d.a) * d.p + sign * static_cast<long long>(d.c))),
+          t(hundredthsText(static_cast<long long>(d.a) * d.p)), A(IntToStr(d.a))
     {
     }
 };
@@ -273,19 +267,19 @@ struct RowPlan {
 constexpr RowPlan kPercentageRows{true, 8, 11, 13, 17, 4.5};
 constexpr RowPlan kDecimalRows{false, 5, 8, 10, 14, 5};
 
-QuestionResult drawConstantTerm(Canvas& canvas, RandomSource& random, const ConstantTerm& term,
+QuestionResult drawConstantTerm(Canvas& canvas, const ConstantTermValues& d, const ConstantTerm& term,
                                 const RowPlan& rows)
 {
     QuestionResult result;
-    result.vvPosition = startQuestion(canvas, random);
-    const Numbers d = drawNumbers(random, term);
+    result.vvPosition = d.letter;
+    startSheet(canvas);
     canvas.setFontFace(kTextFace);
-    const Texts x(d, result.vvPosition);
+    const Texts x(d, term.sign);
     const QString inQuestion = QLatin1String(term.inQuestion);
 
     int LineCode = 3;
     if (rows.percentage) {
-        const QString P = IntToStr(10 * d.r);
+        const QString P = IntToStr(d.p);
         equationRow(canvas, fSize * LineCode,
                     x.v + QStringLiteral(" × ") + P + QStringLiteral("%") + inQuestion + x.q, x.s, false);
         note(canvas, fSize * (BP - 6), rowY(LineCode, 1.5),
@@ -318,24 +312,34 @@ QuestionResult drawConstantTerm(Canvas& canvas, RandomSource& random, const Cons
 
 }  // namespace
 
-QuestionResult drawQ02(Canvas& canvas, RandomSource& random)
+ConstantTermValues pickQ02(RandomSource& random) { return pickValues(random, kQ02); }
+ConstantTermValues pickQ03(RandomSource& random) { return pickValues(random, kQ03); }
+ConstantTermValues pickQ04(RandomSource& random) { return pickValues(random, kQ04); }
+ConstantTermValues pickQ05(RandomSource& random) { return pickValues(random, kQ05); }
+
+QuestionResult drawQ02Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, random, kQ02, kPercentageRows);
+    return drawConstantTerm(canvas, values, kQ02, kPercentageRows);
 }
 
-QuestionResult drawQ03(Canvas& canvas, RandomSource& random)
+QuestionResult drawQ03Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, random, kQ03, kPercentageRows);
+    return drawConstantTerm(canvas, values, kQ03, kPercentageRows);
 }
 
-QuestionResult drawQ04(Canvas& canvas, RandomSource& random)
+QuestionResult drawQ04Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, random, kQ04, kDecimalRows);
+    return drawConstantTerm(canvas, values, kQ04, kDecimalRows);
 }
 
-QuestionResult drawQ05(Canvas& canvas, RandomSource& random)
+QuestionResult drawQ05Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, random, kQ05, kDecimalRows);
+    return drawConstantTerm(canvas, values, kQ05, kDecimalRows);
 }
+
+QuestionResult drawQ02(Canvas& canvas, RandomSource& random) { return drawQ02Values(canvas, pickQ02(random)); }
+QuestionResult drawQ03(Canvas& canvas, RandomSource& random) { return drawQ03Values(canvas, pickQ03(random)); }
+QuestionResult drawQ04(Canvas& canvas, RandomSource& random) { return drawQ04Values(canvas, pickQ04(random)); }
+QuestionResult drawQ05(Canvas& canvas, RandomSource& random) { return drawQ05Values(canvas, pickQ05(random)); }
 
 }  // namespace questions

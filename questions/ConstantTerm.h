@@ -18,6 +18,16 @@ QuestionResult drawQ03(worksheet::Canvas& canvas, worksheet::RandomSource& rando
 QuestionResult drawQ04(worksheet::Canvas& canvas, worksheet::RandomSource& random);
 QuestionResult drawQ05(worksheet::Canvas& canvas, worksheet::RandomSource& random);
 
+// The values as the random routines pick them, and the drawing of given values.
+ConstantTermValues pickQ02(worksheet::RandomSource& random);
+ConstantTermValues pickQ03(worksheet::RandomSource& random);
+ConstantTermValues pickQ04(worksheet::RandomSource& random);
+ConstantTermValues pickQ05(worksheet::RandomSource& random);
+QuestionResult drawQ02Values(worksheet::Canvas& canvas, const ConstantTermValues& values);
+QuestionResult drawQ03Values(worksheet::Canvas& canvas, const ConstantTermValues& values);
+QuestionResult drawQ04Values(worksheet::Canvas& canvas, const ConstantTermValues& values);
+QuestionResult drawQ05Values(worksheet::Canvas& canvas, const ConstantTermValues& values);
+
 // A number held in whole tenths, written exactly in its shortest form:
 // 7 -> "0.7", 10 -> "1", 171 -> "17.1", -1 -> "-0.1", 0 -> "0".
 QString tenthsText(int tenths);

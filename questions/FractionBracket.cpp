@@ -46,20 +46,29 @@ constexpr BracketSigns kQ12Signs{" - ", " + ", +1};
 // on the right t and the b under the bar are struck with the black pen. The space of the
 // letter is left free between the multiplier m/b and the equals sign. Texts paint their cells
 // white, so the order below decides which strokes a later text covers.
-QuestionResult drawFractionBracket(Canvas& canvas, RandomSource& random, const BracketSigns& signs)
+BracketValues pickValues(RandomSource& random)
+{
+    BracketValues values;
+    values.letter = random.random(kLetterCount) + 1;
+    // A triple with a common divisor in b/m is drawn again whole, c included.
+    do {
+        values.m = random.random(10) + 3;
+        values.b = random.random(values.m - 2) + 2;
+        values.c = random.random(10) + 1;
+    } while (gcd(values.b, values.m) != 1);
+    values.k = random.random(6) + 2;
+    return values;
+}
+
+QuestionResult drawFractionBracket(Canvas& canvas, const BracketValues& values, const BracketSigns& signs)
 {
     QuestionResult result;
-    result.vvPosition = startQuestion(canvas, random);
+    result.vvPosition = values.letter;
+    startSheet(canvas);
     const QString letter = vCode(result.vvPosition);
 
-    // A triple with a common divisor in b/m is drawn again whole, c included.
-    int rMOM = 0, rSON = 0, n3 = 0;
-    do {
-        rMOM = random.random(10) + 3;
-        rSON = random.random(rMOM - 2) + 2;
-        n3 = random.random(10) + 1;
-    } while (gcd(rSON, rMOM) != 1);
-    const int k = random.random(6) + 2;
+    const int rMOM = values.m, rSON = values.b, n3 = values.c;
+    const int k = values.k;
     const int a = k * rMOM;
     const int aTmp = a * rSON / rMOM;  // t = k * b
     const int BP = 13;
@@ -131,6 +140,7 @@ QuestionResult drawFractionBracket(Canvas& canvas, RandomSource& random, const B
     bar(canvas, vLeft, vLeft + W, momY);
     cancelMark(canvas, vLeft, W, momStrokeTop, momStrokeBottom, kBlack);
     note(canvas, vLeft + W + fSize / 6, oneBelowY, one, kBlue);
+    const int reciprocalOneEnd = vLeft + W + fSize / 6 + canvas.textWidth(one);
 
     // Left side, built leftward from the free space of the letter: the multiplier m/b, ×, the
     // bracket, and the coefficient b/m, each number struck with its small 1. The letter's
@@ -174,8 +184,9 @@ QuestionResult drawFractionBracket(Canvas& canvas, RandomSource& random, const B
     note(canvas, vLeft - fSize, rowY(LineCode, 3.9),
          m + QStringLiteral(" ÷ ") + m + QStringLiteral(" = 1　也對消了"), kNavy);
 
-    // Why t became k: "b 的 k倍是 t".
-    multipleNote(canvas, E + wEQuare + 5 * fSize, noteY, b + QStringLiteral(" 的 "), kText,
+    // Why t became k: "b 的 k倍是 t". It starts 5 fSize after the right side begins, or later
+    // where a long t pushes the reciprocal's small 1 that far.
+    multipleNote(canvas, std::max(E + wEQuare + 5 * fSize, reciprocalOneEnd + fSize / 4), noteY, b + QStringLiteral(" 的 "), kText,
                  QStringLiteral("倍是 ") + t);
     fullSizeBlack(canvas);
 
@@ -219,14 +230,20 @@ QuestionResult drawFractionBracket(Canvas& canvas, RandomSource& random, const B
 
 }  // namespace
 
-QuestionResult drawQ11(Canvas& canvas, RandomSource& random)
+BracketValues pickQ11(RandomSource& random) { return pickValues(random); }
+BracketValues pickQ12(RandomSource& random) { return pickValues(random); }
+
+QuestionResult drawQ11Values(Canvas& canvas, const BracketValues& values)
 {
-    return drawFractionBracket(canvas, random, kQ11Signs);
+    return drawFractionBracket(canvas, values, kQ11Signs);
 }
 
-QuestionResult drawQ12(Canvas& canvas, RandomSource& random)
+QuestionResult drawQ12Values(Canvas& canvas, const BracketValues& values)
 {
-    return drawFractionBracket(canvas, random, kQ12Signs);
+    return drawFractionBracket(canvas, values, kQ12Signs);
 }
+
+QuestionResult drawQ11(Canvas& canvas, RandomSource& random) { return drawQ11Values(canvas, pickQ11(random)); }
+QuestionResult drawQ12(Canvas& canvas, RandomSource& random) { return drawQ12Values(canvas, pickQ12(random)); }
 
 }  // namespace questions

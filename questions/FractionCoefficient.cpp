@@ -37,17 +37,19 @@ struct FractionDraw {
 
 // A pair with a common factor is thrown away whole, denominator included, so that every
 // coprime pair keeps the chance it had among all the pairs drawn.
-FractionDraw drawFraction(RandomSource& random, int tFirst, int tCount)
+FractionValues pickFraction(RandomSource& random, int tFirst, int tCount)
 {
-    int rMOM = 0;
-    int rSON = 0;
+    FractionValues values;
+    values.letter = random.random(kLetterCount) + 1;
     do {
-        rMOM = random.random(10) + 3;
-        rSON = random.random(rMOM - 2) + 2;
-    } while (gcd(rSON, rMOM) != 1);
-    const int a = (random.random(tCount) + tFirst) * rMOM;
-    return {rMOM, rSON, a, a * rSON / rMOM};
+        values.m = random.random(10) + 3;
+        values.b = random.random(values.m - 2) + 2;
+    } while (gcd(values.b, values.m) != 1);
+    values.t = random.random(tCount) + tFirst;
+    return values;
 }
+
+FractionDraw fractionDraw(int b, int m, int t) { return {m, b, t * m, t * b}; }
 
 // The coefficient's numerals measured at full size. Every stacked fraction of the family,
 // the reciprocal too, stands in a column W wide with each numeral centred by its own width.
@@ -284,17 +286,14 @@ void drawConstantRow(Canvas& canvas, int LineCode, const QString& v, const Fract
 
 // Q07 and Q08: the question with its constant (row 3), the constant taken away (row 6), then
 // the solution of b/c v = d from row 10 on, exactly as Q06 draws it from row 3.
-QuestionResult drawConstantQuestion(Canvas& canvas, RandomSource& random, const ConstantTwin& twin)
+QuestionResult drawConstantQuestion(Canvas& canvas, const FractionConstantValues& values, const ConstantTwin& twin)
 {
     QuestionResult result;
-    result.vvPosition = startQuestion(canvas, random);
+    result.vvPosition = values.letter;
+    startSheet(canvas);
     const QString v = vCode(result.vvPosition);
-    const FractionDraw f = drawFraction(random, twin.tFirst, twin.tCount);
-    // A constant of 0 would leave nothing to take away.
-    int N = 0;
-    do {
-        N = random.random(f.aTmp);
-    } while (N < 1);
+    const FractionDraw f = fractionDraw(values.b, values.m, values.t);
+    const int N = values.n;
     result.N = N;
     canvas.setFontFace(kTextFace);
 
@@ -307,27 +306,46 @@ QuestionResult drawConstantQuestion(Canvas& canvas, RandomSource& random, const 
     return result;
 }
 
+FractionConstantValues pickConstantQuestion(RandomSource& random, const ConstantTwin& twin)
+{
+    const FractionValues f = pickFraction(random, twin.tFirst, twin.tCount);
+    FractionConstantValues values{f.letter, f.b, f.m, f.t, 0};
+    // A constant of 0 would leave nothing to take away.
+    do {
+        values.n = random.random(f.t * f.b);
+    } while (values.n < 1);
+    return values;
+}
+
 }  // namespace
 
-QuestionResult drawQ06(Canvas& canvas, RandomSource& random)
+FractionValues pickQ06(RandomSource& random) { return pickFraction(random, 2, 6); }
+FractionConstantValues pickQ07(RandomSource& random) { return pickConstantQuestion(random, kQ07); }
+FractionConstantValues pickQ08(RandomSource& random) { return pickConstantQuestion(random, kQ08); }
+
+QuestionResult drawQ06Values(Canvas& canvas, const FractionValues& values)
 {
     QuestionResult result;
-    result.vvPosition = startQuestion(canvas, random);
-    const FractionDraw f = drawFraction(random, 2, 6);
+    result.vvPosition = values.letter;
+    startSheet(canvas);
     canvas.setFontFace(kTextFace);
-    drawCoefficientSolution(canvas, vCode(result.vvPosition), f, kQ06Rows);
+    drawCoefficientSolution(canvas, vCode(result.vvPosition), fractionDraw(values.b, values.m, values.t), kQ06Rows);
     canvas.setVisibleHeight(kRevealHeight);
     return result;
 }
 
-QuestionResult drawQ07(Canvas& canvas, RandomSource& random)
+QuestionResult drawQ07Values(Canvas& canvas, const FractionConstantValues& values)
 {
-    return drawConstantQuestion(canvas, random, kQ07);
+    return drawConstantQuestion(canvas, values, kQ07);
 }
 
-QuestionResult drawQ08(Canvas& canvas, RandomSource& random)
+QuestionResult drawQ08Values(Canvas& canvas, const FractionConstantValues& values)
 {
-    return drawConstantQuestion(canvas, random, kQ08);
+    return drawConstantQuestion(canvas, values, kQ08);
 }
+
+QuestionResult drawQ06(Canvas& canvas, RandomSource& random) { return drawQ06Values(canvas, pickQ06(random)); }
+QuestionResult drawQ07(Canvas& canvas, RandomSource& random) { return drawQ07Values(canvas, pickQ07(random)); }
+QuestionResult drawQ08(Canvas& canvas, RandomSource& random) { return drawQ08Values(canvas, pickQ08(random)); }
 
 }  // namespace questions

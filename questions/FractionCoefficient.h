@@ -18,4 +18,12 @@ QuestionResult drawQ06(worksheet::Canvas& canvas, worksheet::RandomSource& rando
 QuestionResult drawQ07(worksheet::Canvas& canvas, worksheet::RandomSource& random);
 QuestionResult drawQ08(worksheet::Canvas& canvas, worksheet::RandomSource& random);
 
+// The values as the random routines pick them, and the drawing of given values.
+FractionValues pickQ06(worksheet::RandomSource& random);
+FractionConstantValues pickQ07(worksheet::RandomSource& random);
+FractionConstantValues pickQ08(worksheet::RandomSource& random);
+QuestionResult drawQ06Values(worksheet::Canvas& canvas, const FractionValues& values);
+QuestionResult drawQ07Values(worksheet::Canvas& canvas, const FractionConstantValues& values);
+QuestionResult drawQ08Values(worksheet::Canvas& canvas, const FractionConstantValues& values);
+
 }  // namespace questions

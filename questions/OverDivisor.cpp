@@ -40,20 +40,29 @@ constexpr DivisorVariant kSubtracted{" - ", " + ", -1};
 // The two fraction rows put the numerator at the top of the row, "=" a whole row lower, the
 // other one-line texts three quarters down, and the denominator one pixel below the bar. Every
 // number is a whole number, so everything is computed and written as integers.
-QuestionResult drawOverDivisor(Canvas& canvas, RandomSource& random, const DivisorVariant& variant)
+OverDivisorValues pickValues(RandomSource& random)
 {
-    QuestionResult result;
-    result.vvPosition = startQuestion(canvas, random);
-    const QString v = vCode(result.vvPosition);
-
-    const int r = random.random(8) + 2;
-    int n1 = 0;
-    int n2 = 0;
+    OverDivisorValues values;
+    values.letter = random.random(kLetterCount) + 1;
+    values.r = random.random(8) + 2;
     // The constant and the right side must differ; both are drawn again until they do.
     do {
-        n1 = random.random(10) + 2;
-        n2 = random.random(10) + 2;
-    } while (n1 == n2);
+        values.n1 = random.random(10) + 2;
+        values.n2 = random.random(10) + 2;
+    } while (values.n1 == values.n2);
+    return values;
+}
+
+QuestionResult drawOverDivisor(Canvas& canvas, const OverDivisorValues& values, const DivisorVariant& variant)
+{
+    QuestionResult result;
+    result.vvPosition = values.letter;
+    startSheet(canvas);
+    const QString v = vCode(result.vvPosition);
+
+    const int r = values.r;
+    const int n1 = values.n1;
+    const int n2 = values.n2;
     const int BP = 15;
     canvas.setFontFace(kTextFace);
 
@@ -151,14 +160,20 @@ QuestionResult drawOverDivisor(Canvas& canvas, RandomSource& random, const Divis
 
 }  // namespace
 
-QuestionResult drawQ09(Canvas& canvas, RandomSource& random)
+OverDivisorValues pickQ09(RandomSource& random) { return pickValues(random); }
+OverDivisorValues pickQ10(RandomSource& random) { return pickValues(random); }
+
+QuestionResult drawQ09Values(Canvas& canvas, const OverDivisorValues& values)
 {
-    return drawOverDivisor(canvas, random, kAdded);
+    return drawOverDivisor(canvas, values, kAdded);
 }
 
-QuestionResult drawQ10(Canvas& canvas, RandomSource& random)
+QuestionResult drawQ10Values(Canvas& canvas, const OverDivisorValues& values)
 {
-    return drawOverDivisor(canvas, random, kSubtracted);
+    return drawOverDivisor(canvas, values, kSubtracted);
 }
+
+QuestionResult drawQ09(Canvas& canvas, RandomSource& random) { return drawQ09Values(canvas, pickQ09(random)); }
+QuestionResult drawQ10(Canvas& canvas, RandomSource& random) { return drawQ10Values(canvas, pickQ10(random)); }
 
 }  // namespace questions

@@ -3,6 +3,7 @@
 
 #include "questions/PercentTimes.h"
 
+#include "questions/DecimalText.h"
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -25,23 +26,36 @@ using namespace worksheet;
 //
 // Rows 3, 7 and 14 are plain rows; row 10 places its fractions itself, with the numerators at
 // the top of the row and the denominators one pixel below the bars.
+PercentTimesValues pickQ01(RandomSource& random)
+{
+    PercentTimesValues values;
+    values.letter = random.random(kLetterCount) + 1;
+    values.a = random.random(8) + 2;
+    values.p = 10 * (random.random(8) + 2);
+    return values;
+}
+
 QuestionResult drawQ01(Canvas& canvas, RandomSource& random)
 {
+    return drawQ01Values(canvas, pickQ01(random));
+}
+
+QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
+{
     QuestionResult result;
-    result.vvPosition = startQuestion(canvas, random);
+    result.vvPosition = values.letter;
+    startSheet(canvas);
     const QString v = vCode(result.vvPosition);
 
-    const int a = random.random(8) + 2;
-    const int r = random.random(8) + 2;
-    const double r10 = 10.0 * r;
     const int BP = 15;
     canvas.setFontFace(kTextFace);
 
-    const double nRHS = a * r10 / 100;
-    const QString P = FloatToStr(r10);
-    const QString D = FloatToStr(r10 / 100);
-    const QString C = FloatToStr(nRHS);
-    const QString A = FloatToStr(nRHS * 100 / r10);
+    // The decimal coefficient is p hundredths and the right side a p hundredths, each written
+    // exactly.
+    const QString P = IntToStr(values.p);
+    const QString D = hundredthsText(values.p);
+    const QString C = hundredthsText(static_cast<long long>(values.a) * values.p);
+    const QString A = IntToStr(values.a);
     const int E = fSize * BP;
     const int leftEnd = E - fSize / 2;  // where every left side ends
     const QString equals = QStringLiteral("=");

@@ -4,7 +4,10 @@
 #pragma once
 // What every question routine is: it draws one fresh question with its whole worked solution
 // on a canvas, with numbers from a random source, and ends by setting the visible height.
+// Each routine is a picker (the letter and the numbers, from the random source) followed by a
+// drawing of those values, which a typed equation's values go through as well.
 
+#include "questions/QuestionValues.h"
 #include "worksheet/Canvas.h"
 #include "worksheet/RandomSource.h"
 
@@ -17,5 +20,9 @@ struct QuestionResult {
 };
 
 using QuestionRoutine = QuestionResult (*)(worksheet::Canvas&, worksheet::RandomSource&);
+// Picks a question's values from the random source, in the order the routine draws them.
+using QuestionPicker = QuestionValues (*)(worksheet::RandomSource&);
+// Draws a question of the type from its values (which must hold the type's struct).
+using QuestionDrawer = QuestionResult (*)(worksheet::Canvas&, const QuestionValues&);
 
 }  // namespace questions

@@ -13,23 +13,61 @@
 
 namespace questions {
 
+namespace {
+
+// The table's picker and drawer of a type whose own functions take its values struct.
+template <typename Values, Values (*Pick)(worksheet::RandomSource&)>
+QuestionValues pickAs(worksheet::RandomSource& random)
+{
+    return Pick(random);
+}
+
+template <typename Values, QuestionResult (*Draw)(worksheet::Canvas&, const Values&)>
+QuestionResult drawAs(worksheet::Canvas& canvas, const QuestionValues& values)
+{
+    return Draw(canvas, std::get<Values>(values));
+}
+
+}  // namespace
+
 const std::array<QuestionBinding, 12>& questionTable()
 {
+    using P = PercentTimesValues;
+    using C = ConstantTermValues;
+    using F = FractionValues;
+    using N = FractionConstantValues;
+    using D = OverDivisorValues;
+    using B = BracketValues;
     static const std::array<QuestionBinding, 12> table = {{
-        {"Q01", 7, &drawQ01},
-        {"Q02", 5, &drawQ02},
-        {"Q03", 6, &drawQ03},
-        {"Q04", 1, &drawQ04},
-        {"Q05", 2, &drawQ05},
-        {"Q06", 8, &drawQ06},
-        {"Q07", 3, &drawQ07},
-        {"Q08", 4, &drawQ08},
-        {"Q09", 9, &drawQ09},
-        {"Q10", 10, &drawQ10},
-        {"Q11", 11, &drawQ11},
-        {"Q12", 12, &drawQ12},
+        {"Q01", 7, &drawQ01, &pickAs<P, pickQ01>, &drawAs<P, drawQ01Values>},
+        {"Q02", 5, &drawQ02, &pickAs<C, pickQ02>, &drawAs<C, drawQ02Values>},
+        {"Q03", 6, &drawQ03, &pickAs<C, pickQ03>, &drawAs<C, drawQ03Values>},
+        {"Q04", 1, &drawQ04, &pickAs<C, pickQ04>, &drawAs<C, drawQ04Values>},
+        {"Q05", 2, &drawQ05, &pickAs<C, pickQ05>, &drawAs<C, drawQ05Values>},
+        {"Q06", 8, &drawQ06, &pickAs<F, pickQ06>, &drawAs<F, drawQ06Values>},
+        {"Q07", 3, &drawQ07, &pickAs<N, pickQ07>, &drawAs<N, drawQ07Values>},
+        {"Q08", 4, &drawQ08, &pickAs<N, pickQ08>, &drawAs<N, drawQ08Values>},
+        {"Q09", 9, &drawQ09, &pickAs<D, pickQ09>, &drawAs<D, drawQ09Values>},
+        {"Q10", 10, &drawQ10, &pickAs<D, pickQ10>, &drawAs<D, drawQ10Values>},
+        {"Q11", 11, &drawQ11, &pickAs<B, pickQ11>, &drawAs<B, drawQ11Values>},
+        {"Q12", 12, &drawQ12, &pickAs<B, pickQ12>, &drawAs<B, drawQ12Values>},
     }};
     return table;
+}
+
+const QuestionBinding* findByType(int type)
+{
+    if (type < 1 || type > static_cast<int>(questionTable().size()))
+        return nullptr;
+    return &questionTable()[static_cast<std::size_t>(type - 1)];
+}
+
+QuestionResult drawQuestion(worksheet::Canvas& canvas, const Question& question)
+{
+    const QuestionBinding* binding = findByType(question.type);
+    if (!binding || !binding->drawValues)
+        return {};
+    return binding->drawValues(canvas, question.values);
 }
 
 const QuestionBinding* findByCaption(const QString& caption)

@@ -18,7 +18,9 @@ namespace questions {
 struct QuestionBinding {
     const char* caption;   // "Q01" .. "Q12"
     int handlerNumber;     // 1 .. 12: btnQ<nn> and btnQ<nn>Click
-    QuestionRoutine draw;  // nullptr while the type is not built yet
+    QuestionRoutine draw;  // nullptr while the type is not built yet; pick, then drawValues
+    QuestionPicker pick = nullptr;
+    QuestionDrawer drawValues = nullptr;
 };
 
 // In caption order.
@@ -28,6 +30,12 @@ const std::array<QuestionBinding, 12>& questionTable();
 const QuestionBinding* findByCaption(const QString& caption);
 // The binding of a handler number (1..12), or nullptr.
 const QuestionBinding* findByHandler(int handlerNumber);
+
+// The binding of a question's type (1 for "Q01"), or nullptr.
+const QuestionBinding* findByType(int type);
+
+// Draws a question from its values, exactly as its button draws the values it picks.
+QuestionResult drawQuestion(worksheet::Canvas& canvas, const Question& question);
 
 // The captions whose question types are built, comma separated: "Q01, Q02".
 QString builtCaptions();

@@ -6,8 +6,9 @@
 # Idempotent: a machine that already has everything is left alone.
 #   scripts/install-deps.sh          build and run
 #   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick,
-#                                    poppler-utils, the Debian package tools and the
-#                                    desktop file validators)
+#                                    poppler-utils, the Debian package tools, the
+#                                    desktop file validators, Xorg's dummy driver with
+#                                    xrandr for a desktop of two screens, and clang's libFuzzer)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
 #   scripts/install-deps.sh --release   also the checks a distribution runs on a release
 #                                    (make release-check): reuse, lintian, hardening-check
@@ -28,6 +29,9 @@ case "${1:-}" in
   --test)
     packages+=(xvfb xauth xdotool imagemagick poppler-utils "${package_tools[@]}")
     packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin)
+    packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
+    # The equation reader's fuzzer: clang with its libFuzzer runtime.
+    packages+=(clang libclang-rt-dev)
     ;;
   --package)
     packages+=("${package_tools[@]}")

@@ -3,117 +3,138 @@
 
 #include "worksheet/Board.h"
 
+#include "worksheet/BoardImage.h"
+#include "worksheet/SheetPainter.h"
+
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace worksheet {
 
-// The painters a Batch keeps open, one for each cache.
-struct Board::Cache {
-    struct Open {
-        explicit Open(QImage& image) : painter(&image), ops(painter) {}
-        QPainter painter;
-        OpPainter ops;
-    };
-    std::optional<Open> base;
-    std::optional<Open> display;
-};
+void Pen::begin(TColor color, int width, QPoint at)
+{
+    end();
+    stroke_ = board_.openStroke();
+    color_ = color;
+    width_ = width;
+    at_ = at;
+}
 
-Board::Board() : base_(newSheetImage(1.0)) {}
+QRect Pen::extend(QPoint to)
+{
+    if (!drawing())
+        return {};
+    DrawOp op;
+    op.kind = DrawOp::Kind::Line;
+    op.a = at_.x();
+    op.b = at_.y();
+    op.c = to.x();
+    op.d = to.y();
+    op.color = color_;
+    op.width = width_;
+    const QRect touched = QRect(QPoint(std::min(at_.x(), to.x()), std::min(at_.y(), to.y())),
+                                QPoint(std::max(at_.x(), to.x()), std::max(at_.y(), to.y())))
+                              .adjusted(-width_, -width_, width_, width_);
+    at_ = to;
+    board_.addSegment(stroke_, op);
+    return touched;
+}
+
+void Pen::end()
+{
+    if (stroke_ != 0)
+        board_.closeStroke(stroke_);
+    stroke_ = 0;
+}
+
+bool Pen::drawing() const { return stroke_ != 0 && board_.isOpen(stroke_); }
+
+Board::Board() = default;
 
 Board::~Board() = default;
 
-bool Board::sameScale(qreal a, qreal b) { return std::abs(a - b) < 1e-9; }
-
-void Board::clear()
+void Board::startAfresh()
 {
     sheet_.clear();
     strokes_.clear();
     done_.clear();
     redo_.clear();
-    drawing_ = false;
-    repaintAll();
+    open_.clear();
+}
+
+void Board::clear()
+{
+    startAfresh();
+    emit repaintNeeded();
 }
 
 void Board::append(const DrawOp& op)
 {
     // A fill over the whole sheet (the wipe every question starts with) leaves nothing of what
-    // was there: the sheet starts afresh, and the ink under it goes with its history.
-    if (coversSheet(op)) {
-        sheet_.clear();
-        strokes_.clear();
-        done_.clear();
-        redo_.clear();
-        drawing_ = false;
-    }
+    // was there: the sheet starts afresh, and the ink under it goes with its history. Painted
+    // over what shows, the fill shows exactly that.
+    if (coversSheet(op))
+        startAfresh();
     sheet_.push_back(op);
-    paintEverywhere(op);
+    emit painted(op);
 }
 
-void Board::paintEverywhere(const DrawOp& op)
+void Board::setVisibleHeight(int pixels)
 {
-    if (open_) {
-        open_->base->ops.paint(op);
-        if (open_->display)
-            open_->display->ops.paint(op);
+    if (pixels == visibleHeight_)
         return;
-    }
-    for (QImage* image : {&base_, &display_}) {
-        if (image->isNull())
-            continue;
-        QPainter painter(image);
-        OpPainter(painter).paint(op);
-    }
+    visibleHeight_ = pixels;
+    emit visibleHeightChanged(pixels);
 }
 
-void Board::beginStroke(TColor color, int width, QPoint at)
+int Board::openStroke()
 {
-    drawing_ = true;
-    penColor_ = color;
-    penWidth_ = width;
-    penAt_ = at;
-    strokes_.push_back({});
+    Stroke stroke;
+    stroke.id = ++lastStrokeId_;
+    strokes_.push_back(std::move(stroke));
+    open_.push_back(lastStrokeId_);
+    return lastStrokeId_;
 }
 
-QRect Board::extendStroke(QPoint to)
+bool Board::isOpen(int stroke) const { return std::find(open_.begin(), open_.end(), stroke) != open_.end(); }
+
+bool Board::addSegment(int stroke, const DrawOp& segment)
 {
-    if (!drawing_)
-        return {};
-    DrawOp op;
-    op.kind = DrawOp::Kind::Line;
-    op.a = penAt_.x();
-    op.b = penAt_.y();
-    op.c = to.x();
-    op.d = to.y();
-    op.color = penColor_;
-    op.width = penWidth_;
-    strokes_.back().segments.push_back(op);
+    if (!isOpen(stroke))
+        return false;
+    // Strokes in progress are the last ones: nothing but another pen's stroke comes after them.
+    const auto it = std::find_if(strokes_.rbegin(), strokes_.rend(), [stroke](const Stroke& s) { return s.id == stroke; });
+    it->segments.push_back(segment);
     // A new stroke ends what could be put back.
     redo_.clear();
-    paintEverywhere(op);
-    const QRect touched = QRect(QPoint(std::min(penAt_.x(), to.x()), std::min(penAt_.y(), to.y())),
-                                QPoint(std::max(penAt_.x(), to.x()), std::max(penAt_.y(), to.y())))
-                              .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
-    penAt_ = to;
-    return touched;
+    emit painted(segment);
+    return true;
 }
 
-void Board::endStroke()
+void Board::closeStroke(int stroke)
 {
-    if (!drawing_)
+    const auto open = std::find(open_.begin(), open_.end(), stroke);
+    if (open == open_.end())
         return;
-    drawing_ = false;
-    if (strokes_.back().segments.empty())
-        strokes_.pop_back();
-    else
+    open_.erase(open);
+    const auto it = std::find_if(strokes_.begin(), strokes_.end(), [stroke](const Stroke& s) { return s.id == stroke; });
+    if (it->segments.empty()) {
+        strokes_.erase(it);
+    } else {
+        it->id = 0;
         done_.push_back({InkStep::Kind::Stroke, {}});
+    }
+}
+
+void Board::closeAllStrokes()
+{
+    while (!open_.empty())
+        closeStroke(open_.back());
 }
 
 bool Board::undoStroke()
 {
-    endStroke();
+    closeAllStrokes();
     if (done_.empty())
         return false;
     InkStep step = std::move(done_.back());
@@ -126,13 +147,13 @@ bool Board::undoStroke()
         step.strokes.clear();
     }
     redo_.push_back(std::move(step));
-    repaintAll();
+    emit repaintNeeded();
     return true;
 }
 
 bool Board::redoStroke()
 {
-    endStroke();
+    closeAllStrokes();
     if (redo_.empty())
         return false;
     InkStep step = std::move(redo_.back());
@@ -141,111 +162,85 @@ bool Board::redoStroke()
         step.strokes = std::move(strokes_);
         strokes_.clear();
         done_.push_back(std::move(step));
-        repaintAll();
+        emit repaintNeeded();
         return true;
     }
     strokes_.push_back(std::move(step.strokes.back()));
     done_.push_back({InkStep::Kind::Stroke, {}});
     // Painting the stroke over what shows is what painting everything again would give.
     for (const DrawOp& op : strokes_.back().segments)
-        paintEverywhere(op);
+        emit painted(op);
     return true;
 }
 
 bool Board::clearInk()
 {
-    endStroke();
+    closeAllStrokes();
     if (strokes_.empty())
         return false;
     done_.push_back({InkStep::Kind::Clear, std::move(strokes_)});
     strokes_.clear();
     // Like a new stroke, a clear ends what could be put back.
     redo_.clear();
-    repaintAll();
+    emit repaintNeeded();
     return true;
 }
 
 BoardPage Board::page()
 {
-    endStroke();
+    closeAllStrokes();
     return {sheet_, strokes_, done_, redo_};
 }
 
 void Board::setPage(BoardPage page)
 {
-    drawing_ = false;
+    open_.clear();
     sheet_ = std::move(page.sheet);
     strokes_ = std::move(page.strokes);
     done_ = std::move(page.done);
     redo_ = std::move(page.undone);
-    repaintAll();
+    emit repaintNeeded();
 }
 
-const QImage& Board::imageAt(qreal scale)
+const QImage& Board::image() const
 {
-    if (sameScale(scale, 1.0))
-        return base_;
-    if (display_.isNull() || !sameScale(scale, displayScale_)) {
-        displayScale_ = scale;
-        display_ = newSheetImage(scale);
-        repaint(display_);
-    }
-    return display_;
+    if (!base_)
+        base_ = std::make_unique<BoardImage>(*this);
+    return base_->at(1.0);
 }
 
 QImage Board::render(qreal scale) const
 {
     QImage image = newSheetImage(scale);
-    repaint(image);
+    QPainter painter(&image);
+    paint(painter);
     return image;
 }
 
-void Board::repaint(QImage& image) const
+void Board::paint(QPainter& painter) const
 {
-    image.fill(Qt::white);
-    QPainter painter(&image);
     OpPainter ops(painter);
     ops.paint(sheet_);
     for (const Stroke& stroke : strokes_)
         ops.paint(stroke.segments);
 }
 
-void Board::repaintAll()
-{
-    // A Batch's painters would paint over the repainted caches with stale state.
-    const bool batched = open_ != nullptr;
-    open_.reset();
-    repaint(base_);
-    if (!display_.isNull())
-        repaint(display_);
-    if (batched) {
-        open_ = std::make_unique<Cache>();
-        open_->base.emplace(base_);
-        if (!display_.isNull())
-            open_->display.emplace(display_);
-    }
-}
-
 Board::Batch::Batch(Board& board) : board_(board)
 {
-    if (board_.open_)
-        return;
-    owner_ = true;
-    board_.open_ = std::make_unique<Cache>();
-    board_.open_->base.emplace(board_.base_);
-    if (!board_.display_.isNull())
-        board_.open_->display.emplace(board_.display_);
+    if (board_.batchDepth_++ == 0)
+        emit board_.batchStarted();
 }
 
 Board::Batch::~Batch()
 {
-    if (owner_)
-        board_.open_.reset();
+    if (--board_.batchDepth_ == 0)
+        emit board_.batchFinished();
 }
 
 void BoardCanvas::setVisibleHeight(int pixels)
 {
     BasicCanvas::setVisibleHeight(pixels);
+    board_.setVisibleHeight(pixels);
     if (onVisibleHeight)
         onVisibleHeight(pixels);
 }

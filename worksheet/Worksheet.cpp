@@ -45,11 +45,16 @@ void imgClear(Canvas& canvas)
 int startQuestion(Canvas& canvas, RandomSource& random)
 {
     const int vvPosition = random.random(kLetterCount) + 1;
+    startSheet(canvas);
+    return vvPosition;
+}
+
+void startSheet(Canvas& canvas)
+{
     imgClear(canvas);
     canvas.setFontFace(kHeadingFace);
     canvas.setFontSize(fSize);
     canvas.textOut(2 * fSize, fSize, QStringLiteral("解下列方程"));
-    return vvPosition;
 }
 
 void fullSizeBlack(Canvas& canvas)

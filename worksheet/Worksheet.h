@@ -48,6 +48,10 @@ void imgClear(Canvas& canvas);
 // heading. Returns vvPosition. The caller then draws its numbers and switches to kTextFace.
 int startQuestion(Canvas& canvas, RandomSource& random);
 
+// The drawing part of that opening, for a question whose letter is already known: wipes the
+// worksheet and draws the heading.
+void startSheet(Canvas& canvas);
+
 // Full size black, the state most rows start from.
 void fullSizeBlack(Canvas& canvas);
 

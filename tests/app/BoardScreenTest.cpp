@@ -219,7 +219,7 @@ void BoardScreenTest::fullScreenAndBackKeepTheQuestionAndInk()
     QCOMPARE(w.host()->geometry(), w.host()->screen()->geometry());
     w.host()->grab();  // paints the worksheet at the new scale
     QCOMPARE(w.img->shownScale(), w.boardScale() * w.host()->devicePixelRatio());
-    QCOMPARE(w.board()->imageAt(w.img->shownScale()), w.board()->render(w.img->shownScale()));
+    QCOMPARE(w.img->shownImage(), w.board()->render(w.img->shownScale()));
 
     // Escape leaves full screen; it never ends the program.
     QTest::keyClick(w.host(), Qt::Key_Escape);

@@ -5,6 +5,7 @@
 // be taken back exactly.
 
 #include "worksheet/Board.h"
+#include "worksheet/BoardImage.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/SheetPainter.h"
 #include "worksheet/Worksheet.h"
@@ -81,36 +82,40 @@ TEST_F(BoardTest, PaintedAsItIsDrawnEqualsPaintingWhatItKept)
 
 TEST_F(BoardTest, HigherResolutionsArePaintedFromTheOperationsNotEnlarged)
 {
+    BoardImage view(board);
     for (const qreal scale : {2.0, 1.5, 1.40625}) {
-        const QImage& shown = board.imageAt(scale);
+        const QImage& shown = view.at(scale);
         EXPECT_EQ(shown.devicePixelRatio(), scale);
         EXPECT_EQ(shown.size(), QSize(qCeil(775 * scale), qCeil(577 * scale)));
         EXPECT_EQ(shown, sheetImage(board.sheet(), scale)) << scale;
     }
     const QImage doubled = board.image().scaled(1550, 1154, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage sharp = board.imageAt(2.0);
+    QImage sharp = view.at(2.0);
     sharp.setDevicePixelRatio(1.0);
     EXPECT_NE(sharp, doubled);
-    // The 1x bitmap is still there, and is the same object whatever else is asked for.
+    // The 1x bitmap is still there, and is the same object whatever a view asks for.
     const QImage* base = &board.image();
-    EXPECT_EQ(&board.imageAt(1.0), base);
+    view.at(1.0);
+    EXPECT_EQ(&board.image(), base);
+    EXPECT_EQ(board.image(), view.image());
 }
 
 TEST_F(BoardTest, NewDrawingReachesEveryResolutionAtOnce)
 {
-    board.imageAt(2.0);
+    BoardImage view(board);
+    view.at(2.0);
     stroke(board, kRed, {{100, 400}, {180, 420}, {260, 380}});
     canvas.setFontColor(kBlue);
     canvas.textOut(400, 300, QStringLiteral("x = 5"));
-    EXPECT_EQ(board.imageAt(2.0), board.render(2.0));
+    EXPECT_EQ(view.image(), board.render(2.0));
     EXPECT_EQ(board.image(), board.render(1.0));
 }
 
 TEST_F(BoardTest, TakingStrokesBackRestoresEachEarlierBitmapExactly)
 {
-    board.imageAt(2.0);
+    BoardImage view(board);
     const QImage bare = board.image();
-    const QImage bare2 = board.imageAt(2.0);
+    const QImage bare2 = view.at(2.0);
     // Strokes that cross each other and the text, so that each covers what came before.
     const QImage one = stroke(board, 0xFF0000, {{180, 60}, {420, 110}, {500, 60}});
     const QImage two = stroke(board, 0x0000FF, {{200, 110}, {480, 50}});
@@ -124,7 +129,7 @@ TEST_F(BoardTest, TakingStrokesBackRestoresEachEarlierBitmapExactly)
     EXPECT_EQ(board.image(), one);
     ASSERT_TRUE(board.undoStroke());
     EXPECT_EQ(board.image(), bare);
-    EXPECT_EQ(board.imageAt(2.0), bare2);
+    EXPECT_EQ(view.image(), bare2);
     EXPECT_FALSE(board.undoStroke());  // down to the bare question, and no further
 
     ASSERT_TRUE(board.redoStroke());
@@ -134,7 +139,7 @@ TEST_F(BoardTest, TakingStrokesBackRestoresEachEarlierBitmapExactly)
     ASSERT_TRUE(board.redoStroke());
     EXPECT_EQ(board.image(), three);
     EXPECT_FALSE(board.redoStroke());
-    EXPECT_EQ(board.imageAt(2.0), board.render(2.0));
+    EXPECT_EQ(view.image(), board.render(2.0));
 
     // Clearing the ink keeps the question, and is a step of the history like a stroke: taken
     // back, every stroke shows again; put back, they go again.
@@ -143,7 +148,7 @@ TEST_F(BoardTest, TakingStrokesBackRestoresEachEarlierBitmapExactly)
     EXPECT_FALSE(board.clearInk());
     ASSERT_TRUE(board.undoStroke());
     EXPECT_EQ(board.image(), three);
-    EXPECT_EQ(board.imageAt(2.0), board.render(2.0));
+    EXPECT_EQ(view.image(), board.render(2.0));
     ASSERT_TRUE(board.redoStroke());
     EXPECT_EQ(board.image(), bare);
     ASSERT_TRUE(board.undoStroke());
@@ -171,11 +176,14 @@ TEST_F(BoardTest, APageIsGivenBackExactlyWithItsHistory)
     stroke(board, kNavy, {{50, 50}, {90, 70}});
     board.undoStroke();
     const QImage shown = board.image();
-    const QImage shown2 = board.imageAt(2.0);
+    BoardImage view(board);
+    const QImage shown2 = view.at(2.0);
+    BoardImage otherView(other);
+    otherView.at(2.0);
 
     other.setPage(board.page());
     EXPECT_EQ(other.image(), shown);
-    EXPECT_EQ(other.imageAt(2.0), shown2);
+    EXPECT_EQ(otherView.image(), shown2);
     // The history comes with it: the navy stroke can be put back, then it, the clear and both
     // strokes taken back, in that order.
     ASSERT_TRUE(other.redoStroke());
@@ -241,4 +249,110 @@ TEST_F(BoardTest, AStrokeReportsTheRectangleItTouched)
     board.beginStroke(kRed, 2, {100, 50});
     EXPECT_EQ(board.extendStroke({40, 90}), QRect(QPoint(38, 48), QPoint(102, 92)));
     board.endStroke();
+}
+
+// Two views of one board at different scales, as the projector and the teacher's laptop show
+// it: each keeps its own picture, every change reaches both, and each is told only of what the
+// change touched.
+TEST_F(BoardTest, TwoViewsAtTheirOwnScalesFollowEveryChange)
+{
+    BoardImage projector(board);
+    BoardImage laptop(board);
+    std::vector<QRect> projectorTold;
+    projector.onChanged = [&](const QRect& r) { projectorTold.push_back(r); };
+    const QImage* projectorPicture = &projector.at(1.40625);
+    laptop.at(2.0);
+    const auto bothCurrent = [&] {
+        EXPECT_EQ(projector.image(), board.render(1.40625));
+        EXPECT_EQ(laptop.image(), board.render(2.0));
+    };
+
+    // A stroke from each view's own pen, both in progress at once: they never join.
+    Pen onProjector(board);
+    Pen onLaptop(board);
+    onProjector.begin(kRed, 2, {100, 400});
+    onLaptop.begin(kBlue, 3, {500, 100});
+    onProjector.extend({180, 420});
+    EXPECT_EQ(projectorTold.back(), QRect(QPoint(98, 398), QPoint(182, 422)));
+    onLaptop.extend({520, 160});
+    EXPECT_EQ(projectorTold.back(), QRect(QPoint(497, 97), QPoint(523, 163)));
+    onProjector.extend({260, 380});
+    onProjector.end();
+    EXPECT_TRUE(onLaptop.drawing());
+    onLaptop.extend({600, 160});
+    onLaptop.end();
+    ASSERT_EQ(board.strokes().size(), 2u);
+    EXPECT_EQ(board.strokes()[0].segments.size(), 2u);
+    EXPECT_EQ(board.strokes()[0].segments[0].color, kRed);
+    EXPECT_EQ(board.strokes()[1].segments.size(), 2u);
+    EXPECT_EQ(board.strokes()[1].segments[0].color, kBlue);
+    bothCurrent();
+
+    // Taking ink back and putting it back repaints each at its own scale; neither picture is
+    // replaced by the other's.
+    ASSERT_TRUE(board.undoStroke());
+    EXPECT_EQ(projectorTold.back(), QRect(0, 0, 775, 577));
+    bothCurrent();
+    ASSERT_TRUE(board.redoStroke());
+    bothCurrent();
+
+    // A new question, drawn in one batch, shows on both once it is whole.
+    projectorTold.clear();
+    {
+        const Board::Batch batch(board);
+        drawSample(canvas);
+        EXPECT_TRUE(projectorTold.empty());
+    }
+    EXPECT_EQ(projectorTold, std::vector<QRect>{QRect(0, 0, 775, 577)});
+    EXPECT_TRUE(board.strokes().empty());
+    bothCurrent();
+    EXPECT_EQ(&projector.image(), projectorPicture);
+    EXPECT_EQ(projector.scale(), 1.40625);
+}
+
+TEST_F(BoardTest, TakingInkBackEndsEveryStrokeInProgress)
+{
+    stroke(board, kRed, {{100, 400}, {200, 400}});
+    const QImage one = board.image();
+    Pen a(board);
+    Pen b(board);
+    a.begin(kBlue, 2, {100, 450});
+    a.extend({200, 450});
+    b.begin(kNavy, 2, {300, 450});  // pressed, not moved yet
+    ASSERT_TRUE(board.undoStroke());  // takes back the blue stroke, which ends with it
+    EXPECT_FALSE(a.drawing());
+    EXPECT_FALSE(b.drawing());
+    EXPECT_TRUE(a.extend({250, 450}).isEmpty());
+    EXPECT_TRUE(b.extend({350, 450}).isEmpty());
+    EXPECT_EQ(board.strokes().size(), 1u);
+    EXPECT_EQ(board.image(), one);
+    // And a fresh press draws again.
+    a.begin(kBlue, 2, {100, 450});
+    EXPECT_FALSE(a.extend({200, 450}).isEmpty());
+    a.end();
+    EXPECT_EQ(board.strokes().size(), 2u);
+}
+
+TEST_F(BoardTest, TheVisibleHeightIsTheBoardsAndItsViewsAreTold)
+{
+    EXPECT_EQ(board.visibleHeight(), 120);  // the sample question's reveal height
+    std::vector<int> told;
+    QObject::connect(&board, &Board::visibleHeightChanged, [&](int h) { told.push_back(h); });
+    board.setVisibleHeight(200);
+    board.setVisibleHeight(200);  // no change, nothing to tell
+    canvas.setVisibleHeight(90);
+    EXPECT_EQ(told, (std::vector<int>{200, 90}));
+    EXPECT_EQ(board.visibleHeight(), 90);
+}
+
+TEST_F(BoardTest, AViewMadeLateOrOutlivingItsBoardIsSafe)
+{
+    auto gone = std::make_unique<Board>();
+    BoardImage late(*gone);
+    BoardCanvas other(*gone, metrics);
+    drawSample(other);
+    EXPECT_EQ(late.at(2.0), gone->render(2.0));  // painted from the document at its first use
+    const QImage last = late.image();
+    gone.reset();
+    EXPECT_EQ(late.at(1.5), last);  // stays as it was
 }

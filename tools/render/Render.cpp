@@ -3,6 +3,7 @@
 
 #include "tools/render/Render.h"
 
+#include "questions/EquationReader.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RandomSource.h"
 #include "worksheet/SheetPainter.h"
@@ -21,7 +22,16 @@ RenderedQuestion renderQuestion(const questions::QuestionBinding& binding, std::
     worksheet::RecordingCanvas canvas(metrics);
     const questions::QuestionResult result = binding.draw(canvas, random);
     return {QLatin1String(binding.caption), seed, worksheet::vCode(result.vvPosition), canvas.visibleHeight(),
-            canvas.ops()};
+            canvas.ops(), std::nullopt};
+}
+
+RenderedQuestion renderTyped(const questions::Question& question, worksheet::TextMetrics& metrics)
+{
+    worksheet::RecordingCanvas canvas(metrics);
+    const questions::QuestionResult result = questions::drawQuestion(canvas, question);
+    const questions::QuestionBinding* binding = questions::findByType(question.type);
+    return {binding ? QLatin1String(binding->caption) : QString(), 0, worksheet::vCode(result.vvPosition),
+            canvas.visibleHeight(), canvas.ops(), question};
 }
 
 namespace {
@@ -89,7 +99,15 @@ QString toJson(const RenderedQuestion& q)
     ops.reserve(static_cast<qsizetype>(q.ops.size()));
     for (const DrawOp& op : q.ops)
         ops << opJson(op);
-    return object({field("question", q.caption), QStringLiteral("\"seed\":") + QString::number(q.seed),
+    QString origin = QStringLiteral("\"seed\":") + QString::number(q.seed);
+    if (q.typed) {
+        QStringList values;
+        for (const auto& [name, value] : questions::valueFields(*q.typed))
+            values << (name == QLatin1String("letter") ? field("letter", value)
+                                                         : QLatin1Char('"') + name + QLatin1String("\":") + value);
+        origin = field("equation", questions::equationText(*q.typed)) + QLatin1String(",\"values\":") + object(values);
+    }
+    return object({field("question", q.caption), origin,
                    field("letter", q.letter), field("revealHeight", q.revealHeight),
                    field("width", worksheet::kImageWidth), field("height", worksheet::kImageHeight),
                    QStringLiteral("\"ops\":[") + ops.join(QLatin1Char(',')) + QLatin1Char(']')});

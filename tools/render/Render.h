@@ -6,11 +6,13 @@
 // JSON, a PNG image or a PDF page.
 
 #include "questions/QuestionTable.h"
+#include "questions/QuestionValues.h"
 #include "worksheet/RecordingCanvas.h"
 
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -23,13 +25,19 @@ struct RenderedQuestion {
     QString letter;
     int revealHeight = 0;
     std::vector<worksheet::DrawOp> ops;
+    // A typed equation's question, drawn from its values rather than from a seed.
+    std::optional<questions::Question> typed;
 };
 
 // Draws the question with a generator seeded with `seed`.
 RenderedQuestion renderQuestion(const questions::QuestionBinding& binding, std::uint32_t seed,
                                 worksheet::TextMetrics& metrics);
 
-// One line of JSON, without the newline.
+// Draws a typed equation's question from its values.
+RenderedQuestion renderTyped(const questions::Question& question, worksheet::TextMetrics& metrics);
+
+// One line of JSON, without the newline. A typed question's record carries its equation and
+// its values by name in place of the seed.
 QString toJson(const RenderedQuestion& q);
 
 // The whole worksheet, every row of it, with `scale` pixels to a worksheet pixel (the image

@@ -15,7 +15,8 @@ QString usage()
     return QStringLiteral(
         "usage: solverboard-render --question Q01..Q12 [--seed N] [--count K] [--format json|png|pdf] "
         "[--scale 1..4] [-o FILE] | --handout --question Q01|Q01,Q06,...|RANDOM [--seed N] [--count K] "
-        "[-o FILE.pdf] | --list");
+        "[-o FILE.pdf] | --equation TEXT|--equations FILE [--format json|png|pdf] [--scale 1..4] [-o FILE] | "
+        "--handout --equation TEXT|--equations FILE [-o FILE.pdf] | --list");
 }
 
 namespace {
@@ -55,10 +56,11 @@ ParseResult parseRenderOptions(const QStringList& args)
                            flag == QLatin1String("--handout") ||
                            flag == QLatin1String("--question") || flag == QLatin1String("--seed") ||
                            flag == QLatin1String("--count") || flag == QLatin1String("--format") ||
-                           flag == QLatin1String("--scale") || flag == QLatin1String("-o");
+                           flag == QLatin1String("--scale") || flag == QLatin1String("-o") ||
+                           flag == QLatin1String("--equation") || flag == QLatin1String("--equations");
         if (!known)
             return fail(QStringLiteral("unknown argument '%1'; accepted: --question, --seed, --count, "
-                                       "--format, --scale, -o, --list, --handout")
+                                       "--format, --scale, -o, --list, --handout, --equation, --equations")
                             .arg(arg));
         if (seen.contains(flag))
             return fail(QStringLiteral("%1 given twice; each option is accepted once").arg(arg));
@@ -126,6 +128,12 @@ ParseResult parseRenderOptions(const QStringList& args)
                 return fail(QStringLiteral("bad --scale '%1'; accepted: plain digits, 1 to %2").arg(value).arg(kMaxScale));
             o.scale = static_cast<int>(*scale);
             haveScale = true;
+        } else if (flag == QLatin1String("--equation")) {
+            o.equation = value.isNull() ? QStringLiteral("") : value;
+        } else if (flag == QLatin1String("--equations")) {
+            if (value.isEmpty())
+                return fail(QStringLiteral("--equations needs a file name"));
+            o.equationsFile = value;
         } else {
             if (value.isEmpty())
                 return fail(QStringLiteral("-o needs a file name"));
@@ -134,6 +142,17 @@ ParseResult parseRenderOptions(const QStringList& args)
     }
     if (o.help || o.list)
         return {o, QString()};
+    // A typed equation is its own question: no type, seed or count to go with it.
+    if (o.typed()) {
+        const QString typedFlag = o.equationsFile.isNull() ? QStringLiteral("--equation") : QStringLiteral("--equations");
+        if (!o.equation.isNull() && !o.equationsFile.isNull())
+            return fail(QStringLiteral("--equation and --equations cannot be used together; accepted: one of them"));
+        for (const char* other : {"--question", "--seed", "--count"})
+            if (seen.contains(QLatin1String(other)))
+                return fail(QStringLiteral("%1 cannot be used with %2: a typed equation is its own question, drawn "
+                                           "from its own values")
+                                .arg(QLatin1String(other), typedFlag));
+    }
     if (o.handout && formatGiven && o.format != Format::Pdf)
         return fail(QStringLiteral("--handout writes a PDF; accepted with it: --format pdf or no --format"));
     if (o.handout)
@@ -141,8 +160,8 @@ ParseResult parseRenderOptions(const QStringList& args)
     if (!o.handout && haveQuestion && isQuestionList(o.question))
         return fail(QStringLiteral("--question '%1' needs --handout; accepted without it: one caption, Q01 to Q12")
                         .arg(o.question));
-    if (!haveQuestion)
-        return fail(QStringLiteral("--question is required; accepted: Q01 to Q12 (built: %1)")
+    if (!haveQuestion && !o.typed())
+        return fail(QStringLiteral("--question is required; accepted: Q01 to Q12 (built: %1), or --equation, --equations")
                         .arg(questions::builtCaptions()));
     // JSON holds the drawing itself and PDF draws it as vectors: neither has pixels to multiply.
     if (haveScale && o.format != Format::Png)

@@ -23,6 +23,9 @@ struct RenderOptions {
     bool list = false;           // print the built captions and stop
     bool help = false;
     bool handout = false;        // one PDF of questions and answers; `question` may then be a list or RANDOM
+    QString equation;            // --equation: one typed equation, in place of --question
+    QString equationsFile;       // --equations: a file of typed equations, one a line
+    bool typed() const { return !equation.isNull() || !equationsFile.isNull(); }
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 // solverboard-render: draws questions with the program's own routines, as JSON, PNG or PDF,
 // without a window.
 
+#include "tools/render/EquationList.h"
 #include "tools/render/Handout.h"
 #include "tools/render/OutputFile.h"
 #include "tools/render/Render.h"
@@ -20,6 +21,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -78,6 +80,31 @@ int writeHandoutFile(const render::RenderOptions& o, std::uint32_t seed, workshe
     return finishStdout();
 }
 
+// The teacher's own handout: the typed equations, drawn from their values.
+int writeTypedHandoutFile(const render::RenderOptions& o, const std::vector<questions::Question>& typed,
+                          worksheet::TextMetrics& metrics)
+{
+    std::vector<render::RenderedQuestion> drawn;
+    for (const questions::Question& q : typed)
+        drawn.push_back(render::renderTyped(q, metrics));
+    const QString path = o.output.isEmpty() ? QStringLiteral("handout-equations.pdf") : o.output;
+    const QString command = o.equationsFile.isNull()
+                                ? QStringLiteral("solverboard-render --handout --equation ") + render::shellQuoted(o.equation)
+                                : QStringLiteral("solverboard-render --handout --equations ") +
+                                      render::shellQuoted(o.equationsFile);
+    render::OutputFile out(path);
+    if (!out.open())
+        return fail(out.errorString());
+    if (!render::writeHandout(*out.device(), drawn, command)) {
+        out.discard();
+        return fail(QStringLiteral("cannot write %1: the PDF could not be started").arg(path));
+    }
+    if (!out.commit())
+        return fail(out.errorString());
+    std::printf("%s\n", qPrintable(path));
+    return finishStdout();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -111,30 +138,47 @@ int main(int argc, char* argv[])
     if (!missingFonts.isEmpty())
         return fail(missingFonts);
 
-    // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
-    const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
-    if (o.count > render::kSeedCount - seed)
-        return fail(QStringLiteral("--count %1 from the clock's seed %2 would pass seed 4294967295; give a smaller "
-                                   "--count or a --seed")
-                        .arg(o.count)
-                        .arg(seed));
     worksheet::FontMetrics metrics;
-    if (o.handout)
-        return writeHandoutFile(o, seed, metrics);
-    const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
-    // Each question is drawn, written and dropped before the next, so memory does not grow
-    // with the count.
-    auto draw = [&](std::uint64_t i) {
-        return render::renderQuestion(binding, static_cast<std::uint32_t>(seed + i), metrics);
-    };
-
-    const QString defaultStem = o.question + QLatin1Char('-') + QString::number(seed);
+    std::function<render::RenderedQuestion(std::uint64_t)> draw;
+    std::uint64_t count = o.count;
+    QString defaultStem;
+    // Typed equations are all read before anything is drawn: a refusal writes nothing.
+    std::vector<questions::Question> typed;
+    if (o.typed()) {
+        const render::EquationList list =
+            o.equationsFile.isNull() ? render::readOneEquation(o.equation) : render::readEquationFile(o.equationsFile);
+        if (!list.error.isEmpty())
+            return fail(list.error);
+        typed = list.questions;
+        if (o.handout)
+            return writeTypedHandoutFile(o, typed, metrics);
+        count = typed.size();
+        draw = [&](std::uint64_t i) { return render::renderTyped(typed[static_cast<std::size_t>(i)], metrics); };
+        defaultStem = QStringLiteral("equation");
+    } else {
+        // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
+        const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
+        if (o.count > render::kSeedCount - seed)
+            return fail(QStringLiteral("--count %1 from the clock's seed %2 would pass seed 4294967295; give a smaller "
+                                       "--count or a --seed")
+                            .arg(o.count)
+                            .arg(seed));
+        if (o.handout)
+            return writeHandoutFile(o, seed, metrics);
+        const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
+        // Each question is drawn, written and dropped before the next, so memory does not grow
+        // with the count.
+        draw = [&binding, seed, &metrics](std::uint64_t i) {
+            return render::renderQuestion(binding, static_cast<std::uint32_t>(seed + i), metrics);
+        };
+        defaultStem = o.question + QLatin1Char('-') + QString::number(seed);
+    }
     switch (o.format) {
     case render::Format::Json: {
         render::OutputFile out(o.output);
         if (!out.open())
             return fail(out.errorString());
-        for (std::uint64_t i = 0; i < o.count; ++i)
+        for (std::uint64_t i = 0; i < count; ++i)
             if (!out.write(render::toJson(draw(i)).toUtf8() + '\n'))
                 return fail(out.errorString());
         if (!out.commit())
@@ -143,8 +187,8 @@ int main(int argc, char* argv[])
     }
     case render::Format::Png: {
         const QString path = o.output.isEmpty() ? defaultStem + QStringLiteral(".png") : o.output;
-        for (std::uint64_t i = 0; i < o.count; ++i) {
-            const QString target = numberedPath(path, i, o.count);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const QString target = numberedPath(path, i, count);
             render::OutputFile out(target);
             if (!out.open())
                 return fail(out.errorString());
@@ -176,7 +220,7 @@ int main(int argc, char* argv[])
                 out.discard();
                 return fail(QStringLiteral("cannot write %1: the PDF could not be started").arg(path));
             }
-            for (std::uint64_t i = 0; i < o.count; ++i) {
+            for (std::uint64_t i = 0; i < count; ++i) {
                 if (i > 0 && !writer.newPage())
                     break;  // the device's failure is reported below
                 painter.fillRect(0, 0, worksheet::kImageWidth, worksheet::kImageHeight, Qt::white);

@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/TeacherView.h"
+
+#include "app/BoardFit.h"
+#include "app/Geometry.h"
+#include "app/RevealBar.h"
+#include "questions/QuestionTable.h"
+#include "worksheet/Fonts.h"
+#include "worksheet/RevealSteps.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+constexpr int kStripHeight = 44;    // the strip with the type, the step and the clock
+constexpr int kColumnWidth = 120;   // the question buttons
+constexpr int kGap = 8;             // around the worksheet
+constexpr int kMaxButtonHeight = 48;
+const QColor kBackground(24, 24, 24);  // as the board's own margins
+// Over what the class cannot see yet: the rows stay readable, the difference plain.
+const QColor kTint(40, 70, 160, 72);
+const QColor kNextEdge(220, 0, 0);
+const QColor kProposed(0, 0, 128);
+constexpr int kEdgeGrip = 6;  // view pixels either side of the edge that take a press
+
+// A scale the worksheet can be painted at, however small the view is.
+qreal tidyScale(qreal scale) { return std::max(1.0 / 16, scale); }
+
+}  // namespace
+
+TeacherView::TeacherView(worksheet::Board& board, QWidget* parent)
+    : QWidget(parent, Qt::Window), board_(board), picture_(board), pen_(board)
+{
+    setObjectName(QStringLiteral("teacherView"));
+    setWindowTitle(QStringLiteral("fSolverBoard 教師畫面"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // For the cursor over the edge of what the class sees.
+    setMouseTracking(true);
+    picture_.onChanged = [this](const QRect& r) { update(toView(r).toAlignedRect()); };
+    connect(&board_, &worksheet::Board::visibleHeightChanged, this, [this] { update(); });
+
+    const QFont buttonFont = worksheet::fontWithEm(QStringLiteral("Times New Roman"), 22);
+    for (const questions::QuestionBinding& binding : questions::questionTable()) {
+        auto* b = new QPushButton(QLatin1String(binding.caption), this);
+        b->setObjectName(QStringLiteral("teacher") + QLatin1String(binding.caption));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFont(buttonFont);
+        const int n = binding.handlerNumber;
+        connect(b, &QPushButton::clicked, this, [this, n] { emit questionChosen(n); });
+        buttons_.push_back(b);
+    }
+    auto* random = new QPushButton(QStringLiteral("RANDOM"), this);
+    random->setObjectName(QStringLiteral("teacherRandom"));
+    random->setFocusPolicy(Qt::NoFocus);
+    random->setFont(buttonFont);
+    connect(random, &QPushButton::clicked, this, &TeacherView::randomChosen);
+    buttons_.push_back(random);
+
+    clock_ = new QTimer(this);
+    clock_->setInterval(1000);
+    connect(clock_, &QTimer::timeout, this, [this] { update(QRect(0, 0, width(), kStripHeight)); });
+    layOut();
+}
+
+TeacherView::~TeacherView() = default;
+
+void TeacherView::setQuestion(const QString& caption, const std::vector<int>& steps, const QElapsedTimer& drawnAt)
+{
+    caption_ = caption;
+    steps_ = steps;
+    drawnAt_ = drawnAt;
+    clock_->start();
+    update();
+}
+
+QString TeacherView::stepText() const
+{
+    if (caption_.isEmpty())
+        return {};
+    const int shown = board_.visibleHeight();
+    const auto k = std::count_if(steps_.begin(), steps_.end(), [shown](int step) { return step <= shown; });
+    return QStringLiteral("第 %1 步／共 %2 步").arg(k).arg(steps_.size());
+}
+
+QString TeacherView::clockText() const
+{
+    if (!drawnAt_.isValid())
+        return {};
+    const qint64 seconds = drawnAt_.elapsed() / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void TeacherView::layOut()
+{
+    const int columnLeft = width() - kColumnWidth;
+    const int count = static_cast<int>(buttons_.size());
+    const int buttonHeight = std::max(16, std::min(kMaxButtonHeight, (height() - kStripHeight - kGap) / std::max(1, count)));
+    for (int i = 0; i < count; ++i)
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(columnLeft + 4, kStripHeight + kGap / 2 + i * buttonHeight,
+                                                           kColumnWidth - 8, buttonHeight);
+    const QRectF area(kGap, kStripHeight + kGap, std::max(1, columnLeft - 2 * kGap),
+                      std::max(1, height() - kStripHeight - 2 * kGap));
+    const QSizeF sheet(kImgWidth, kImgHeight);
+    const qreal scale = fitScale(sheet, area.size());
+    // Whole pixels at the top-left, so that one picture pixel falls on one screen pixel.
+    const QPointF at(std::floor(area.x() + (area.width() - kImgWidth * scale) / 2), area.y());
+    sheet_ = QRectF(at, sheet * scale);
+}
+
+QPoint TeacherView::toSheet(QPointF pos) const
+{
+    const qreal s = sheetScale();
+    return QPointF((pos.x() - sheet_.x()) / s, (pos.y() - sheet_.y()) / s).toPoint();
+}
+
+QRectF TeacherView::toView(const QRect& r) const
+{
+    const qreal s = sheetScale();
+    return QRectF(sheet_.x() + r.x() * s, sheet_.y() + r.y() * s, r.width() * s, r.height() * s).adjusted(-1, -1, 1, 1);
+}
+
+void TeacherView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), kBackground);
+
+    // The strip: the type, the step and the clock, as the window's title strip is coloured.
+    const QRect strip(0, 0, width(), kStripHeight);
+    painter.fillRect(strip, worksheet::toQColor(kNavy));
+    painter.setPen(worksheet::toQColor(kAqua));
+    painter.setFont(worksheet::fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm));
+    const QString line = caption_.isEmpty() ? QString()
+                                            : caption_ + QStringLiteral("　　") + stepText() + QStringLiteral("　　") + clockText();
+    painter.drawText(strip.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, line);
+
+    // The whole worksheet, painted at the resolution it is shown at.
+    const qreal scale = tidyScale(sheetScale() * devicePixelRatio());
+    const QImage& image = picture_.at(scale);
+    const QRectF target(sheet_.topLeft(), QSizeF(image.size()) / devicePixelRatio());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, image, QRectF(QPointF(0, 0), QSizeF(image.size())));
+
+    // What the class cannot see yet, and where the next step would end.
+    const int shown = std::clamp(board_.visibleHeight(), 0, kImgHeight);
+    if (shown < kImgHeight)
+        painter.fillRect(toView(QRect(0, shown, kImgWidth, kImgHeight - shown)).adjusted(1, 1, -1, -1), kTint);
+    const int next = worksheet::nextStep(steps_, board_.visibleHeight());
+    if (next > board_.visibleHeight() && next <= kImgHeight) {
+        const qreal y = sheet_.y() + next * sheetScale();
+        painter.setPen(QPen(kNextEdge, 2, Qt::DashLine));
+        painter.drawLine(QPointF(sheet_.left(), y), QPointF(sheet_.right(), y));
+    }
+    // Where a drag of the edge would leave it.
+    if (dragging_) {
+        const qreal y = sheet_.y() + proposed_ * sheetScale();
+        painter.setPen(QPen(kProposed, 3, Qt::DotLine));
+        painter.drawLine(QPointF(sheet_.left(), y), QPointF(sheet_.right(), y));
+    }
+}
+
+bool TeacherView::onEdge(QPointF pos) const
+{
+    const qreal edge = sheet_.y() + std::min(board_.visibleHeight(), kImgHeight) * sheetScale();
+    return pos.x() >= sheet_.left() && pos.x() <= sheet_.right() && std::abs(pos.y() - edge) <= kEdgeGrip;
+}
+
+void TeacherView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void TeacherView::keyPressEvent(QKeyEvent* event)
+{
+    if (keyTarget_)
+        QCoreApplication::sendEvent(keyTarget_, event);
+}
+
+void TeacherView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (keyTarget_)
+        QCoreApplication::sendEvent(keyTarget_, event);
+}
+
+void TeacherView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (onEdge(event->position())) {
+        dragging_ = true;
+        pressY_ = event->position().y();
+        startHeight_ = board_.visibleHeight();
+        proposed_ = startHeight_;
+        update();
+        return;
+    }
+    if (sheet_.contains(event->position()))
+        pen_.begin(penColor ? penColor() : kFirstPenColor, kPenWidth, toSheet(event->position()));
+}
+
+void TeacherView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_) {
+        const int dy = static_cast<int>(std::lround((event->position().y() - pressY_) / sheetScale()));
+        proposed_ = worksheet::snapToStep(steps_, RevealBar::proposedHeight(startHeight_, dy));
+        update();
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        if (onEdge(event->position()))
+            setCursor(Qt::SplitVCursor);
+        else
+            unsetCursor();
+        return;
+    }
+    // The picture follows the board, which tells it what the segment touched.
+    pen_.extend(toSheet(event->position()));
+}
+
+void TeacherView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (dragging_) {
+        dragging_ = false;
+        update();
+        emit heightChosen(proposed_);
+        return;
+    }
+    pen_.end();
+}
+
+void TeacherView::closeEvent(QCloseEvent* event)
+{
+    pen_.end();
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+void TeacherView::hideEvent(QHideEvent* event)
+{
+    pen_.end();
+    dragging_ = false;
+    QWidget::hideEvent(event);
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Reading a typed equation: the question type its shape is and the values it is drawn with, or
+// a refusal in one Traditional Chinese sentence.
+//
+// The shapes are the twelve of the question table, written as a teacher types them: ASCII or
+// the full-width characters of a Chinese input method, ×, *, ·, ÷, the minus signs, spaces
+// anywhere or none, implicit products, and a fraction coefficient either way round (3/4x,
+// 3/4 x, (3/4)x, 3x/4). The type is the shape: x × 30% + 0.7 = 3.2 is Q02 and 0.3x + 0.7 = 3.2
+// is Q04, although both say the same. A value is accepted only within the ranges where the
+// type's worked solution stays true, exact and readable on the sheet (the README lists them).
+
+#include "questions/QuestionValues.h"
+
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace questions {
+
+struct EquationReading {
+    std::optional<Question> question;
+    QString refusal;  // one sentence when there is no question
+    // Where the refusal points in the typed text (UTF-16 positions), so that a caret can be put
+    // on the value at fault; -1 when it is about the whole equation.
+    int faultStart = -1;
+    int faultLength = 0;
+};
+
+EquationReading readEquation(const QString& text);
+
+// The longest text read; anything longer is refused before it is looked at.
+constexpr int kMaxEquationLength = 120;
+
+// The question row as a teacher would type it back: "x × 30% + 0.5 = 2.6", "3/5 x = 12",
+// "(x + 5)/3 = 4", "2/3 (x + 4) = 8". readEquation gives the same question back.
+QString equationText(const Question& question);
+
+// The question's values by name, each as the sheet writes it: ("letter", "x"), ("p", "30"),
+// ("c", "0.5"), ... The letter is a letter; every other value is a plain decimal number.
+std::vector<std::pair<QString, QString>> valueFields(const Question& question);
+
+}  // namespace questions

@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Presenter mode in the window on the offscreen platform: run once with two screens (the
+// laptop's and a projector) and once with one. One board, two views: whatever is done on either
+// acts on the board and shows on both.
+
+#include "app/BoardHost.h"
+#include "app/TeacherView.h"
+#include "app/TfSolverBoard.h"
+#include "worksheet/BoardImage.h"
+#include "worksheet/Fonts.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+// Each run has the screens for some of the tests; QSKIP must stand in the test itself.
+#define NEED_SCREENS(n)                                   \
+    if (QGuiApplication::screens().size() != (n))        \
+    QSKIP("another run has the screens for this")
+
+class PresenterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void theBoardGoesToTheProjectorAndComesBackWithItsInk();
+    void eitherViewActsOnTheOneBoard();
+    void escapeAndFullScreenKeysLeaveTheProjectorAlone();
+    void closingTheTeachersViewEndsPresenterMode();
+    void exitEndsTheProgramInPresenterMode();
+    void withOneScreenOnlyTheTitleStripSaysSo();
+
+private:
+    worksheet::SeededRandom random_{5};
+    TfSolverBoard* w_ = nullptr;
+};
+
+void PresenterTest::init()
+{
+    w_ = new TfSolverBoard(random_);
+    w_->showBoard(false);
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+    w_->FormActivate();
+}
+
+void PresenterTest::cleanup()
+{
+    delete w_;
+    w_ = nullptr;
+}
+
+void PresenterTest::theBoardGoesToTheProjectorAndComesBackWithItsInk()
+{
+    NEED_SCREENS(2);
+    const QRect place = w_->geometry();
+    w_->btnQ04->click();
+    w_->imgMouseDown(Qt::LeftButton, {100, 60});
+    w_->imgMouseMove({300, 90});
+    w_->imgMouseUp(Qt::LeftButton, {300, 90});
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    const int height = w_->visibleHeight();
+    const QImage before = *w_->worksheetImage();
+
+    QTest::keyClick(w_, Qt::Key_P);
+    QVERIFY(w_->presenter());
+    app::BoardHost* host = w_->host();
+    QVERIFY(host && host->isVisible());
+    QCOMPARE(host->screen()->name(), QStringLiteral("projector"));
+    QCOMPARE(host->geometry(), QRect(1280, 0, 1920, 1080));
+    QCOMPARE(host->boardScale(), 1.40625);
+    app::TeacherView* teacher = w_->teacherView();
+    QVERIFY(teacher && teacher->isVisible());
+    QCOMPARE(teacher->screen()->name(), QStringLiteral("laptop"));
+    QCOMPARE(teacher->geometry(), QRect(0, 0, 1280, 1024));
+    QCOMPARE(teacher->stepText(), QStringLiteral("第 2 步／共 %1 步").arg(w_->revealSteps().size()));
+    // The board's own view paints at the projector's scale, the teacher's at its own.
+    host->grab();
+    QCOMPARE(w_->img->shownScale(), 1.40625);
+    QCOMPARE(w_->img->shownImage(), w_->board()->render(1.40625));
+    teacher->grab();
+    QCOMPARE(teacher->shownImage(), w_->board()->render(teacher->sheetScale()));
+
+    // Presenter mode ends in the middle of a stroke on the teacher's view: the stroke is kept,
+    // and is the last step of the ink's history.
+    const auto onTeacher = [&](QPoint p) { return (teacher->sheetRect().topLeft() + QPointF(p) * teacher->sheetScale()).toPoint(); };
+    QTest::mousePress(teacher, Qt::LeftButton, {}, onTeacher({500, 300}));
+    QTest::mouseMove(teacher, onTeacher({600, 310}));
+    QTest::keyClick(teacher, Qt::Key_P);
+    QVERIFY(!w_->presenter());
+    QCOMPARE(w_->board()->strokes().size(), 2u);
+    QVERIFY(!w_->board()->strokes().back().segments.empty());
+    w_->undoStroke();
+    QVERIFY(!w_->teacherView());
+    QVERIFY(w_->host()->isVisible());
+    QCOMPARE(w_->host()->screen()->name(), QStringLiteral("laptop"));
+    QCOMPARE(w_->host()->geometry(), place);
+    QVERIFY(!w_->isFullScreenShown());
+    QCOMPARE(*w_->worksheetImage(), before);
+    QCOMPARE(w_->visibleHeight(), height);
+    QCOMPARE(w_->board()->strokes().size(), 1u);
+}
+
+void PresenterTest::eitherViewActsOnTheOneBoard()
+{
+    NEED_SCREENS(2);
+    QVERIFY(w_->setPresenter(true));
+    app::TeacherView* teacher = w_->teacherView();
+    // A question button on the teacher's view draws on the board; RANDOM too.
+    teacher->questionButtons()[6]->click();  // "Q07"
+    QCOMPARE(teacher->stepText(), QStringLiteral("第 1 步／共 %1 步").arg(w_->revealSteps().size()));
+    QTest::keyClick(teacher, Qt::Key_End);
+    teacher->questionButtons()[12]->click();  // RANDOM
+    QCOMPARE(w_->QList->count(), 11);
+    QCOMPARE(w_->lesson().size(), 2u);  // Q07 kept as it was left, and the new one
+    QCOMPARE(teacher->stepText(), QStringLiteral("第 1 步／共 %1 步").arg(w_->revealSteps().size()));
+
+    // The step keys on the teacher's view uncover the board, and its strip follows.
+    QTest::keyClick(teacher, Qt::Key_PageDown);
+    QCOMPARE(w_->visibleHeight(), w_->revealSteps().at(1));
+    QCOMPARE(w_->board()->visibleHeight(), w_->revealSteps().at(1));
+    QCOMPARE(teacher->stepText(), QStringLiteral("第 2 步／共 %1 步").arg(w_->revealSteps().size()));
+    // The bar on the board moves the tint as well.
+    w_->setVisibleHeight(w_->revealSteps().at(2));
+    QCOMPARE(teacher->stepText(), QStringLiteral("第 3 步／共 %1 步").arg(w_->revealSteps().size()));
+    // And the edge dragged on the teacher's view moves the board's bar.
+    emit teacher->heightChosen(w_->revealSteps().back());
+    QCOMPARE(w_->visibleHeight(), w_->revealSteps().back());
+    QCOMPARE(w_->Splitter1->geometry().top(), w_->revealSteps().back());
+
+    // A stroke on the teacher's view, in the window's pen colour, shows on both views.
+    w_->Shape7MouseDown(w_->swatches[1]);  // red
+    const auto onTeacher = [&](QPoint p) { return (teacher->sheetRect().topLeft() + QPointF(p) * teacher->sheetScale()).toPoint(); };
+    QTest::mousePress(teacher, Qt::LeftButton, {}, onTeacher({500, 100}));
+    QTest::mouseMove(teacher, onTeacher({600, 110}));
+    QTest::mouseRelease(teacher, Qt::LeftButton, {}, onTeacher({600, 110}));
+    QCOMPARE(w_->board()->strokes().size(), 1u);
+    QCOMPARE(w_->board()->strokes()[0].segments[0].color, w_->swatches[1]->color());
+    w_->host()->grab();
+    QCOMPARE(w_->img->shownImage(), w_->board()->render(w_->img->shownScale()));
+    // And one on the board shows on the teacher's view; Ctrl+Z there takes it back.
+    w_->imgMouseDown(Qt::LeftButton, {100, 60});
+    w_->imgMouseMove({300, 90});
+    w_->imgMouseUp(Qt::LeftButton, {300, 90});
+    QCOMPARE(w_->board()->strokes().size(), 2u);
+    teacher->grab();
+    QCOMPARE(teacher->shownImage(), w_->board()->render(teacher->sheetScale()));
+    QTest::keyClick(teacher, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w_->board()->strokes().size(), 1u);
+    teacher->grab();
+    QCOMPARE(teacher->shownImage(), w_->board()->render(teacher->sheetScale()));
+    QCOMPARE(w_->img->shownImage(), w_->board()->render(w_->img->shownScale()));
+}
+
+void PresenterTest::escapeAndFullScreenKeysLeaveTheProjectorAlone()
+{
+    NEED_SCREENS(2);
+    QVERIFY(w_->setPresenter(true));
+    for (QWidget* target : {static_cast<QWidget*>(w_->teacherView()), static_cast<QWidget*>(w_->host())})
+        for (const int key : {Qt::Key_Escape, Qt::Key_F11, Qt::Key_F5}) {
+            QTest::keyClick(target, static_cast<Qt::Key>(key));
+            QVERIFY(w_->presenter());
+            QCOMPARE(w_->host()->geometry(), QRect(1280, 0, 1920, 1080));
+            QVERIFY(w_->host()->isVisible() && w_->teacherView()->isVisible());
+        }
+}
+
+void PresenterTest::closingTheTeachersViewEndsPresenterMode()
+{
+    NEED_SCREENS(2);
+    const QRect place = w_->geometry();
+    QVERIFY(w_->setPresenter(true));
+    w_->teacherView()->close();
+    QTRY_VERIFY(!w_->presenter());
+    QCOMPARE(w_->host()->geometry(), place);
+    QVERIFY(w_->host()->isVisible());
+    // And it starts again from where the board now stands.
+    QVERIFY(w_->setPresenter(true));
+    QCOMPARE(w_->host()->screen()->name(), QStringLiteral("projector"));
+}
+
+void PresenterTest::exitEndsTheProgramInPresenterMode()
+{
+    NEED_SCREENS(2);
+    QSignalSpy closed(w_, &TfSolverBoard::closed);
+    QVERIFY(w_->setPresenter(true));
+    QTest::mouseClick(w_->btnExit, Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!w_->host()->isVisible());
+    QVERIFY(!w_->teacherView() || !w_->teacherView()->isVisible());
+}
+
+void PresenterTest::withOneScreenOnlyTheTitleStripSaysSo()
+{
+    NEED_SCREENS(1);
+    w_->btnQ02->click();
+    const QString title = w_->txtTitle->text();
+    const QImage before = *w_->worksheetImage();
+    const QRect place = w_->geometry();
+    QTest::keyClick(w_, Qt::Key_P);
+    QVERIFY(!w_->presenter());
+    QVERIFY(!w_->teacherView());
+    QVERIFY(!w_->host());
+    QCOMPARE(w_->geometry(), place);
+    QCOMPARE(*w_->worksheetImage(), before);
+    QVERIFY(w_->txtTitle->text() != title);
+    QVERIFY(w_->txtTitle->text().contains(QStringLiteral("第二個螢幕")));
+    QVERIFY(!w_->setPresenter(true));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    worksheet::installFontStandIns();
+    PresenterTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PresenterTest.moc"

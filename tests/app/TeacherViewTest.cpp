@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's view on the offscreen platform: the whole solution, sharp at its own scale, the
+// tint over what the class cannot see yet and the next step's edge, the strip, and a pen, keys
+// and buttons that act on the one board.
+
+#include "app/TeacherView.h"
+#include "questions/QuestionTable.h"
+#include "worksheet/Board.h"
+#include "worksheet/BoardImage.h"
+#include "worksheet/Fonts.h"
+#include "worksheet/RandomSource.h"
+#include "worksheet/RevealSteps.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Records the keys that reach it.
+class KeySink final : public QWidget {
+public:
+    std::vector<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->key()); }
+};
+
+QImage flat(QImage image)
+{
+    image.setDevicePixelRatio(1.0);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class TeacherViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void theWholeSolutionShowsSharpWithWhatTheClassCannotSeeTinted();
+    void theStripReadsTheStepsAndFollowsTheBoard();
+    void aStrokeHereIsAStrokeOnTheBoardInTheSamePlace();
+    void keysGoToTheWindowAndButtonsAskForQuestions();
+    void theEdgeOfWhatTheClassSeesIsABar();
+
+private:
+    std::unique_ptr<worksheet::Board> board_;
+    std::unique_ptr<worksheet::BoardCanvas> canvas_;
+    std::unique_ptr<app::TeacherView> view_;
+    std::vector<int> steps_;
+};
+
+void TeacherViewTest::init()
+{
+    board_ = std::make_unique<worksheet::Board>();
+    static worksheet::FontMetrics metrics;
+    canvas_ = std::make_unique<worksheet::BoardCanvas>(*board_, metrics);
+    worksheet::SeededRandom random(7);
+    {
+        const worksheet::Board::Batch batch(*board_);
+        questions::findByCaption(QStringLiteral("Q04"))->draw(*canvas_, random);
+    }
+    steps_ = worksheet::revealSteps(board_->sheet(), board_->visibleHeight());
+    view_ = std::make_unique<app::TeacherView>(*board_);
+    view_->setGeometry(0, 0, 1280, 984);  // a laptop's 1280 x 1024 less its panel
+    QElapsedTimer drawnAt;
+    drawnAt.start();
+    view_->setQuestion(QStringLiteral("Q04"), steps_, drawnAt);
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+}
+
+void TeacherViewTest::cleanup()
+{
+    view_.reset();
+    canvas_.reset();
+    board_.reset();
+}
+
+void TeacherViewTest::theWholeSolutionShowsSharpWithWhatTheClassCannotSeeTinted()
+{
+    const QImage shot = flat(view_->grab().toImage());
+    const QRectF sheet = view_->sheetRect();
+    // It fits beside the buttons and under the strip, larger than the board's own 1x.
+    QVERIFY(sheet.right() <= 1280 - 120 && sheet.bottom() <= 984);
+    QVERIFY(sheet.width() > 775 * 1.4);
+    const qreal scale = view_->sheetScale();
+    QCOMPARE(view_->shownImage(), board_->render(scale));
+
+    const QImage expected = flat(board_->render(scale));
+    const QPoint at = sheet.topLeft().toPoint();
+    const int shownRows = static_cast<int>(board_->visibleHeight() * scale);
+    // What the class sees is the worksheet itself, pixel for pixel, painted at this scale.
+    QCOMPARE(shot.copy(at.x(), at.y(), expected.width(), shownRows - 1), expected.copy(0, 0, expected.width(), shownRows - 1));
+    // Below it every row of the solution is there, under the tint: the same ink, no white left.
+    const int last = static_cast<int>(steps_.back() * scale) - 2;
+    int ink = 0;
+    for (int y = shownRows + 2; y < last; ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const QRgb got = shot.pixel(at.x() + x, at.y() + y);
+            QVERIFY2(got != qRgb(255, 255, 255), qPrintable(QStringLiteral("white at %1,%2").arg(x).arg(y)));
+            if (qGray(want) < 100) {
+                ++ink;
+                QVERIFY(qGray(got) < 110);
+            }
+        }
+    QVERIFY2(ink > 2000, qPrintable(QString::number(ink)));
+    // The next step's edge, in red across the sheet.
+    const int next = worksheet::nextStep(steps_, board_->visibleHeight());
+    const QRgb edge = shot.pixel(at.x() + 2, at.y() + static_cast<int>(next * scale));
+    QVERIFY2(qRed(edge) > 150 && qGreen(edge) < 80, qPrintable(QColor(edge).name()));
+}
+
+void TeacherViewTest::theStripReadsTheStepsAndFollowsTheBoard()
+{
+    const int n = static_cast<int>(steps_.size());
+    QVERIFY(n >= 4);
+    QCOMPARE(view_->stepText(), QStringLiteral("第 1 步／共 %1 步").arg(n));
+    QCOMPARE(view_->clockText(), QStringLiteral("00:00"));
+    // The class's view uncovers two steps, then a drag leaves the bar between two.
+    board_->setVisibleHeight(steps_[2]);
+    QCOMPARE(view_->stepText(), QStringLiteral("第 3 步／共 %1 步").arg(n));
+    board_->setVisibleHeight(steps_[2] + 1);
+    QCOMPARE(view_->stepText(), QStringLiteral("第 3 步／共 %1 步").arg(n));
+    board_->setVisibleHeight(0);
+    QCOMPARE(view_->stepText(), QStringLiteral("第 0 步／共 %1 步").arg(n));
+    board_->setVisibleHeight(800);
+    QCOMPARE(view_->stepText(), QStringLiteral("第 %1 步／共 %1 步").arg(n));
+    // Everything shows to the class: nothing is tinted and no edge is marked.
+    const QImage shot = flat(view_->grab().toImage());
+    const QImage expected = flat(board_->render(view_->sheetScale()));
+    const QPoint at = view_->sheetRect().topLeft().toPoint();
+    QCOMPARE(shot.copy(QRect(at, expected.size() - QSize(1, 1))), expected.copy(QRect(QPoint(0, 0), expected.size() - QSize(1, 1))));
+    QTest::qWait(1100);
+    QCOMPARE(view_->clockText(), QStringLiteral("00:01"));
+}
+
+void TeacherViewTest::aStrokeHereIsAStrokeOnTheBoardInTheSamePlace()
+{
+    worksheet::BoardImage classView(*board_);
+    classView.at(1.40625);
+    view_->penColor = [] { return worksheet::kRed; };
+    const auto onView = [&](QPoint p) {
+        return (view_->sheetRect().topLeft() + QPointF(p) * view_->sheetScale()).toPoint();
+    };
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView({500, 300}));
+    QTest::mouseMove(view_.get(), onView({560, 330}));
+    QTest::mouseMove(view_.get(), onView({600, 300}));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView({600, 300}));
+    QCOMPARE(board_->strokes().size(), 1u);
+    const auto& segments = board_->strokes()[0].segments;
+    QCOMPARE(segments.size(), 2u);
+    QVERIFY((QPoint(segments[0].a, segments[0].b) - QPoint(500, 300)).manhattanLength() <= 1);
+    QVERIFY((QPoint(segments[1].c, segments[1].d) - QPoint(600, 300)).manhattanLength() <= 1);
+    QCOMPARE(segments[0].color, worksheet::kRed);
+    // The class's view has it at its own scale, the teacher's at its own.
+    QCOMPARE(classView.image(), board_->render(1.40625));
+    view_->grab();
+    QCOMPARE(view_->shownImage(), board_->render(view_->sheetScale()));
+    // A press outside the worksheet draws nothing.
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseMove(view_.get(), onView({100, 100}));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView({100, 100}));
+    QCOMPARE(board_->strokes().size(), 1u);
+}
+
+void TeacherViewTest::keysGoToTheWindowAndButtonsAskForQuestions()
+{
+    KeySink window;
+    view_->setKeyTarget(&window);
+    QTest::keyClick(view_.get(), Qt::Key_PageDown);
+    QTest::keyClick(view_.get(), Qt::Key_Escape);
+    QTest::keyClick(view_.get(), Qt::Key_F4);
+    QCOMPARE(window.keys, (std::vector<int>{Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_F4}));
+    QVERIFY(view_->isVisible());  // Escape does not close it
+
+    QSignalSpy chosen(view_.get(), &app::TeacherView::questionChosen);
+    QSignalSpy random(view_.get(), &app::TeacherView::randomChosen);
+    const auto& buttons = view_->questionButtons();
+    QCOMPARE(buttons.size(), 13u);
+    for (std::size_t i = 0; i < 12; ++i) {
+        const questions::QuestionBinding& b = questions::questionTable()[i];
+        QCOMPARE(buttons[i]->text(), QLatin1String(b.caption));
+        buttons[i]->click();
+        QCOMPARE(chosen.takeLast().at(0).toInt(), b.handlerNumber);
+    }
+    buttons[12]->click();
+    QCOMPARE(random.count(), 1);
+
+    QSignalSpy closed(view_.get(), &app::TeacherView::closed);
+    view_->close();
+    QCOMPARE(closed.count(), 1);
+}
+
+void TeacherViewTest::theEdgeOfWhatTheClassSeesIsABar()
+{
+    QSignalSpy chosen(view_.get(), &app::TeacherView::heightChosen);
+    const qreal s = view_->sheetScale();
+    const auto onView = [&](qreal x, qreal y) {
+        return (view_->sheetRect().topLeft() + QPointF(x, y) * s).toPoint();
+    };
+    // Pressed just above the edge and dragged to 3 worksheet pixels past the third step: it
+    // lands on the step, and nothing is drawn.
+    const int from = board_->visibleHeight();
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from - 2));
+    QTest::mouseMove(view_.get(), onView(400, steps_[2] + 1));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(400, steps_[2] + 1));
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.takeFirst().at(0).toInt(), steps_[2]);
+    QVERIFY(board_->strokes().empty());
+    QCOMPARE(board_->visibleHeight(), from);  // the window decides, not the view
+
+    // Dragged to the top, the worksheet closes, as with the board's bar.
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from + 3));
+    QTest::mouseMove(view_.get(), onView(400, 1));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(400, 1));
+    QCOMPARE(chosen.takeFirst().at(0).toInt(), 0);
+
+    // A press well away from the edge draws instead.
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from + 40));
+    QTest::mouseMove(view_.get(), onView(450, from + 60));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(450, from + 60));
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(board_->strokes().size(), 1u);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    worksheet::installFontStandIns();
+    TeacherViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TeacherViewTest.moc"

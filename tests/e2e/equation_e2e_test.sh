@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The teacher's own equation on the real program under Xvfb, driven with xdotool and read back
+# from screenshots: "自訂" and E open the entry over the title strip, a refusal shows its sentence
+# and leaves the board as it was, Enter draws the typed equation shrunk to its question, PageDown
+# uncovers it, Escape restores.
+set -u
+. "$(dirname "$0")/../support/window_harness.sh"
+program=$1
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+xvfb_start 1280x1024 400 430 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+
+"$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --name '^fSolverBoard$' | head -n 1)
+[[ -n $window ]] || { echo "FAIL: no window"; cat "$work/program.log"; echo "0 passed, 1 failed"; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+sx=$((X + 128))  # the worksheet's top-left on the screen
+sy=$((Y + 42))
+
+shot() { import -window root "$work/$1.png"; }
+pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+dark() { convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 50% -negate -format '%[fx:int(mean*w*h+0.5)]' info:; }
+revealed() {
+  convert "$work/$1.png" -crop "1x700+$((sx + 770))+$sy" +repage -depth 8 txt:- |
+    awk 'NR > 1 { if ($3 != "#FFFFFF") exit; n++ } END { print n + 0 }'
+}
+# Pixels that differ between two screenshots in a rectangle of the screen.
+differ() {
+  convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage "$work/crop-a.png"
+  convert "$work/$6.png" -crop "$4x$5+$2+$3" +repage "$work/crop-b.png"
+  compare -metric AE "$work/crop-a.png" "$work/crop-b.png" null: 2>&1 | cut -d' ' -f1
+}
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.6; }
+key() { xdotool key "$@"; sleep 0.5; }
+type_text() { xdotool type --delay 40 "$1"; sleep 0.3; }
+navy="0,0,128"
+
+click $((X + 64)) $((Y + 60))  # "Q01"
+key Next
+shot before
+title=$(pixel before $((X + 600)) $((Y + 20)))
+[[ $title == "$navy" ]] || fail "the title strip is not navy before the entry: $title"
+
+# "自訂", in the middle of the spacer between Q12 and RANDOM, opens the entry over the title.
+click $((X + 64)) $((Y + 41 + 464 + 18))
+shot open
+[[ $(pixel open $((X + 600)) $((Y + 20))) != "$navy" ]] || fail "自訂 did not open the entry over the title strip"
+
+# A refusal: the sentence shows under the strip, the board stays as it was.
+type_text '3/4x = 10'
+key Return
+shot refused
+[[ $(pixel refused $((X + 600)) $((Y + 20))) != "$navy" ]] || fail "the entry closed on a refusal"
+ink=$(dark refused $((sx + 4)) $((sy + 4)) 700 50)
+[[ $ink -gt 100 ]] || fail "no refusal sentence under the strip ($ink dark pixels)"
+changed=$(differ before "$sx" $((sy + 60)) 775 600 refused)
+[[ $changed -eq 0 ]] || fail "a refusal changed $changed pixels of the board"
+
+# Enter draws the corrected equation, shrunk to its question; PageDown uncovers it.
+key ctrl+a
+type_text '3/4x = 12'
+key Return
+shot drawn
+[[ $(pixel drawn $((X + 600)) $((Y + 20))) == "$navy" ]] || fail "the entry did not close after Enter"
+h=$(revealed drawn)
+[[ $h -eq 144 ]] || fail "the typed Q06 left $h rows showing, not 144"
+ink=$(dark drawn $((sx + 150)) $((sy + 72)) 450 60)
+[[ $ink -gt 150 ]] || fail "the typed question row has only $ink dark pixels"
+key Next
+shot uncovered
+h2=$(revealed uncovered)
+[[ $h2 -gt 144 ]] || fail "PageDown did not uncover the typed question: $h2 rows"
+
+# E opens it again; the step keys stay away from the board, Escape restores.
+key e
+type_text 'x + y = 3'
+key Return
+key Next
+key End
+shot keys
+# (The sentence covers the worksheet's top: the board is compared below it.)
+changed=$(differ uncovered "$sx" $((sy + 60)) 775 640 keys)
+[[ $changed -eq 0 ]] || fail "a step key reached the board while the entry was open: $changed pixels changed"
+key Escape
+shot escaped
+[[ $(pixel escaped $((X + 600)) $((Y + 20))) == "$navy" ]] || fail "Escape did not close the entry"
+changed=$(differ uncovered "$X" "$Y" 1024 768 escaped)
+[[ $changed -eq 0 ]] || fail "Escape left $changed pixels of the window changed"
+
+if [[ $failures -gt 0 ]]; then
+  mkdir -p "${E2E_SHOTS:-/tmp/solverboard-e2e}"
+  cp "$work"/*.png "${E2E_SHOTS:-/tmp/solverboard-e2e}/" 2>/dev/null
+fi
+echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
+exit $((failures > 0))

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Presenter mode on a real desktop of two screens (Xorg's dummy driver: the laptop's 1280 x 1024
+# at 0,0 and the projector's 1920 x 1080 at 1280,0), driven with xdotool and read back from
+# screenshots: --presenter puts the board full screen on the projector and the teacher's view on
+# the laptop; the teacher's keys and pen act on the board; P brings the board back with its ink;
+# unplugging the projector does too; with one screen P only says so; "離開" ends the program.
+set -u
+. "$(dirname "$0")/../support/window_harness.sh"
+. "$(dirname "$0")/../support/two_screens.sh"
+program=$1
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+if ! two_screens_start 150 170; then
+  echo "SKIP: no desktop of two screens here"
+  exit 77
+fi
+
+"$program" --presenter >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+teacher=$(timeout 20 xdotool search --sync --onlyvisible --name '教師畫面' | head -n 1)
+[[ -n $teacher ]] || { echo "FAIL: no teacher's view"; cat "$work/program.log"; echo "0 passed, 1 failed"; exit 1; }
+sleep 1
+
+shot() { import -window root "$work/$1.png"; }
+pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+dark() { convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 50% -negate -format '%[fx:int(mean*w*h+0.5)]' info:; }
+key() { xdotool key "$@"; sleep 0.6; }
+# Where a worksheet point (x, y) shows, by the scale and origin of a view: "X Y".
+at() { awk -v s="$1" -v ox="$2" -v oy="$3" -v x="$4" -v y="$5" 'BEGIN { printf "%d %d\n", ox + x * s, oy + y * s }'; }
+# The board on the projector: 1024 x 768 scaled by 1080 / 768 = 1.40625, centred (240 on each
+# side); the worksheet stands at (128, 42) on the board.
+bs=1.40625; box=$((1280 + 240)); boy=0
+bx=$(awk -v s=$bs -v o=$box 'BEGIN { print o + 128 * s }'); by=$(awk -v s=$bs 'BEGIN { print 42 * s }')
+# The teacher's view fills the laptop: the worksheet fits beside the 120-pixel button column and
+# under the 44-pixel strip, 8 pixels from the edges.
+ts=$(awk 'BEGIN { a = 1144 / 775; b = (1024 - 44 - 16) / 577; print (a < b ? a : b) }'); tx=8; ty=52
+# Rows of the board's worksheet that show, read down its right margin on the projector, in
+# worksheet pixels.
+revealed() {
+  local x=${bx%.*}
+  x=$((x + 1085))  # worksheet x 772
+  convert "$work/$1.png" -crop "1x1000+$x+$(printf %.0f "$by")" +repage -depth 8 txt:- |
+    awk -v s=$bs 'NR > 1 { if ($3 != "#FFFFFF") exit; n++ } END { printf "%d\n", n / s + 0.5 }'
+}
+
+# The board full screen on the projector, the teacher's view on the laptop.
+board=$(xdotool search --onlyvisible --name '^fSolverBoard$' | while read -r w; do
+  eval "$(xdotool getwindowgeometry --shell "$w")"; [[ $X -ge 1280 ]] && echo "$w"; done | head -n 1)
+[[ -n $board ]] || fail "no board on the projector"
+eval "$(xdotool getwindowgeometry --shell "$board")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "the board is at $X,$Y ${WIDTH}x$HEIGHT, not full on the projector"
+eval "$(xdotool getwindowgeometry --shell "$teacher")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1280,1024" ]] || fail "the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT, not on the laptop"
+
+# The teacher's "Q01" button draws the question on the one board.
+xdotool mousemove 1220 70 click 1
+sleep 0.8
+shot q01
+h=$(revealed q01)
+[[ $h -ge 119 && $h -le 121 ]] || fail "the board shows $h rows of Q01, not the question's 120"
+read -r x y < <(at $bs "$bx" "$by" 300 150)
+[[ $(dark q01 "$x" "$y" 600 300) -eq 0 ]] || fail "the board shows solution rows under the question"
+# Every row on the teacher's view: ink under the question, tinted, and no white left there.
+read -r x y < <(at "$ts" $tx $ty 150 130)
+ink=$(dark q01 "$x" "$y" 700 350)
+[[ $ink -gt 400 ]] || fail "the teacher's view shows only $ink dark pixels of the solution"
+read -r x y < <(at "$ts" $tx $ty 772 100)
+[[ $(pixel q01 "$x" "$y") == "255,255,255" ]] || fail "the rows the class sees are not white on the teacher's view"
+read -r x y < <(at "$ts" $tx $ty 772 200)
+[[ $(pixel q01 "$x" "$y") != "255,255,255" ]] || fail "the rows the class cannot see are not tinted"
+
+# PageDown on the teacher's view uncovers the next step on the board and moves the tint.
+xdotool mousemove 600 20  # over the teacher's strip
+key Next
+shot next
+h2=$(revealed next)
+[[ $h2 -gt 125 && $h2 -lt 320 ]] || fail "PageDown on the teacher's view showed $h2 rows on the board"
+read -r x y < <(at "$ts" $tx $ty 772 $((h2 - 4)))
+[[ $(pixel next "$x" "$y") == "255,255,255" ]] || fail "the tint did not move down to $h2"
+read -r x y < <(at "$ts" $tx $ty 772 $((h2 + 4)))
+[[ $(pixel next "$x" "$y") != "255,255,255" ]] || fail "the tint is gone below $h2"
+# Escape on either view never quits, nor takes the board off the projector.
+key Escape
+xdotool mousemove 2000 900
+key Escape
+eval "$(xdotool getwindowgeometry --shell "$board")"
+kill -0 $app 2>/dev/null || fail "Escape ended the program"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "Escape moved the board to $X,$Y ${WIDTH}x$HEIGHT"
+
+# A stroke on the teacher's view shows on the board at the same place on the sheet.
+read -r x0 y0 < <(at "$ts" $tx $ty 600 100)
+xdotool mousemove "$x0" "$y0" mousedown 1
+for d in 20 40 60 80; do
+  read -r x y < <(at "$ts" $tx $ty $((600 + d)) 100)
+  xdotool mousemove "$x" "$y"; sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.6
+shot stroke
+read -r x y < <(at $bs "$bx" "$by" 640 100)
+[[ $(pixel stroke "$x" "$y") == "0,0,255" ]] || fail "the teacher's stroke is not on the board: $(pixel stroke "$x" "$y")"
+read -r x y < <(at "$ts" $tx $ty 640 100)
+[[ $(pixel stroke "$x" "$y") == "0,0,255" ]] || fail "the stroke is not on the teacher's view: $(pixel stroke "$x" "$y")"
+
+# P ends presenter mode: the board is back at its place on the laptop with its ink.
+xdotool mousemove 600 20
+key p
+shot back
+main=$(xdotool search --onlyvisible --name '^fSolverBoard$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "128,42,1024,768" ]] || fail "after P the board is at $X,$Y ${WIDTH}x$HEIGHT"
+[[ -z $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "the teacher's view stays after P"
+[[ $(pixel back $((128 + 128 + 640)) $((42 + 42 + 100))) == "0,0,255" ]] || fail "the ink did not come back with the board"
+
+# Presenter mode again, then the projector's cable is pulled.
+key p
+[[ -n $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "P did not start presenter mode again"
+unplug DUMMY1
+sleep 1.5
+shot unplugged
+main=$(xdotool search --onlyvisible --name '^fSolverBoard$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "128,42,1024,768" ]] || fail "after unplugging the board is at $X,$Y ${WIDTH}x$HEIGHT"
+[[ $(pixel unplugged $((128 + 128 + 640)) $((42 + 42 + 100))) == "0,0,255" ]] || fail "the ink did not survive the unplugging"
+rows=$(convert "$work/unplugged.png" -crop "1x700+$((128 + 128 + 772))+$((42 + 42))" +repage -depth 8 txt:- |
+  awk 'NR > 1 { if ($3 != "#FFFFFF") exit; n++ } END { print n + 0 }')
+[[ $rows -eq $h2 ]] || fail "after unplugging $rows rows show, not the step's $h2"
+[[ $(dark unplugged 300 200 450 40) -gt 100 ]] || fail "the question is gone after unplugging"
+
+# One screen: P says so in the title strip and changes nothing else.
+xdotool mousemove 600 600
+key p
+shot one
+[[ -z $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "P opened a teacher's view on one screen"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "128,42,1024,768" ]] || fail "P on one screen moved the board to $X,$Y ${WIDTH}x$HEIGHT"
+strip() { convert "$work/$1.png" -crop 600x40+130+43 +repage "$work/$1-strip.png"; }
+strip unplugged; strip one
+[[ $(compare -metric AE "$work/unplugged-strip.png" "$work/one-strip.png" null: 2>&1) -gt 50 ]] ||
+  fail "P on one screen left the title strip as it was"
+convert "$work/unplugged.png" -crop 1022x720+129+85 +repage "$work/unplugged-rest.png"
+convert "$work/one.png" -crop 1022x720+129+85 +repage "$work/one-rest.png"
+[[ $(compare -metric AE "$work/unplugged-rest.png" "$work/one-rest.png" null: 2>&1) -eq 0 ]] ||
+  fail "P on one screen changed the board below the title strip"
+
+# The projector plugged in again: presenter mode once more, and "離開" on the class's board
+# ends the program with 0, as it does in every mode.
+xrandr --output DUMMY1 --mode projector --pos 1280x0
+sleep 1.5
+xdotool mousemove 600 600
+key p
+[[ -n $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "P did not start presenter mode on the plugged-in projector"
+read -r x y < <(at $bs $box $boy $((948 + 37)) $((1 + 20)))
+xdotool mousemove "$x" "$y" click 1
+for _ in $(seq 30); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+if kill -0 $app 2>/dev/null; then
+  fail "離開 did not end the program in presenter mode"
+else
+  wait $app; status=$?
+  [[ $status -eq 0 ]] || fail "the program ended with $status"
+fi
+
+echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
+exit $((failures > 0))

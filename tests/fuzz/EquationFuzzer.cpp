@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The equation reader against any bytes: it never crashes or hangs, a refusal is one sentence
+// that points inside the text, and an accepted equation draws a readable sheet whose question,
+// written back as text, reads as the same question.
+
+#include "ReadableSheet.h"
+#include "questions/EquationReader.h"
+#include "questions/QuestionTable.h"
+#include "worksheet/Fonts.h"
+#include "worksheet/RecordingCanvas.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Made once and never destroyed: libFuzzer ends the process with exit(), after Qt's own
+// per-thread data may already be gone.
+QGuiApplication* app = nullptr;
+worksheet::FontMetrics* metrics = nullptr;
+testsupport::InkAtlas* atlas = nullptr;
+
+[[noreturn]] void fault(const char* what, const QString& text, const QString& detail = QString())
+{
+    std::fprintf(stderr, "equation_fuzzer: %s: \"%s\" %s\n", what, text.toUtf8().constData(), detail.toUtf8().constData());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = new QGuiApplication(*argc, *argv);
+    worksheet::installFontStandIns();
+    if (!worksheet::missingFontsSentence().isEmpty()) {
+        std::fprintf(stderr, "equation_fuzzer: %s\n", worksheet::missingFontsSentence().toUtf8().constData());
+        std::exit(2);
+    }
+    metrics = new worksheet::FontMetrics;
+    atlas = new testsupport::InkAtlas;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // Invalid UTF-8 is refused by the renderer before the reader sees it; the window never
+    // gives it. Decoded with replacement characters, it still must not trouble the reader.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+
+    const questions::EquationReading r = questions::readEquation(text);
+    if (!r.question) {
+        // A quoted character 「。」 is part of the sentence, not its end.
+        QString unquoted = r.refusal;
+        unquoted.remove(QRegularExpression(QStringLiteral("「[^」]*」")));
+        if (r.refusal.isEmpty() || r.refusal.contains(QLatin1Char('\n')) || !r.refusal.endsWith(QChar(0x3002)) ||
+            unquoted.count(QChar(0x3002)) != 1)
+            fault("a refusal that is not one sentence", text, r.refusal);
+        if (r.faultStart < -1 || r.faultStart > text.size() || r.faultLength < 0 ||
+            (r.faultStart >= 0 && r.faultStart + r.faultLength > text.size()))
+            fault("a refusal pointing outside the text", text, r.refusal);
+        return 0;
+    }
+    if (decoder.hasError())
+        fault("invalid UTF-8 accepted", text);
+
+    const questions::Question& q = *r.question;
+    const QString row = questions::equationText(q);
+    const questions::EquationReading again = questions::readEquation(row);
+    if (!again.question || *again.question != q)
+        fault("the question row does not read back as the same question", text, row + QLatin1String(" ") + again.refusal);
+
+    worksheet::RecordingCanvas canvas(*metrics);
+    questions::drawQuestion(canvas, q);
+    const std::vector<std::string> findings = testsupport::unreadable(canvas.ops(), *atlas);
+    if (!findings.empty())
+        fault("an accepted equation draws an unreadable sheet", text, row + QLatin1String(": ") +
+                                                                          QString::fromStdString(findings.front()));
+    return 0;
+}
