@@ -11,6 +11,7 @@
 #include "app/LogoLink.h"
 #include "app/TeacherView.h"
 #include "questions/QuestionTable.h"
+#include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
 
@@ -235,7 +236,7 @@ void TfSolverBoard::buildKeyLegend()
 {
     QString html = QStringLiteral("<b>%1</b>").arg(QString::fromUtf16(app::kKeyLegendTitle));
     for (const app::KeyLegendEntry& e : app::kKeyLegend)
-        html += QStringLiteral("<p style='margin-top:9px; margin-bottom:0px'><b>%1</b><br>%2</p>")
+        html += QStringLiteral("<p style='margin-top:8px; margin-bottom:0px'><b>%1</b><br>%2</p>")
                     .arg(QString::fromUtf16(e.keys).toHtmlEscaped(), QString::fromUtf16(e.meaning).toHtmlEscaped());
     legend_ = new QLabel(html, Panel4);
     legend_->setObjectName(QStringLiteral("keyLegend"));
@@ -722,13 +723,18 @@ void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
     // The question on the board is kept in the lesson as it is left, so that a new question
     // pressed by mistake loses nothing.
     lesson_.startPage(currentPage());
-    // The question's wipe starts a fresh sheet: the ink and its history go with the old one.
+    // The question comes as one recorded value, as the renderer and the lesson page take it.
+    // Its wipe starts a fresh sheet: the ink and its history go with the old one.
     questions::QuestionResult result;
+    const worksheet::RecordedQuestion q =
+        worksheet::recordSheet(metrics_, [&](worksheet::Canvas& canvas) { result = draw(canvas); });
     {
         const worksheet::Board::Batch batch(*board_);
-        result = draw(*canvas_);
+        for (const worksheet::DrawOp& op : q.ops)
+            board_->append(op);
     }
-    steps_ = worksheet::revealSteps(board_->sheet(), canvas_->visibleHeight());
+    setVisibleHeight(q.revealHeight);
+    steps_ = q.steps;
     caption_ = QLatin1String(binding.caption);
     fSize = worksheet::fSize;
     vvPosition = result.vvPosition;

@@ -8,7 +8,9 @@
 #   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick,
 #                                    poppler-utils, the Debian package tools, the
 #                                    desktop file validators, Xorg's dummy driver with
-#                                    xrandr for a desktop of two screens, and clang's libFuzzer)
+#                                    xrandr for a desktop of two screens, clang's libFuzzer,
+#                                    and Chromium with its driver for the lesson page's
+#                                    browser tests, Firefox as a second engine)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
 #   scripts/install-deps.sh --release   also the checks a distribution runs on a release
 #                                    (make release-check): reuse, lintian, hardening-check
@@ -32,6 +34,8 @@ case "${1:-}" in
     packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
     # The equation reader's fuzzer: clang with its libFuzzer runtime.
     packages+=(clang libclang-rt-dev)
+    # The lesson page is driven in a real browser by /usr/bin/python3.
+    packages+=(chromium chromium-driver python3-selenium python3-pil firefox-esr)
     ;;
   --package)
     packages+=("${package_tools[@]}")

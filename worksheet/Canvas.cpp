@@ -30,6 +30,7 @@ void BasicCanvas::textOut(int x, int y, const QString& text)
     op.size = size_;
     op.w = box.w;
     op.h = box.h;
+    op.ascent = box.ascent;
     op.brush = brush_;
     draw(op);
     penX_ = x + box.w;

@@ -49,10 +49,12 @@ public:
     virtual QSize paneSize() const = 0;
 };
 
-// A measured text: advance width and cell height in pixels.
+// A measured text: advance width, cell height and the font's ascent (from the cell's top to the
+// baseline) in pixels.
 struct TextBox {
     int w = 0;
     int h = 0;
+    int ascent = 0;
 };
 
 // Where widths come from: the real fonts, or a deterministic table in tests.
@@ -74,6 +76,7 @@ struct DrawOp {
     QString font;           // Text only
     int size = 0;           // Text: points
     int w = 0, h = 0;       // Text: measured advance width and cell height
+    int ascent = 0;         // Text: the baseline lies at b + ascent
     int width = 1;          // Line: pen width
     TColor brush = kWhite;  // Text: the colour its cell is filled with
 };

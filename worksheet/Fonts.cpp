@@ -100,7 +100,7 @@ TextBox FontMetrics::measure(const QString& face, int points, const QString& tex
     auto w = entry.widths.find(text);
     if (w == entry.widths.end())
         w = entry.widths.insert(text, entry.metrics.horizontalAdvance(text));
-    return {*w, entry.metrics.height()};
+    return {*w, entry.metrics.height(), entry.metrics.ascent()};
 }
 
 void paintOp(QPainter& painter, const DrawOp& op)

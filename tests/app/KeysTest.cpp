@@ -292,6 +292,10 @@ void KeysTest::theLegendShowsAndHides()
     QVERIFY(w_->keyLegend()->isVisible());
     QCOMPARE(w_->keyLegend()->parentWidget(), w_->Panel4);
     QVERIFY(w_->keyLegend()->text().contains(QStringLiteral("顯示下一步")));
+    // Every entry shows: the whole legend fits above the ink buttons.
+    QLabel* legend = w_->keyLegend();
+    QVERIFY2(legend->heightForWidth(legend->width()) <= legend->height(),
+             qPrintable(QStringLiteral("the legend needs %1 pixels of %2").arg(legend->heightForWidth(legend->width())).arg(legend->height())));
     QTest::keyClick(w_, '?', Qt::ShiftModifier);
     QVERIFY(!w_->keyLegend()->isVisible());
 }

@@ -21,7 +21,7 @@ worksheet::TextBox FixedMetrics::measure(const QString&, int points, const QStri
     for (const QChar ch : text)
         w += charWidth(ch, points);
     const int e = em(points);
-    return {w, e + e / 8};
+    return {w, e + e / 8, e};
 }
 
 }  // namespace testsupport

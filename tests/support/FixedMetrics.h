@@ -6,7 +6,7 @@
 //
 // At a size of s points the em is e = s * 4 / 3 pixels (24 pt -> 32). A character east-Asian
 // wide (U+2E80 and above, the ideographic space included) is e wide, a space e / 4, any other
-// character e / 2. The cell height is e + e / 8.
+// character e / 2. The cell height is e + e / 8, the ascent e.
 
 #include "worksheet/Canvas.h"
 

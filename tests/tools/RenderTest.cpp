@@ -78,6 +78,7 @@ TEST(RenderJson, OneObjectPerQuestionInTheFixedForm)
     q.seed = 42;
     q.letter = QStringLiteral("x");
     q.revealHeight = 120;
+    q.steps = {120, 158, 216};
     DrawOp fill;
     fill.kind = DrawOp::Kind::Fill;
     fill.a = 0, fill.b = 0, fill.c = 775, fill.d = 725, fill.color = worksheet::kWhite;
@@ -85,19 +86,21 @@ TEST(RenderJson, OneObjectPerQuestionInTheFixedForm)
     text.kind = DrawOp::Kind::Text;
     text.a = 48, text.b = 24, text.text = QStringLiteral("解下列方程"), text.font = QStringLiteral("標楷體");
     text.size = 24, text.color = worksheet::kBlack, text.w = 160, text.h = 37;
+    text.ascent = 29;
     DrawOp line;
     line.kind = DrawOp::Kind::Line;
     line.a = 300, line.b = 197, line.c = 316, line.d = 221, line.color = worksheet::kRed, line.width = 1;
     DrawOp awkward = text;
     awkward.text = QStringLiteral("30%1 \"q\" \\ \x01");
+    awkward.brush = worksheet::kRed;
     q.ops = {fill, text, line, awkward};
 
     EXPECT_EQ(toJson(q).toStdString(),
-              R"({"question":"Q01","seed":42,"letter":"x","revealHeight":120,"width":775,"height":577,"ops":[)"
+              R"({"question":"Q01","seed":42,"letter":"x","revealHeight":120,"steps":[120,158,216],"width":775,"height":577,"ops":[)"
               R"({"op":"fill","left":0,"top":0,"right":775,"bottom":725,"color":"#ffffff"},)"
-              R"({"op":"text","x":48,"y":24,"text":"解下列方程","font":"標楷體","size":24,"color":"#000000","w":160,"h":37},)"
+              R"({"op":"text","x":48,"y":24,"text":"解下列方程","font":"標楷體","size":24,"color":"#000000","w":160,"h":37,"brush":"#ffffff","baseline":53},)"
               R"({"op":"line","x1":300,"y1":197,"x2":316,"y2":221,"color":"#ff0000","width":1},)"
-              R"({"op":"text","x":48,"y":24,"text":"30%1 \"q\" \\ \u0001","font":"標楷體","size":24,"color":"#000000","w":160,"h":37}]})");
+              R"({"op":"text","x":48,"y":24,"text":"30%1 \"q\" \\ \u0001","font":"標楷體","size":24,"color":"#000000","w":160,"h":37,"brush":"#ff0000","baseline":53}]})");
 }
 
 TEST(Render, SameSeedSameQuestionAndTheWholeWorksheetIsPainted)

@@ -90,7 +90,7 @@ grep -q "fonts-arphic-ukai" "$work/err" || fail "the Kai face's package is not n
 cmp -s "$work/a.json" "$work/b.json" || fail "the same seed drew different questions"
 for n in 0 1 2; do
   line=$(sed -n "$((n + 1))p" "$work/a.json")
-  [[ $line == '{"question":"Q01","seed":'$((42 + n))',"letter":"'?'","revealHeight":120,"width":775,"height":577,"ops":[{"op":"fill"'* ]] \
+  [[ $line == '{"question":"Q01","seed":'$((42 + n))',"letter":"'?'","revealHeight":120,"steps":['*'],"width":775,"height":577,"ops":[{"op":"fill"'* ]] \
     || fail "line $((n + 1)) does not start as expected: ${line:0:120}"
 done
 

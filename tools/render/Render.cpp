@@ -4,6 +4,7 @@
 #include "tools/render/Render.h"
 
 #include "questions/EquationReader.h"
+#include "questions/RecordQuestion.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RandomSource.h"
 #include "worksheet/SheetPainter.h"
@@ -19,19 +20,16 @@ RenderedQuestion renderQuestion(const questions::QuestionBinding& binding, std::
                                 worksheet::TextMetrics& metrics)
 {
     worksheet::SeededRandom random(seed);
-    worksheet::RecordingCanvas canvas(metrics);
-    const questions::QuestionResult result = binding.draw(canvas, random);
-    return {QLatin1String(binding.caption), seed, worksheet::vCode(result.vvPosition), canvas.visibleHeight(),
-            canvas.ops(), std::nullopt};
+    worksheet::RecordedQuestion q = questions::recordQuestion(binding, random, metrics);
+    return {q.caption, seed, worksheet::vCode(q.vvPosition), q.revealHeight, std::move(q.ops), std::move(q.steps),
+            std::nullopt};
 }
 
 RenderedQuestion renderTyped(const questions::Question& question, worksheet::TextMetrics& metrics)
 {
-    worksheet::RecordingCanvas canvas(metrics);
-    const questions::QuestionResult result = questions::drawQuestion(canvas, question);
-    const questions::QuestionBinding* binding = questions::findByType(question.type);
-    return {binding ? QLatin1String(binding->caption) : QString(), 0, worksheet::vCode(result.vvPosition),
-            canvas.visibleHeight(), canvas.ops(), question};
+    worksheet::RecordedQuestion q = questions::recordQuestion(question, metrics);
+    return {q.caption, 0, worksheet::vCode(q.vvPosition), q.revealHeight, std::move(q.ops), std::move(q.steps),
+            question};
 }
 
 namespace {
@@ -71,6 +69,14 @@ QString field(const char* name, const QString& text)
     return QLatin1Char('"') + QLatin1String(name) + QLatin1String("\":") + jsonString(text);
 }
 
+QString numbers(const char* name, const std::vector<int>& values)
+{
+    QStringList items;
+    for (const int v : values)
+        items << QString::number(v);
+    return QLatin1Char('"') + QLatin1String(name) + QLatin1String("\":[") + items.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
 QString object(const QStringList& fields) { return QLatin1Char('{') + fields.join(QLatin1Char(',')) + QLatin1Char('}'); }
 
 QString opJson(const DrawOp& op)
@@ -83,7 +89,8 @@ QString opJson(const DrawOp& op)
     case DrawOp::Kind::Text:
         return object({field("op", QStringLiteral("text")), field("x", op.a), field("y", op.b),
                        field("text", op.text), field("font", op.font), field("size", op.size),
-                       field("color", color), field("w", op.w), field("h", op.h)});
+                       field("color", color), field("w", op.w), field("h", op.h),
+                       field("brush", worksheet::toHex(op.brush)), field("baseline", op.b + op.ascent)});
     case DrawOp::Kind::Line:
         return object({field("op", QStringLiteral("line")), field("x1", op.a), field("y1", op.b),
                        field("x2", op.c), field("y2", op.d), field("color", color), field("width", op.width)});
@@ -108,7 +115,7 @@ QString toJson(const RenderedQuestion& q)
         origin = field("equation", questions::equationText(*q.typed)) + QLatin1String(",\"values\":") + object(values);
     }
     return object({field("question", q.caption), origin,
-                   field("letter", q.letter), field("revealHeight", q.revealHeight),
+                   field("letter", q.letter), field("revealHeight", q.revealHeight), numbers("steps", q.steps),
                    field("width", worksheet::kImageWidth), field("height", worksheet::kImageHeight),
                    QStringLiteral("\"ops\":[") + ops.join(QLatin1Char(',')) + QLatin1Char(']')});
 }

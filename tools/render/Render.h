@@ -7,7 +7,7 @@
 
 #include "questions/QuestionTable.h"
 #include "questions/QuestionValues.h"
-#include "worksheet/RecordingCanvas.h"
+#include "worksheet/RecordedQuestion.h"
 
 #include <QImage>
 #include <QString>
@@ -25,6 +25,7 @@ struct RenderedQuestion {
     QString letter;
     int revealHeight = 0;
     std::vector<worksheet::DrawOp> ops;
+    std::vector<int> steps;  // the reveal's steps, as the window moves by them
     // A typed equation's question, drawn from its values rather than from a seed.
     std::optional<questions::Question> typed;
 };

@@ -16,7 +16,8 @@ QString usage()
         "usage: solverboard-render --question Q01..Q12 [--seed N] [--count K] [--format json|png|pdf] "
         "[--scale 1..4] [-o FILE] | --handout --question Q01|Q01,Q06,...|RANDOM [--seed N] [--count K] "
         "[-o FILE.pdf] | --equation TEXT|--equations FILE [--format json|png|pdf] [--scale 1..4] [-o FILE] | "
-        "--handout --equation TEXT|--equations FILE [-o FILE.pdf] | --list");
+        "--handout --equation TEXT|--equations FILE [-o FILE.pdf] | --lesson --question Q01|Q01,Q06,...|RANDOM "
+        "[--seed N] [--count K] [-o FILE.html] | --lesson --equations FILE [-o FILE.html] | --list");
 }
 
 namespace {
@@ -46,6 +47,7 @@ ParseResult parseRenderOptions(const QStringList& args)
     bool haveQuestion = false;
     bool haveScale = false;
     bool formatGiven = false;
+    bool countGiven = false;
     QSet<QString> seen;
     auto fail = [](const QString& message) { return ParseResult{std::nullopt, message}; };
 
@@ -53,14 +55,14 @@ ParseResult parseRenderOptions(const QStringList& args)
         const QString& arg = args[i];
         const QString flag = arg == QLatin1String("-h") ? QStringLiteral("--help") : arg;
         const bool known = flag == QLatin1String("--help") || flag == QLatin1String("--list") ||
-                           flag == QLatin1String("--handout") ||
+                           flag == QLatin1String("--handout") || flag == QLatin1String("--lesson") ||
                            flag == QLatin1String("--question") || flag == QLatin1String("--seed") ||
                            flag == QLatin1String("--count") || flag == QLatin1String("--format") ||
                            flag == QLatin1String("--scale") || flag == QLatin1String("-o") ||
                            flag == QLatin1String("--equation") || flag == QLatin1String("--equations");
         if (!known)
             return fail(QStringLiteral("unknown argument '%1'; accepted: --question, --seed, --count, "
-                                       "--format, --scale, -o, --list, --handout, --equation, --equations")
+                                       "--format, --scale, -o, --list, --handout, --lesson, --equation, --equations")
                             .arg(arg));
         if (seen.contains(flag))
             return fail(QStringLiteral("%1 given twice; each option is accepted once").arg(arg));
@@ -76,6 +78,10 @@ ParseResult parseRenderOptions(const QStringList& args)
         }
         if (flag == QLatin1String("--handout")) {
             o.handout = true;
+            continue;
+        }
+        if (flag == QLatin1String("--lesson")) {
+            o.lesson = true;
             continue;
         }
         if (i + 1 >= args.size())
@@ -112,6 +118,7 @@ ParseResult parseRenderOptions(const QStringList& args)
                                            "4294967296 less the first seed (1 to 1000 with --handout)")
                                 .arg(value));
             o.count = *count;
+            countGiven = true;
         } else if (flag == QLatin1String("--format")) {
             formatGiven = true;
             if (value == QLatin1String("json"))
@@ -153,12 +160,23 @@ ParseResult parseRenderOptions(const QStringList& args)
                                            "from its own values")
                                 .arg(QLatin1String(other), typedFlag));
     }
+    if (o.lesson && o.handout)
+        return fail(QStringLiteral("--lesson and --handout write different files; accepted: one of them"));
+    if (o.lesson && (formatGiven || haveScale))
+        return fail(QStringLiteral("--lesson writes one HTML page; accepted with it: --question, --seed, --count, -o"));
+    if (o.lesson && !countGiven)
+        o.count = kLessonCount;
+    if (o.lesson && o.count > kMaxLessonCount)
+        return fail(QStringLiteral("bad --count %1 for --lesson; accepted: 1 to %2 questions of each type")
+                        .arg(o.count)
+                        .arg(kMaxLessonCount));
     if (o.handout && formatGiven && o.format != Format::Pdf)
         return fail(QStringLiteral("--handout writes a PDF; accepted with it: --format pdf or no --format"));
     if (o.handout)
         o.format = Format::Pdf;
-    if (!o.handout && haveQuestion && isQuestionList(o.question))
-        return fail(QStringLiteral("--question '%1' needs --handout; accepted without it: one caption, Q01 to Q12")
+    if (!o.handout && !o.lesson && haveQuestion && isQuestionList(o.question))
+        return fail(QStringLiteral("--question '%1' needs --handout or --lesson; accepted without them: one caption, "
+                                   "Q01 to Q12")
                         .arg(o.question));
     if (!haveQuestion && !o.typed())
         return fail(QStringLiteral("--question is required; accepted: Q01 to Q12 (built: %1), or --equation, --equations")

@@ -23,6 +23,7 @@ struct RenderOptions {
     bool list = false;           // print the built captions and stop
     bool help = false;
     bool handout = false;        // one PDF of questions and answers; `question` may then be a list or RANDOM
+    bool lesson = false;         // one HTML page; `question` may be a list or RANDOM, `count` is per type
     QString equation;            // --equation: one typed equation, in place of --question
     QString equationsFile;       // --equations: a file of typed equations, one a line
     bool typed() const { return !equation.isNull() || !equationsFile.isNull(); }
@@ -41,5 +42,7 @@ QString usage();
 constexpr std::uint64_t kSeedCount = 0x100000000ull;  // seeds 0 to 4294967295
 constexpr int kMaxScale = 4;
 constexpr std::uint64_t kMaxHandoutCount = 1000;
+constexpr std::uint64_t kLessonCount = 20;      // questions per type in a lesson page
+constexpr std::uint64_t kMaxLessonCount = 100;
 
 }  // namespace render

@@ -6,6 +6,7 @@
 
 #include "tools/render/EquationList.h"
 #include "tools/render/Handout.h"
+#include "tools/render/Lesson.h"
 #include "tools/render/OutputFile.h"
 #include "tools/render/Render.h"
 #include "tools/render/RenderOptions.h"
@@ -80,6 +81,42 @@ int writeHandoutFile(const render::RenderOptions& o, std::uint32_t seed, workshe
     return finishStdout();
 }
 
+// The lesson page of drawn questions, as one self-contained HTML file.
+int writeLessonPage(const render::RenderOptions& o, const std::vector<render::RenderedQuestion>& drawn,
+                    const QString& command, const QString& defaultName)
+{
+    const QString path = o.output.isEmpty() ? defaultName : o.output;
+    const QByteArray page = render::lessonHtml(drawn, render::lessonLogoAddress(), command);
+    QString error;
+    if (!render::writeOutput(path, page, &error))
+        return fail(error);
+    std::printf("%s\n", qPrintable(path));
+    return finishStdout();
+}
+
+// The lesson page of questions made up from seeds: every question of it drawn, then the file.
+int writeLessonFile(const render::RenderOptions& o, std::uint32_t seed, worksheet::TextMetrics& metrics)
+{
+    const render::QuestionChoice choice = *render::parseQuestionChoice(o.question).choice;
+    const int perType = static_cast<int>(o.count);
+    const auto types = render::lessonTypes(choice);
+    if (static_cast<std::uint64_t>(perType) * types.size() > render::kSeedCount - seed)
+        return fail(QStringLiteral("a lesson of %1 questions from seed %2 would pass seed 4294967295; give a "
+                                   "smaller --count or --seed")
+                        .arg(perType * static_cast<int>(types.size()))
+                        .arg(seed));
+    return writeLessonPage(o, render::drawLessonQuestions(choice, perType, seed, metrics),
+                           render::lessonCommand(choice, perType, seed), render::defaultLessonName(seed));
+}
+
+// The command that writes the same file from the same typed equations.
+QString typedCommand(const char* mode, const render::RenderOptions& o)
+{
+    return QStringLiteral("solverboard-render %1 ").arg(QLatin1String(mode)) +
+           (o.equationsFile.isNull() ? QStringLiteral("--equation ") + render::shellQuoted(o.equation)
+                                     : QStringLiteral("--equations ") + render::shellQuoted(o.equationsFile));
+}
+
 // The teacher's own handout: the typed equations, drawn from their values.
 int writeTypedHandoutFile(const render::RenderOptions& o, const std::vector<questions::Question>& typed,
                           worksheet::TextMetrics& metrics)
@@ -88,10 +125,7 @@ int writeTypedHandoutFile(const render::RenderOptions& o, const std::vector<ques
     for (const questions::Question& q : typed)
         drawn.push_back(render::renderTyped(q, metrics));
     const QString path = o.output.isEmpty() ? QStringLiteral("handout-equations.pdf") : o.output;
-    const QString command = o.equationsFile.isNull()
-                                ? QStringLiteral("solverboard-render --handout --equation ") + render::shellQuoted(o.equation)
-                                : QStringLiteral("solverboard-render --handout --equations ") +
-                                      render::shellQuoted(o.equationsFile);
+    const QString command = typedCommand("--handout", o);
     render::OutputFile out(path);
     if (!out.open())
         return fail(out.errorString());
@@ -152,19 +186,27 @@ int main(int argc, char* argv[])
         typed = list.questions;
         if (o.handout)
             return writeTypedHandoutFile(o, typed, metrics);
+        if (o.lesson) {
+            std::vector<render::RenderedQuestion> drawn;
+            for (const questions::Question& q : typed)
+                drawn.push_back(render::renderTyped(q, metrics));
+            return writeLessonPage(o, drawn, typedCommand("--lesson", o), QStringLiteral("lesson-equations.html"));
+        }
         count = typed.size();
         draw = [&](std::uint64_t i) { return render::renderTyped(typed[static_cast<std::size_t>(i)], metrics); };
         defaultStem = QStringLiteral("equation");
     } else {
         // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
         const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
-        if (o.count > render::kSeedCount - seed)
+        if (!o.lesson && o.count > render::kSeedCount - seed)
             return fail(QStringLiteral("--count %1 from the clock's seed %2 would pass seed 4294967295; give a smaller "
                                        "--count or a --seed")
                             .arg(o.count)
                             .arg(seed));
         if (o.handout)
             return writeHandoutFile(o, seed, metrics);
+        if (o.lesson)
+            return writeLessonFile(o, seed, metrics);
         const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
         // Each question is drawn, written and dropped before the next, so memory does not grow
         // with the count.

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "questions/RecordQuestion.h"
+
+namespace questions {
+
+worksheet::RecordedQuestion recordQuestion(const QuestionBinding& binding, worksheet::RandomSource& random,
+                                           worksheet::TextMetrics& metrics)
+{
+    QuestionResult result;
+    worksheet::RecordedQuestion q =
+        worksheet::recordSheet(metrics, [&](worksheet::Canvas& canvas) { result = binding.draw(canvas, random); });
+    q.caption = QLatin1String(binding.caption);
+    q.vvPosition = result.vvPosition;
+    q.N = result.N;
+    return q;
+}
+
+worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::TextMetrics& metrics)
+{
+    QuestionResult result;
+    worksheet::RecordedQuestion q = worksheet::recordSheet(
+        metrics, [&](worksheet::Canvas& canvas) { result = drawQuestion(canvas, question); });
+    const QuestionBinding* binding = findByType(question.type);
+    q.caption = binding ? QLatin1String(binding->caption) : QString();
+    q.vvPosition = result.vvPosition;
+    q.N = result.N;
+    return q;
+}
+
+}  // namespace questions

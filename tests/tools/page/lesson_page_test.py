@@ -1,0 +1,492 @@
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The lesson page driven in headless Chromium: its drawing against the renderer's PNG, the
+steps against the board's, the bar, the pen and its history, the questions, the lesson's
+history and a presenter remote's keys, and that it neither fetches nor needs anything.
+
+usage: lesson_page_test.py RENDERER
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from PIL import Image, ImageChops, ImageFilter
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lesson_browser import Browser, lesson_data, render  # noqa: E402
+
+RENDERER = None
+SEED = 1000
+PER_TYPE = 2
+CAPTIONS = ['Q%02d' % n for n in range(1, 13)]
+SHEET_X, SHEET_Y = 128, 42  # the worksheet's top-left on the board
+
+
+def darkness(image):
+    """How far each pixel is from white: 255 less its smallest channel."""
+    r, g, b = image.split()
+    return ImageChops.invert(ImageChops.darker(r, ImageChops.darker(g, b)))
+
+
+def mask(image, threshold):
+    return darkness(image).point(lambda v: 255 if v > threshold else 0)
+
+
+def misplaced(a, b, reach):
+    """Pixels clearly inked in `a` with no ink at all in `b` within `reach` pixels.
+
+    Above 1x a lone device pixel does not count: the board's rasterizer leaves one at the start
+    of some diagonal cancel strokes at 2x, a quarter of a worksheet pixel, while every glyph stem
+    and line there is at least two device pixels across."""
+    near = mask(b, 40).filter(ImageFilter.MaxFilter(2 * reach + 1))
+    lost = ImageChops.subtract(mask(a, 160), near)
+    if reach == 1:
+        return lost.histogram()[255]
+    box = lost.getbbox()
+    if not box:
+        return 0
+    px = lost.load()
+    found = 0
+    for y in range(box[1], box[3]):
+        for x in range(box[0], box[2]):
+            if px[x, y] and any(px[x + dx, y + dy] for dx in (-1, 0, 1) for dy in (-1, 0, 1)
+                                if (dx or dy) and 0 <= x + dx < lost.width and 0 <= y + dy < lost.height):
+                found += 1
+    return found
+
+
+def same_pixels(a, b):
+    return a.size == b.size and ImageChops.difference(a, b).getbbox() is None
+
+
+def same_sheet(a, b):
+    """The same sheet, to the raster's own noise: after touch input Chromium may raster an
+    area again with antialiasing a few levels off, but a stroke left or lost differs by far more."""
+    return a.size == b.size and ImageChops.difference(a, b).convert('L').point(
+        lambda v: 255 if v > 48 else 0).getbbox() is None
+
+
+class LessonPage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix='solverboard-lesson-')
+        cls.page = os.path.join(cls.folder, 'lesson.html')
+        render(RENDERER, '--lesson', '--question', 'RANDOM', '--count', str(PER_TYPE), '--seed', str(SEED),
+               '-o', cls.page)
+        cls.data = lesson_data(cls.page)
+        cls.browser = Browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def setUp(self):
+        self.b = self.browser
+        self.b.viewport(1)
+        self.b.open(self.page)
+
+    # -- helpers --------------------------------------------------------------------------
+    def click(self, id):
+        self.b.driver.find_element('css selector', '[data-id="%s"]' % id).click()
+
+    def key(self, *keys):
+        ActionChains(self.b.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.b.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def show(self, caption, seed):
+        """Presses the caption's button until the page shows that question."""
+        for _ in range(PER_TYPE + 1):
+            if self.b.question() == '%s %d' % (caption, seed):
+                return
+            self.click(caption)
+        self.fail('%s seed %d never shown' % (caption, seed))
+
+    def sheet_shot(self, scale, rows=None):
+        rows = rows if rows is not None else self.b.height()
+        shot = self.b.screenshot()
+        return shot.crop((SHEET_X * scale, SHEET_Y * scale, (SHEET_X + 775) * scale, (SHEET_Y + rows) * scale))
+
+    def board_json(self, caption, seed):
+        """The board's own record of a question: the renderer's JSON."""
+        return json.loads(render(RENDERER, '--question', caption, '--seed', str(seed)))
+
+    def sheet_point(self, x, y):
+        """Moves to worksheet pixel (x, y) at 1x, from the element's centre."""
+        return (SHEET_X + x, SHEET_Y + y)
+
+    def drag(self, points):
+        """Presses at the first worksheet point, moves through the others and releases (1x)."""
+        actions = ActionBuilder(self.b.driver, duration=0)
+        actions.pointer_action.move_to_location(SHEET_X + points[0][0], SHEET_Y + points[0][1])
+        actions.pointer_action.pointer_down()
+        for x, y in points[1:]:
+            actions.pointer_action.move_to_location(SHEET_X + x, SHEET_Y + y)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+
+    # -- the drawing ----------------------------------------------------------------------
+    def test_every_type_drawn_where_the_renderer_draws_it_at_1x_and_2x(self):
+        for scale in (1, 2):
+            self.b.viewport(scale)
+            for t, caption in enumerate(CAPTIONS):
+                for j in range(PER_TYPE):
+                    seed = SEED + t * PER_TYPE + j
+                    with self.subTest(scale=scale, caption=caption, seed=seed):
+                        self.b.open(self.page)
+                        self.show(caption, seed)
+                        self.key(Keys.END)
+                        rows = min(self.b.height(), 577)
+                        page = self.sheet_shot(scale, rows)
+                        png = os.path.join(self.folder, 'q.png')
+                        render(RENDERER, '--question', caption, '--seed', str(seed), '--format', 'png',
+                               '--scale', str(scale), '-o', png)
+                        board = Image.open(png).convert('RGB').crop((0, 0, 775 * scale, rows * scale))
+                        self.assertEqual(page.size, board.size)
+                        # Placement: every clearly inked pixel of either has ink within one
+                        # worksheet pixel in the other.
+                        self.assertEqual(misplaced(board, page, scale), 0, 'ink of the board missing in the page')
+                        self.assertEqual(misplaced(page, board, scale), 0, 'ink in the page the board lacks')
+                        # Colour: where both are fully inked, the same colour.
+                        self.assertLess(self.colour_mismatch(board, page), 0.02)
+
+    @staticmethod
+    def colour_mismatch(a, b):
+        solid = ImageChops.multiply(mask(a, 200), mask(b, 200))
+        count = solid.histogram()[255]
+        if not count:
+            return 0
+        far = ImageChops.difference(a, b).convert('L').point(lambda v: 255 if v > 120 else 0)
+        return ImageChops.multiply(far, solid).histogram()[255] / count
+
+    # -- steps and the bar ----------------------------------------------------------------
+    def test_step_keys_move_through_the_boards_steps(self):
+        for caption, seed in (('Q06', SEED + 10), ('Q11', SEED + 21), ('Q02', SEED + 2)):
+            with self.subTest(caption=caption):
+                self.b.open(self.page)
+                self.show(caption, seed)
+                steps = self.board_json(caption, seed)['steps']
+                self.assertEqual(self.b.height(), steps[0])
+                forward = [Keys.PAGE_DOWN, Keys.SPACE, Keys.ARROW_RIGHT, Keys.ARROW_DOWN]
+                for i, s in enumerate(steps[1:]):
+                    self.key(forward[i % 4])
+                    self.assertEqual(self.b.height(), s)
+                backward = [Keys.PAGE_UP, Keys.ARROW_LEFT, Keys.ARROW_UP, Keys.BACKSPACE]
+                for i, s in enumerate(reversed(steps[:-1])):
+                    self.key(backward[i % 4])
+                    self.assertEqual(self.b.height(), s)
+                self.key(Keys.END)
+                self.assertEqual(self.b.height(), steps[-1])
+                self.key(Keys.HOME)
+                self.assertEqual(self.b.height(), steps[0])
+
+    def test_the_bar_moves_at_the_release_within_the_boards_limits(self):
+        self.show('Q01', SEED)
+        steps = self.board_json('Q01', SEED)['steps']
+        start = self.b.height()
+        # A height well away from every step, so that it stays where it is dropped.
+        free = next(h for h in range(start + 20, 560) if min(abs(h - s) for s in steps) > 10)
+        # Held: the hatched line shows where the bar would go; the bar stays.
+        held = ActionBuilder(self.b.driver, duration=0)
+        held.pointer_action.move_to_location(SHEET_X + 300, SHEET_Y + start + 1)
+        held.pointer_action.pointer_down()
+        held.pointer_action.move_to_location(SHEET_X + 300, SHEET_Y + free + 1)
+        held.perform()
+        self.assertEqual(self.b.height(), start)
+        self.assertEqual(self.b.attribute('#hatch', 'visibility'), 'visible')
+        self.assertEqual(int(float(self.b.attribute('#hatch', 'y'))), free)
+        released = ActionBuilder(self.b.driver, duration=0)
+        released.pointer_action.pointer_up()
+        released.perform()
+        self.assertEqual(self.b.height(), free)
+        self.assertEqual(self.b.attribute('#hatch', 'visibility'), 'hidden')
+        # A click on the bar leaves it where it is.
+        self.drag([(300, free + 1), (300, free + 1)])
+        self.assertEqual(self.b.height(), free)
+        # A release 5 pixels short of a step, or past it, lands on the step.
+        for miss in (-5, 5):
+            self.drag([(300, free + 1), (300, steps[2] + miss + 1)])
+            self.assertEqual(self.b.height(), steps[2])
+            self.drag([(300, steps[2] + 1), (300, free + 1)])
+            self.assertEqual(self.b.height(), free)
+        # Far down: the pane's limit; up to the least height: closed (0); a key reopens it.
+        self.drag([(300, free + 1), (300, 724)])
+        self.assertEqual(self.b.height(), 692)
+        self.drag([(300, 693), (300, 0)])
+        self.assertEqual(self.b.height(), 0)
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual(self.b.height(), start)
+        # A press anywhere on the green cover under the worksheet takes the bar too, and so
+        # does a press on a swatch just under the bar.
+        self.drag([(300, 600), (300, 600 + free - start)])
+        self.assertEqual(self.b.height(), free)
+        self.drag([(300, free + 1), (300, 646)])
+        self.assertEqual(self.b.height(), 645)
+        swatch = self.b.driver.find_elements('css selector', '.swatch')[1]  # the blue one
+        self.assertEqual((swatch.rect['x'], swatch.rect['y']), (SHEET_X + 625, SHEET_Y + 650))
+        self.drag([(640, 651), (640, 600)])
+        self.assertEqual(self.b.height(), 594)
+        # The current colour's bar, within the grip, takes it too.
+        self.drag([(300, 595), (300, 630)])
+        self.drag([(700, 634), (700, 600)])
+        self.assertEqual(self.b.height(), 595)
+        self.assertEqual(self.b.attribute('.swatch', 'style').count('rgb(0, 0, 255)'), 1)  # the pen kept blue
+
+    # -- the pen --------------------------------------------------------------------------
+    def test_pen_strokes_by_mouse_and_touch_with_undo_redo_and_clear(self):
+        self.show('Q06', SEED + 10)
+        self.key(Keys.END)
+        empty = self.sheet_shot(1)
+        self.drag([(100, 60), (160, 90), (220, 70), (260, 120)])
+        self.assertEqual(self.b.strokes(), 1)
+        one = self.sheet_shot(1)
+        self.assertFalse(same_sheet(one, empty))
+        # The ink is in the current colour: red after the red swatch.
+        self.b.js("document.querySelectorAll('.swatch')[2].dispatchEvent(new PointerEvent('pointerdown', {bubbles: true}))")
+        self.touch([(400, 200), (450, 230), (500, 210)])
+        self.assertEqual(self.b.strokes(), 2)
+        two = self.sheet_shot(1)
+        red = two.crop((440, 215, 460, 245)).getcolors(4000)
+        self.assertTrue(any(c[0] > 200 and c[1] < 60 and c[2] < 60 for _, c in red), 'no red ink')
+        # Touch on the worksheet neither scrolls nor zooms the page.
+        self.assertEqual(self.b.js('return [scrollX, scrollY, visualViewport.scale]'), [0, 0, 1])
+
+        self.chord(Keys.CONTROL, 'z')
+        self.assertTrue(same_sheet(self.sheet_shot(1), one))
+        self.chord(Keys.CONTROL, 'z')
+        self.assertTrue(same_sheet(self.sheet_shot(1), empty))
+        self.chord(Keys.CONTROL, 'y')
+        self.assertTrue(same_sheet(self.sheet_shot(1), one))
+        ActionChains(self.b.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys('z') \
+            .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assertTrue(same_sheet(self.sheet_shot(1), two))
+        # Delete clears, and is taken back like a stroke.
+        self.key(Keys.DELETE)
+        self.assertTrue(same_sheet(self.sheet_shot(1), empty))
+        self.chord(Keys.CONTROL, 'z')
+        self.assertTrue(same_sheet(self.sheet_shot(1), two))
+        # The on-page buttons do the same.
+        self.click('undo')
+        self.assertTrue(same_sheet(self.sheet_shot(1), one))
+        self.click('redo')
+        self.assertTrue(same_sheet(self.sheet_shot(1), two))
+        self.click('clear')
+        self.assertTrue(same_sheet(self.sheet_shot(1), empty))
+        self.click('undo')
+        self.assertTrue(same_sheet(self.sheet_shot(1), two))
+        # A new question wipes the ink and its history.
+        self.click('Q03')
+        self.assertEqual(self.b.strokes(), 0)
+        self.chord(Keys.CONTROL, 'z')
+        self.assertEqual(self.b.strokes(), 0)
+
+    def touch(self, points):
+        """A finger drawn through worksheet points, by DevTools' touch emulation."""
+        self.b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        kinds = ['touchStart'] + ['touchMove'] * (len(points) - 2) + ['touchEnd']
+        for kind, (x, y) in zip(kinds, points):
+            tp = [] if kind == 'touchEnd' else [{'x': SHEET_X + x, 'y': SHEET_Y + y, 'id': 1}]
+            self.b.cdp('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': tp})
+        self.b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
+    # -- questions ------------------------------------------------------------------------
+    def test_each_button_shows_its_type_in_turn(self):
+        for t, caption in enumerate(CAPTIONS):
+            shown = []
+            for _ in range(PER_TYPE + 1):
+                self.click(caption)
+                shown.append(self.b.question())
+            first = SEED + t * PER_TYPE
+            expected = ['%s %d' % (caption, first + j) for j in range(PER_TYPE)]
+            if caption == 'Q01':  # the page opens on the lesson's first question
+                expected = expected[1:] + expected[:1]
+            self.assertEqual(shown, (expected + expected)[:PER_TYPE + 1])
+
+    def test_random_covers_the_twelve_types_in_each_cycle(self):
+        for cycle in range(3):
+            types = []
+            for i in range(12):
+                self.click('RANDOM')
+                types.append(self.b.question().split()[0])
+                if i == 5:
+                    self.click('Q04')  # other buttons between do not change the cycle
+            self.assertEqual(sorted(types), CAPTIONS, 'cycle %d' % cycle)
+
+    # -- the lesson's history and a presenter remote --------------------------------------
+    def test_history_keeps_each_question_as_it_was_left(self):
+        self.show('Q06', SEED + 10)
+        self.key(Keys.PAGE_DOWN)
+        self.drag([(100, 60), (200, 80)])
+        first = self.sheet_shot(1, 725)
+        first_height = self.b.height()
+        self.click('Q11')
+        self.drag([(300, 100), (400, 130)])
+        self.key(Keys.END)
+        second = self.sheet_shot(1, 725)
+        # PageUp from the question alone goes back; so does Alt+Left from anywhere.
+        self.chord(Keys.ALT, Keys.ARROW_LEFT)
+        self.assertTrue(same_pixels(self.sheet_shot(1, 725), first))
+        self.assertEqual(self.b.height(), first_height)
+        self.chord(Keys.ALT, Keys.ARROW_RIGHT)
+        self.assertTrue(same_pixels(self.sheet_shot(1, 725), second))
+        # PageDown at the end of the solution goes forward, and nothing past the newest.
+        self.key(Keys.PAGE_DOWN)
+        self.assertTrue(same_pixels(self.sheet_shot(1, 725), second))
+        self.key(Keys.HOME)
+        self.key(Keys.PAGE_UP)
+        self.assertTrue(same_pixels(self.sheet_shot(1, 725), first))
+        self.key(Keys.END)
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual(self.b.question(), 'Q11 %d' % (SEED + 20))
+
+    def test_remote_keys_never_lose_the_board(self):
+        self.show('Q07', SEED + 12)
+        self.drag([(100, 60), (200, 80)])
+        before = self.sheet_shot(1, 725)
+        self.b.js('window.notReloaded = true')
+        # B and "." blank the page; any key or click brings it back unchanged.
+        for blank, back in (('b', Keys.PAGE_DOWN), ('.', 'x'), ('B', None)):
+            self.key(blank)
+            self.assertTrue(self.b.js("return !document.getElementById('blank').hidden"))
+            if back is None:
+                self.b.driver.find_element('css selector', '#blank').click()
+            else:
+                self.key(back)
+            self.assertTrue(same_pixels(self.sheet_shot(1, 725), before), 'after %r' % blank)
+        # F5 and Shift+F5 (a remote's start button) enter full screen and never reload.
+        self.key(Keys.F5)
+        self.assertTrue(self.b.js('return window.notReloaded === true'))
+        self.assertTrue(self.b.js('return !!document.fullscreenElement'))
+        self.b.js('return document.exitFullscreen()')
+        self.chord(Keys.SHIFT, Keys.F5)
+        self.assertTrue(self.b.js('return window.notReloaded === true && !!document.fullscreenElement'))
+        self.assertEqual(self.b.question(), 'Q07 %d' % (SEED + 12))
+        self.assertEqual(self.b.strokes(), 1)
+
+    def test_full_screen_button_and_f11(self):
+        self.click('fullscreen')
+        self.assertTrue(self.b.js('return !!document.fullscreenElement'))
+        self.click('fullscreen')
+        self.assertFalse(self.b.js('return !!document.fullscreenElement'))
+        self.key(Keys.F11)
+        self.assertTrue(self.b.js('return !!document.fullscreenElement'))
+
+    # -- the page as a file ---------------------------------------------------------------
+    def test_the_board_scales_to_any_viewport_centred(self):
+        for w, h in ((640, 360), (800, 1280), (3840, 2160)):
+            self.b.viewport(1, w, h)
+            self.b.open(self.page)
+            r = self.b.js("const r = document.getElementById('board').getBoundingClientRect();"
+                          "return [r.left, r.top, r.width, r.height]")
+            k = min(w / 1024, h / 768)
+            for got, want in zip(r, [(w - 1024 * k) / 2, (h - 768 * k) / 2, 1024 * k, 768 * k]):
+                self.assertAlmostEqual(got, want, delta=0.5)
+
+    def test_offline_nothing_is_requested(self):
+        self.b.cdp('Network.enable')
+        self.b.cdp('Network.setBlockedURLs', {'urls': ['*']})
+        self.b.driver.get_log('performance')
+        self.b.open(self.page)
+        self.click('Q09')
+        self.key(Keys.END)
+        self.drag([(100, 60), (200, 80)])
+        requests = []
+        for entry in self.b.driver.get_log('performance'):
+            message = json.loads(entry['message'])['message']
+            if message['method'] == 'Network.requestWillBeSent':
+                requests.append(message['params']['request']['url'])
+        self.b.cdp('Network.setBlockedURLs', {'urls': []})
+        # The page itself, and the logo it carries inline.
+        self.assertEqual([u for u in requests if not u.startswith(('file://', 'data:'))], [])
+        self.assertEqual(len([u for u in requests if u.startswith('file://')]), 1)
+        self.assertEqual([e for e in self.b.js("return performance.getEntriesByType('resource').map(e => e.name)")
+                          if not e.startswith('data:')], [])
+        # Drawn all the same, glyphs included, and the page ran without a complaint.
+        self.assertGreater(self.b.js("return document.querySelectorAll('#ops use').length"), 20)
+        self.assertEqual([e for e in self.b.driver.get_log('browser') if e['level'] == 'SEVERE'], [])
+
+    def test_texts_with_markup_stay_text(self):
+        # Every text read from input reaches the page in its data block, as the renderer
+        # escapes it; here a caption and a command full of markup stand for any such text.
+        with open(self.page, encoding='utf-8') as f:
+            page = f.read()
+        hostile = '<img src=x onerror="window.ran=1"></script><script>window.ran=2</script>'
+        escaped = json.dumps(hostile)[1:-1].replace('<', '\\u003c').replace('>', '\\u003e').replace('&', '\\u0026')
+        self.assertNotIn('<', escaped)
+        self.assertIn('"caption":"Q01","ops"', page)
+        page = page.replace('"caption":"Q01","ops"', '"caption":"%s","ops"' % escaped, 1)
+        page = page.replace('"command":"', '"command":"' + escaped, 1)
+        crafted = os.path.join(self.folder, 'crafted.html')
+        with open(crafted, 'w', encoding='utf-8') as f:
+            f.write(page)
+        self.b.open(crafted)
+        self.assertEqual(self.b.question(), '%s %d' % (hostile, SEED))  # shown as the text it is
+        self.assertIsNone(self.b.js('return window.ran'))
+        self.assertEqual(self.b.js("return document.querySelectorAll('img').length"), 1)  # the logo
+        self.assertEqual(self.b.js("return document.querySelectorAll('script').length"), 2)
+
+    def test_same_command_same_bytes(self):
+        # A few runs: each process lays its texts out afresh, with its own hash seeds.
+        with open(self.page, 'rb') as f:
+            first = f.read()
+        again = os.path.join(self.folder, 'again.html')
+        for _ in range(3):
+            render(RENDERER, '--lesson', '--question', 'RANDOM', '--count', str(PER_TYPE), '--seed', str(SEED),
+                   '-o', again)
+            with open(again, 'rb') as f:
+                self.assertEqual(f.read(), first)
+
+    def test_logo_opens_only_a_web_address_in_a_new_tab(self):
+        link = self.b.js("const a = document.querySelector('a.logo'); return a && [a.protocol, a.target, a.rel]")
+        self.assertIsNotNone(link)
+        self.assertIn(link[0], ('http:', 'https:'))
+        self.assertEqual(link[1:], ['_blank', 'noopener'])
+        plain = os.path.join(self.folder, 'nolink.html')
+        env = dict(os.environ, SOLVERBOARD_LOGO_URL='javascript:alert(1)')
+        subprocess.run([RENDERER, '--lesson', '--question', 'Q01', '--count', '1', '--seed', '1', '-o', plain],
+                       check=True, env=env, capture_output=True)
+        self.b.open(plain)
+        self.assertEqual(self.b.js("return document.querySelectorAll('a').length"), 0)
+
+
+class SecondEngine(unittest.TestCase):
+    """Firefox, headless, where it is installed: the page opens on its first question drawn
+    where the renderer draws it (no driver: Firefox's own screenshot of the opened page)."""
+
+    @unittest.skipUnless(shutil.which('firefox-esr'), 'firefox-esr is not installed')
+    def test_first_question_drawn_where_the_renderer_draws_it(self):
+        folder = tempfile.mkdtemp(prefix='solverboard-firefox-')
+        try:
+            for caption, seed in (('Q06', 5), ('Q11', 8)):
+                with self.subTest(caption=caption):
+                    page = os.path.join(folder, 'lesson.html')
+                    render(RENDERER, '--lesson', '--question', caption, '--count', '1', '--seed', str(seed),
+                           '-o', page)
+                    shot = os.path.join(folder, 'shot.png')
+                    profile = tempfile.mkdtemp(dir=folder)
+                    subprocess.run(['firefox-esr', '--headless', '--no-remote', '--profile', profile, '--screenshot',
+                                    shot, '--window-size=1024,768', 'file://' + page],
+                                   check=True, capture_output=True, timeout=120)
+                    reveal = lesson_data(page)['questions'][0]['reveal']
+                    png = os.path.join(folder, 'q.png')
+                    render(RENDERER, '--question', caption, '--seed', str(seed), '--format', 'png', '-o', png)
+                    board = Image.open(png).convert('RGB').crop((0, 0, 775, reveal))
+                    sheet = Image.open(shot).convert('RGB').crop((SHEET_X, SHEET_Y, SHEET_X + 775, SHEET_Y + reveal))
+                    self.assertEqual(misplaced(board, sheet, 1), 0, 'ink of the board missing in the page')
+                    self.assertEqual(misplaced(sheet, board, 1), 0, 'ink in the page the board lacks')
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    RENDERER = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)

@@ -1,0 +1,435 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/render/Lesson.h"
+
+#include "app/Geometry.h"
+#include "app/LogoUrlConfig.h"
+#include "app/RevealBar.h"
+#include "worksheet/Fonts.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+using questions::QuestionBinding;
+using worksheet::DrawOp;
+
+std::vector<const QuestionBinding*> lessonTypes(const QuestionChoice& choice)
+{
+    std::vector<const QuestionBinding*> types;
+    if (choice.random) {
+        for (const QuestionBinding& b : questions::questionTable())
+            if (b.draw)
+                types.push_back(&b);
+        return types;
+    }
+    for (const QuestionBinding* b : choice.cycle)
+        if (std::find(types.begin(), types.end(), b) == types.end())
+            types.push_back(b);
+    return types;
+}
+
+std::vector<RenderedQuestion> drawLessonQuestions(const QuestionChoice& choice, int perType, std::uint32_t seed,
+                                                  worksheet::TextMetrics& metrics)
+{
+    std::vector<RenderedQuestion> drawn;
+    std::uint32_t questionSeed = seed;
+    for (const QuestionBinding* binding : lessonTypes(choice))
+        for (int i = 0; i < perType; ++i)
+            drawn.push_back(renderQuestion(*binding, questionSeed++, metrics));
+    return drawn;
+}
+
+QString lessonLogoAddress()
+{
+    const QString fromEnvironment = qEnvironmentVariable("SOLVERBOARD_LOGO_URL");
+    return fromEnvironment.isEmpty() ? QStringLiteral(SOLVERBOARD_LOGO_URL) : fromEnvironment;
+}
+
+QString lessonLogoUrl(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty())
+        return QString();
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QString lessonCommand(const QuestionChoice& choice, int perType, std::uint32_t seed)
+{
+    return QStringLiteral("solverboard-render --lesson --question %1 --count %2 --seed %3")
+        .arg(choice.text())
+        .arg(perType)
+        .arg(seed);
+}
+
+QString defaultLessonName(std::uint32_t seed) { return QStringLiteral("lesson-%1.html").arg(seed); }
+
+namespace {
+
+// Glyph outlines are kept in units of a thousandth of the em, rounded to whole units: at the
+// board's largest text (a 32-pixel em) a unit is 0.03 pixels, well inside a pixel at 4x.
+constexpr int kGlyphUnits = 1000;
+
+// A number as the page's JSON writes it: whole pixels as integers, other positions to a
+// hundredth of a pixel.
+QJsonValue position(qreal v)
+{
+    const qreal rounded = std::round(v * 100) / 100;
+    if (rounded == std::floor(rounded))
+        return static_cast<int>(rounded);
+    return rounded;
+}
+
+}  // namespace
+
+// SVG path data of a glyph outline: relative moves between points rounded to whole units, so
+// that rounding never accumulates, and no separator where a minus sign or a letter does.
+QString svgPathData(const QPainterPath& path)
+{
+    QString d;
+    QPoint at;     // the current point, in whole units
+    QPoint start;  // where the current outline began: after "z" the current point is there again
+    auto number = [&](int v) {
+        if (!d.isEmpty() && !d.back().isLetter() && v >= 0)
+            d += QLatin1Char(' ');
+        d += QString::number(v);
+    };
+    auto rounded = [](qreal x, qreal y) { return QPoint(int(std::lround(x)), int(std::lround(y))); };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo() || e.isLineTo()) {
+            if (e.isMoveTo() && i > 0) {
+                d += QLatin1Char('z');
+                at = start;
+            }
+            d += QLatin1Char(e.isMoveTo() ? 'm' : 'l');
+            const QPoint p = rounded(e.x, e.y);
+            number(p.x() - at.x());
+            number(p.y() - at.y());
+            at = p;
+            if (e.isMoveTo())
+                start = p;
+        } else if (e.isCurveTo()) {
+            // A cubic curve's two control points and end point, all relative to its start.
+            d += QLatin1Char('c');
+            QPoint p;
+            for (int k = 0; k < 3; ++k) {
+                const QPainterPath::Element c = path.elementAt(i + k);
+                p = rounded(c.x, c.y);
+                number(p.x() - at.x());
+                number(p.y() - at.y());
+            }
+            at = p;
+            i += 2;
+        }
+    }
+    if (!d.isEmpty())
+        d += QLatin1Char('z');
+    return d;
+}
+
+namespace {
+
+// The glyphs and text shapes a page uses, each defined once.
+class GlyphBook {
+public:
+    // The shape of a text in a font: the glyph runs the board's text layout places, as indexes
+    // into shapes(). A shape is a list of runs, each [em pixels, glyph, x, glyph, x, ...], the
+    // x of each glyph relative to the text's start; glyphs stand on the text's baseline.
+    int shape(const QFont& font, const QString& text)
+    {
+        const QString key = font.key() + QLatin1Char('\x1f') + text;
+        if (const auto it = shapeIndex_.find(key); it != shapeIndex_.end())
+            return *it;
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        // The layout gathers a text's glyphs by font in an order of its own, which differs
+        // from one run of the program to the next; in the order of their first glyph, the same
+        // text always gives the same shape and the same glyph numbers.
+        QList<QGlyphRun> glyphRuns = layout.glyphRuns();
+        std::sort(glyphRuns.begin(), glyphRuns.end(), [](const QGlyphRun& a, const QGlyphRun& b) {
+            const qreal ax = a.positions().isEmpty() ? 0 : a.positions().first().x();
+            const qreal bx = b.positions().isEmpty() ? 0 : b.positions().first().x();
+            return ax < bx;
+        });
+        QJsonArray runs;
+        for (const QGlyphRun& run : glyphRuns) {
+            const QRawFont raw = run.rawFont();
+            const QVector<quint32> indexes = run.glyphIndexes();
+            const QVector<QPointF> positions = run.positions();
+            QJsonArray items{position(raw.pixelSize())};
+            for (int i = 0; i < indexes.size(); ++i) {
+                items.append(glyph(raw, indexes[i]));
+                items.append(position(positions[i].x()));
+            }
+            runs.append(items);
+        }
+        const int index = shapes_.size();
+        shapes_.append(runs);
+        shapeIndex_.insert(key, index);
+        return index;
+    }
+
+    const QJsonArray& shapes() const { return shapes_; }
+    const QJsonArray& glyphs() const { return glyphs_; }
+    int glyphUnits() const { return kGlyphUnits; }
+
+private:
+    int glyph(const QRawFont& raw, quint32 index)
+    {
+        const QString key = raw.familyName() + QLatin1Char('\x1f') + raw.styleName() + QLatin1Char('\x1f') +
+                            QString::number(index);
+        if (const auto it = glyphIndex_.find(key); it != glyphIndex_.end())
+            return *it;
+        QRawFont units = raw;
+        units.setPixelSize(kGlyphUnits);
+        const int id = glyphs_.size();
+        glyphs_.append(svgPathData(units.pathForGlyph(index)));
+        glyphIndex_.insert(key, id);
+        return id;
+    }
+
+    QHash<QString, int> shapeIndex_;
+    QHash<QString, int> glyphIndex_;
+    QJsonArray shapes_;
+    QJsonArray glyphs_;
+};
+
+QString hex(worksheet::TColor c) { return worksheet::toHex(c); }
+
+QJsonArray rect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+QJsonArray opJson(const DrawOp& op, GlyphBook& book)
+{
+    switch (op.kind) {
+    case DrawOp::Kind::Fill:
+        return {QStringLiteral("f"), op.a, op.b, op.c, op.d, hex(op.color)};
+    case DrawOp::Kind::Text:
+        return {QStringLiteral("t"), op.a, op.b, op.w, op.h, op.b + op.ascent, hex(op.color), hex(op.brush),
+                book.shape(worksheet::worksheetFont(op.font, op.size), op.text)};
+    case DrawOp::Kind::Line:
+        return {QStringLiteral("l"), op.a, op.b, op.c, op.d, hex(op.color), op.width};
+    }
+    return {};
+}
+
+QJsonObject questionJson(const RenderedQuestion& q, GlyphBook& book)
+{
+    QJsonArray ops;
+    for (const DrawOp& op : q.ops)
+        ops.append(opJson(op, book));
+    QJsonArray steps;
+    for (const int s : q.steps)
+        steps.append(s);
+    return {{QStringLiteral("caption"), q.caption},
+            {QStringLiteral("seed"), static_cast<qint64>(q.seed)},
+            {QStringLiteral("reveal"), q.revealHeight},
+            {QStringLiteral("steps"), steps},
+            {QStringLiteral("ops"), ops}};
+}
+
+// A text placed in a component: its shape, where it starts and its baseline, in the
+// component's pixels.
+QJsonObject label(GlyphBook& book, const QFont& font, const QString& text, const QSize& box, bool centred,
+                  worksheet::TColor color)
+{
+    const QFontMetrics m(font);
+    const int w = m.horizontalAdvance(text);
+    const int x = centred ? (box.width() - w) / 2 : 0;
+    const int baseline = (box.height() - m.height()) / 2 + m.ascent();
+    return {{QStringLiteral("shape"), book.shape(font, text)},
+            {QStringLiteral("x"), x},
+            {QStringLiteral("baseline"), baseline},
+            {QStringLiteral("color"), hex(color)}};
+}
+
+QJsonObject button(GlyphBook& book, const QString& id, const QRect& r, const QFont& font, const QString& text,
+                   worksheet::TColor color = worksheet::kBlack)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), text},
+            {QStringLiteral("rect"), rect(r)},
+            {QStringLiteral("label"), label(book, font, text, r.size(), true, color)}};
+}
+
+// Where the board's components stand, in window pixels, from the window's own geometry.
+QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
+{
+    using namespace app;
+    const QPoint base = kPaneBase.topLeft();
+    const QPoint title = base + kPanel2.topLeft();
+    const QPoint column = base + kPanel1.topLeft() + kPanel3.topLeft();
+    const QPoint pane = base + kPaneImage.topLeft();
+
+    QJsonArray areas;
+    auto area = [&](const QRect& r, TColor c) { areas.append(QJsonArray{r.x(), r.y(), r.width(), r.height(), hex(c)}); };
+    area(kPaneBase, kLightGreen);
+    area(kPanel2.translated(base), kNavy);
+    area(kShape6.translated(title), kFrameBlue);
+    area(kPanel1.translated(base), kLightCyan);
+    area(kShape5.translated(base + kPanel1.topLeft()), kFrameBlue);
+    area(kPanel4.translated(base), kLightCyan);
+    area(kPaneImage.translated(base), kLightGreen);
+    for (const QRect& r : {kShape1, kShape2, kShape3, kShape4})
+        area(r, kFrameBlue);
+
+    const QFont kai = worksheet::fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm);
+    const QFont question = worksheet::fontWithEm(QStringLiteral("Times New Roman"), kQuestionFontEm);
+    const QFont random = worksheet::fontWithEm(QStringLiteral("Times New Roman"), kRandomFontEm);
+
+    QJsonArray buttons;
+    buttons.append(button(book, QStringLiteral("exit"), kBtnExit.translated(title), kai, QStringLiteral("離開")));
+    int row = 0;
+    for (const QuestionBinding& b : questions::questionTable()) {
+        const QRect r(column.x(), column.y() + row * kQuestionButtonHeight, kQuestionButtonWidth,
+                      kQuestionButtonHeight);
+        buttons.append(button(book, QLatin1String(b.caption), r, question, QLatin1String(b.caption)));
+        ++row;
+    }
+    buttons.append(button(book, QStringLiteral("RANDOM"), kBtnQall.translated(column), random,
+                          QStringLiteral("RANDOM")));
+    // The board's disabled button under the worksheet, greyed as the window shows it.
+    buttons.append(button(book, QStringLiteral("Button15"), kButton15.translated(pane), random,
+                          QStringLiteral("RANDOM"), 0xA0A0A0));
+    // For a panel without a keyboard: the ink buttons where the board has them, and one pitch
+    // above them the page's full-screen button.
+    const QPoint strip = base + kPanel4.topLeft();
+    const QRect fullScreen = kBtnUndo.translated(0, kBtnUndo.y() - kBtnRedo.y());
+    const struct {
+        const char* id;
+        const char* text;
+        QRect rect;
+    } inkButtons[] = {{"fullscreen", "全螢幕", fullScreen},
+                      {"undo", "收回", kBtnUndo},
+                      {"redo", "畫回", kBtnRedo},
+                      {"clear", "清除", kBtnClear}};
+    for (const auto& ib : inkButtons)
+        buttons.append(button(book, QLatin1String(ib.id), ib.rect.translated(strip), question, QString::fromUtf8(ib.text)));
+
+    QJsonArray swatches;
+    for (const SwatchLayout& s : kSwatches)
+        swatches.append(QJsonArray{pane.x() + s.pos.x(), pane.y() + s.pos.y(), kSwatchSize.width(),
+                                   kSwatchSize.height(), hex(s.color)});
+
+    const QRect titleRect = kTxtTitle.translated(title);
+    QJsonObject titleJson = label(book, kai, QStringLiteral(" 晨星教室　含小數與百分數的方程　(教學版)"), titleRect.size(),
+                                  false, kAqua);
+    titleJson.insert(QStringLiteral("rect"), rect(titleRect));
+
+    QFile logo(QStringLiteral(":/page/logo.png"));
+    logo.open(QIODevice::ReadOnly);
+    // The logo stands in the question column, which cuts off what lies outside it.
+    const QRect logoRect = kImgLogo.translated(column);
+    return {{QStringLiteral("size"), QJsonArray{kWindowSize.width(), kWindowSize.height()}},
+            {QStringLiteral("areas"), areas},
+            {QStringLiteral("title"), titleJson},
+            {QStringLiteral("buttons"), buttons},
+            {QStringLiteral("sheet"), rect(QRect(pane, QSize(kImgWidth, kPaneImage.height())))},
+            {QStringLiteral("imageHeight"), kImgHeight},
+            {QStringLiteral("barHeight"), kSplitterHeight},
+            {QStringLiteral("limits"), QJsonArray{kRevealMin, kRevealMax}},
+            {QStringLiteral("snapReach"), worksheet::kStepSnapReach},
+            {QStringLiteral("coverGrip"), RevealBar::kCoverGrip},
+            {QStringLiteral("finalColor"), QJsonArray{pane.x() + kFinalColor.x(), pane.y() + kFinalColor.y(),
+                                                      kFinalColor.width(), kFinalColor.height()}},
+            {QStringLiteral("swatches"), swatches},
+            {QStringLiteral("penColor"), hex(kFirstPenColor)},
+            {QStringLiteral("penWidth"), kPenWidth},
+            {QStringLiteral("logo"), QJsonObject{{QStringLiteral("rect"), rect(logoRect)},
+                                                 {QStringLiteral("clip"), rect(kPanel1.translated(base))},
+                                                 {QStringLiteral("href"), logoUrl},
+                                                 {QStringLiteral("hint"), QStringLiteral("各位可點按此處探訪晨星教室")},
+                                                 {QStringLiteral("png"), QString::fromLatin1(logo.readAll().toBase64())}}}};
+}
+
+QByteArray resource(const char* name)
+{
+    QFile f(QStringLiteral(":/page/") + QLatin1String(name));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// JSON inside a script element: no "<" may end the element early and no "&" or ">" starts
+// anything, so the three are written as \u escapes, which only strings can hold.
+QByteArray scriptSafeJson(const QJsonObject& object)
+{
+    QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    json.replace('<', "\\u003c").replace('>', "\\u003e").replace('&', "\\u0026");
+    return json;
+}
+
+QByteArray cspHash(const QByteArray& text)
+{
+    return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
+}
+
+// The template's markers, each replaced once, in order, by splitting: nothing inserted is
+// searched for markers again.
+QByteArray fillTemplate(const QByteArray& page, const QList<QPair<QByteArray, QByteArray>>& parts)
+{
+    QByteArray out;
+    qsizetype from = 0;
+    for (const auto& [marker, value] : parts) {
+        const qsizetype at = page.indexOf(marker, from);
+        if (at < 0)
+            continue;
+        out += page.mid(from, at - from);
+        out += value;
+        from = at + marker.size();
+    }
+    out += page.mid(from);
+    return out;
+}
+
+}  // namespace
+
+QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QString& logoUrl, const QString& command)
+{
+    GlyphBook book;
+    const QJsonObject board = boardJson(book, lessonLogoUrl(logoUrl));
+    QJsonArray drawn;
+    for (const RenderedQuestion& q : questions)
+        drawn.append(questionJson(q, book));
+    const QJsonObject data{{QStringLiteral("board"), board},
+                           {QStringLiteral("questions"), drawn},
+                           {QStringLiteral("shapes"), book.shapes()},
+                           {QStringLiteral("glyphs"), book.glyphs()},
+                           {QStringLiteral("glyphUnits"), book.glyphUnits()},
+                           {QStringLiteral("command"), command}};
+
+    QByteArray script;
+    for (const char* module : {"draw.js", "steps.js", "pen.js", "questions.js", "keys.js", "lesson.js"})
+        script += resource(module);
+    const QByteArray style = resource("lesson.css");
+    // Only this page's own script and style may run, and nothing may be fetched: a text that
+    // somehow became markup could neither run nor reach the network.
+    const QByteArray csp = "default-src 'none'; img-src data:; script-src " + cspHash(script) + "; style-src " +
+                           cspHash(style) + "; base-uri 'none'; form-action 'none'";
+    return fillTemplate(resource("lesson.html"), {{"@CSP@", csp},
+                                                  {"@STYLE@", style},
+                                                  {"@DATA@", scriptSafeJson(data)},
+                                                  {"@SCRIPT@", script}});
+}
+
+}  // namespace render

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Steps and the bar: moving between a question's steps (the heights written into the lesson,
+// computed by the board's own code) and the bar's rules, as on the board.
+'use strict';
+
+const Steps = (() => {
+  // The least step above the height; from the last step or past it the height stays.
+  function next(steps, h) {
+    for (const s of steps) if (s > h) return s;
+    return h;
+  }
+
+  // The greatest step below the height; the question itself is the floor.
+  function previous(steps, h) {
+    if (!steps.length) return h;
+    if (h <= steps[0]) return steps[0];
+    let found = steps[0];
+    for (const s of steps) if (s < h) found = s;
+    return found;
+  }
+
+  const first = (steps, h) => (steps.length ? steps[0] : h);
+  const last = (steps, h) => (steps.length ? steps[steps.length - 1] : h);
+
+  // The height a drag of dy board pixels from `start` proposes: held within the limits, and 0
+  // (the worksheet closed) at the least of them.
+  function proposed(start, dy, limits) {
+    const h = Math.min(Math.max(start + dy, limits[0]), limits[1]);
+    return h === limits[0] ? 0 : h;
+  }
+
+  // Where a drag that stops within `reach` of a step comes to rest: on the nearer step (the
+  // upper on a tie), so a near miss does not leave a row cut in half; 0 stays closed.
+  function snap(steps, h, reach) {
+    if (h === 0) return 0;
+    let best = h, distance = reach + 1;
+    for (const s of steps) {
+      const d = Math.abs(s - h);
+      if (d < distance) {
+        best = s;
+        distance = d;
+      }
+    }
+    return best;
+  }
+
+  return { next, previous, first, last, proposed, snap };
+})();

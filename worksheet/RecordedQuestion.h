@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A question as one value: everything a question routine drew, the height it left visible and
+// the steps of its reveal. The window shows it, the renderer writes it out as JSON, and the
+// lesson page draws exactly it; none of them lays anything out again.
+
+#include "worksheet/Canvas.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace worksheet {
+
+struct RecordedQuestion {
+    QString caption;           // "Q01" .. "Q12"
+    int vvPosition = 0;        // the letter's position, 1..24
+    int N = 0;                 // the constant of the whole-number fraction types; 0 for the others
+    std::vector<DrawOp> ops;   // in the order drawn; a text carries its cell colour and ascent
+    int revealHeight = 0;      // the visible height the routine set last
+    std::vector<int> steps;    // revealSteps(ops, revealHeight): the same steps the window moves by
+};
+
+// Runs `draw` on a recording canvas measured by `metrics` and returns what it drew, the height
+// it left visible and the steps computed from those. Caption, letter and N are the caller's.
+RecordedQuestion recordSheet(TextMetrics& metrics, const std::function<void(Canvas&)>& draw);
+
+}  // namespace worksheet
