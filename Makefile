@@ -1,16 +1,27 @@
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The two commands: `make run` and `make test`. Each installs what is missing first.
 # `make test-sanitize` runs the same suite, and a soak of the window, built with AddressSanitizer
 # and UndefinedBehaviorSanitizer in a build folder of its own, then the equation reader's fuzzer
 # (clang's libFuzzer) for a fixed number of runs from the seed corpus in tests/fuzz/corpus.
 # `make package` builds the Debian package solverboard_VERSION_ARCH.deb in the build folder.
+# `make release-check` builds it and runs a distribution's checks on it and on the sources:
+# reuse, lintian, hardening-check, and two builds from two clones compared byte for byte.
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_RUNS ?= 200000
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Extra cmake settings for the build folder, e.g. CMAKE_ARGS=-DSOLVERBOARD_BUILD_TESTS=OFF.
+CMAKE_ARGS ?=
+# Every date the build writes into what it makes (the logo's resource, the package's files) is
+# this one: the date of the changelog's latest entry, unless the caller gives another.
+SOURCE_DATE_EPOCH ?= $(shell date -d "$$(sed -n 's/^ -- .*  \(.*\)$$/\1/p' packaging/changelog.in | head -n 1)" +%s)
+export SOURCE_DATE_EPOCH
 
-.PHONY: run test test-sanitize bench package build clean
+.PHONY: run test test-sanitize bench package release-check build clean
 
 run:
 	@scripts/install-deps.sh
@@ -46,16 +57,23 @@ package:
 	@$(MAKE) --no-print-directory build
 	cmake --build $(BUILD_DIR) --target package
 
+release-check:
+	@scripts/install-deps.sh --release
+	@$(MAKE) --no-print-directory package
+	tests/release/release_check.sh . $(BUILD_DIR)/solverboard_*.deb
+
+# The benchmarks, then the window's start-up against a bare Qt window under Xvfb (hence --test).
 bench:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh --test
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSOLVERBOARD_BUILD_TESTS=OFF -DSOLVERBOARD_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/solverboard-bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
 	$(BENCH_DIR)/bench/solverboard-presenter-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	bench/startup.sh $(BENCH_DIR)
 
 build:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 clean:

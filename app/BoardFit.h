@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the 1024 x 768 board goes on a screen, and how large it is shown. All sizes are the
 // platform's logical pixels (after its own scale factor).

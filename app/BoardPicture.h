@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Saving a picture of the board: where it goes, what it is called, and the short note the
 // title strip shows afterwards.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The key legend that "?" shows, and hides again, over the right-hand strip: a title, then each
 // group of keys with what it does, in the order a lesson uses them. Text only; the window lays

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The maker's logo: a picture scaled to fit, with a hint, that reports a click.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A filled rectangle with a 1-pixel black outline: the palette's swatches and the bar that
 // shows the current pen colour.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/TfSolverBoard.h"
 
 #include "app/BoardFit.h"
@@ -213,7 +216,6 @@ void TfSolverBoard::buildLayout()
     Splitter1->takePressesFrom(paneImage);
     Splitter1->restingHeight = [this](int h) { return worksheet::snapToStep(steps_, h); };
 
-    buildKeyLegend();
     equationEntry = new EquationEntry(Panel2, paneBase, kEquationRefusal);
     equationEntry->setGeometry(kEquationEntry);
     connect(equationEntry, &EquationEntry::accepted, this, &TfSolverBoard::drawTypedQuestion);
@@ -221,6 +223,13 @@ void TfSolverBoard::buildLayout()
     connect(equationEntry, &EquationEntry::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
     blank_ = new BlankScreen(this);
     blank_->setGeometry(rect());
+}
+
+QLabel* TfSolverBoard::keyLegend()
+{
+    if (!legend_)
+        buildKeyLegend();
+    return legend_;
 }
 
 void TfSolverBoard::buildKeyLegend()
@@ -364,9 +373,10 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
     } else if ((mods == Qt::NoModifier && key == Qt::Key_B) || event->text() == QLatin1String(".")) {
         setBlanked(true);
     } else if (event->text() == QLatin1String("?")) {
-        legend_->setVisible(!legend_->isVisible());
-        if (legend_->isVisible())
-            legend_->raise();
+        QLabel* legend = keyLegend();
+        legend->setVisible(!legend->isVisible());
+        if (legend->isVisible())
+            legend->raise();
     } else if (mods == Qt::NoModifier && key == Qt::Key_R) {
         btnQallClick();
     } else if (mods == Qt::NoModifier && key == Qt::Key_E) {

@@ -1,8 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
-// The main window. Component and handler names follow the classroom program's conventions:
-// btn… push buttons, Shape… coloured rectangles and lines, Panel…/pane… panels, and a
-// handler is named after its component and event (btnQ07Click). A question button's number
-// is its handler number, not the number in its caption.
+// The main window. Its naming rule: a component's name starts with its kind (btn… push
+// buttons, Shape… coloured rectangles and lines, Panel…/pane… panels, txt… and Label… texts,
+// img… pictures), and a handler is its component's name followed by the event (btnQ07Click),
+// so that from any handler one finds the component it serves, and from a component its
+// handlers, by name alone. A question button's number is its handler number, not the number
+// in its caption: the handlers keep their numbers while the captions follow the order the
+// teacher reads them in, and questions/QuestionTable.h ties the two together.
 
 #include "app/EquationEntry.h"
 #include "app/LogoImage.h"
@@ -52,7 +58,7 @@ public:
     bool md = false;     // a mouse button is held on the worksheet
     int Tag = 0;         // 1 once the first activation has run
 
-    // Components, named as in the classroom program.
+    // Components, each named by its kind and then what it is (see the head of this file).
     QWidget* Shape1;
     QWidget* Shape2;
     QWidget* Shape3;
@@ -113,7 +119,9 @@ public:
     // The visible heights the step keys move between, for the question on the board.
     const std::vector<int>& revealSteps() const { return steps_; }
     // The key legend over the right-hand strip; hidden until "?" is pressed.
-    QLabel* keyLegend() const { return legend_; }
+    // Made at its first use: the legend's rich text costs start-up time and memory, and most
+    // lessons never show it.
+    QLabel* keyLegend();
 
     // Saves the whole worksheet as it stands, every row and the ink, as a 2x PNG in the
     // pictures folder; the title strip says where for a few seconds. Returns the file written,

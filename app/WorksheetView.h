@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worksheet image control: shows the top rows of the worksheet, as many as the control is
 // high, at its top-left. Below the worksheet the parent's background shows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // solverboard: the classroom board for linear equations with decimal, percentage and
 // fraction coefficients.
 
@@ -7,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QDir>
 #include <QFileInfo>
@@ -121,9 +125,10 @@ int main(int argc, char* argv[])
     auto random = worksheet::SeededRandom::fromClock();
 
     QApplication app(argc, argv);
-    // The desktop entry this program is started from, and its icon for the task bar.
+    // The desktop entry this program is started from, and its icon for the task bar. The logo
+    // is decoded once, here: the question column's copy then comes from Qt's pixmap cache.
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVERBOARD_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/logo.png"))));
     worksheet::installFontStandIns();
     TfSolverBoard fSolverBoard(random);
     // "離開" and the desktop's close end the program, however the board is shown.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What the window's worksheet costs: a question click against the floor of painting the same
 // cells, glyphs and lines with bare QPainter calls, and repainting a question with its ink at
 // another resolution (F11, another screen).

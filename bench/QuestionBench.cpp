@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What a click costs: drawing a question into the worksheet bitmap as the window does, and
 // the renderer's cost per question in each of its formats.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Peak memory (resident set) of the two programs as a user runs them:
 #   the renderer for 1 and for 100,000 JSON questions in one run (flat is the goal);
 #   the window under Xvfb at start and after 2,000 questions drawn by RANDOM.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The logo's web page is built into the program as a C++ string. Only an http or https address
 # with a host, in the characters an address may hold, is taken: a quote, a backslash, a space or
 # a control character would change the program's source, not just the address.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Equations with a decimal coefficient and a decimal constant term on the left:
 //   Q02  v × 30% + 0.5 = 2.6      Q03  v × 30% - 0.7 = 3.2

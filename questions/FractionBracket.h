@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Q11 and Q12: a proper fraction times a bracket equals a whole number,
 // (b/m)(v + c) = t and (b/m)(v - c) = t, solved by multiplying both sides by m/b.

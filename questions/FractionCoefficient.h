@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fraction-coefficient family: a proper fraction in lowest terms times the variable.
 //   Q06: b/c · v = d

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "questions/OverDivisor.h"
 
 #include "worksheet/NumberFormat.h"

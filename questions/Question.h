@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every question routine is: it draws one fresh question with its whole worked solution
 // on a canvas, with numbers from a random source, and ends by setting the visible height.

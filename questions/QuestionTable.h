@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The binding of the window's question buttons to question types. The window, RANDOM and the
 // renderer all read this one table.

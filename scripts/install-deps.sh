@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian packages that solverboard needs and that are missing.
 # Idempotent: a machine that already has everything is left alone.
 #   scripts/install-deps.sh          build and run
@@ -9,6 +12,9 @@
 #                                    and Chromium with its driver for the lesson page's
 #                                    browser tests, Firefox as a second engine)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
+#   scripts/install-deps.sh --release   also the checks a distribution runs on a release
+#                                    (make release-check): reuse, lintian, hardening-check
+#                                    from devscripts, diffoscope and git for the two clones
 set -euo pipefail
 
 packages=(
@@ -33,6 +39,9 @@ case "${1:-}" in
     ;;
   --package)
     packages+=("${package_tools[@]}")
+    ;;
+  --release)
+    packages+=("${package_tools[@]}" reuse lintian devscripts diffoscope-minimal git)
     ;;
 esac
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Starts solverboard. Without a display it says how to run it, then draws every question type
 # that is built, with its whole solution, to PNG files, and prints their paths.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worksheet as a document: what the question drew, the pen strokes over it and how many of
 // its rows the class may see.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Worksheet colours are 24-bit values written 0x00BBGGRR: red in the low byte.
 

@@ -1,10 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fonts of the worksheet and the window, and the stand-ins for the faces the layout names.
 //
-// The layout names Windows faces: "Times New Roman", "標楷體" (also "DFKai-SB") and "Tahoma".
-// installFontStandIns() maps them once, at start-up, to the Debian fonts with the same
-// metrics: Liberation Serif (with AR PL UMing TW for Chinese glyphs), AR PL UKai TW and
-// Wine's Tahoma.
+// The layout names its faces by their familiar names: "Times New Roman", "標楷體" (also
+// "DFKai-SB") and "Tahoma". installFontStandIns() maps them once, at start-up, to the Debian
+// fonts with those faces' metrics: Liberation Serif (with AR PL UMing TW for Chinese glyphs),
+// AR PL UKai TW and Wine's Tahoma.
+//
+// Every width is a whole number of pixels and no pair of letters is kerned. This is the
+// program's own rule: every row is laid out at pixel positions that the layout computes by
+// adding widths, so that a stacked fraction, a cancel mark or a note lands on the pixel the
+// layout gave it, and the same question gives the same bitmap on every machine.
 
 #include "worksheet/Canvas.h"
 
@@ -27,7 +35,8 @@ QStringList missingFontPackages();
 QString missingFontsSentence();
 
 // A font whose em is `pixels` high (the "character height"), with whole-pixel advances and no
-// kerning, so that widths match the original platform's.
+// kerning, so that a text's width is the sum of its letters' widths in whole pixels (the
+// layout's rule, above).
 QFont fontWithEm(const QString& face, int pixels);
 
 // Points at 96 dpi to em pixels: 24 -> 32, 18 -> 24, 12 -> 16.

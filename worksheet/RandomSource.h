@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where question routines get their random numbers. The program uses one generator seeded
 // from the clock at start-up, the renderer a seeded one, tests a script of values.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A canvas that keeps every painted operation, for tests and for the renderer's JSON.
 

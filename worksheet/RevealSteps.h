@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The steps of the reveal: the visible heights at which the worksheet comes to rest when the
 // teacher uncovers the worked solution one row band at a time from the keyboard.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The layout vocabulary that every question type shares: the layout unit, row offsets, the
 // start of a question, equation rows, stacked fractions, notes, cancel marks, the letter and

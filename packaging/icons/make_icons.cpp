@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Build-time helper: turns the program's logo into the square PNG icons of the hicolor theme.
 //
 //   make_icons LOGO OUTDIR SIZE...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Saving a picture of the board: the folder from the desktop's settings, the file name, the PNG
 // itself, and the note when the folder cannot be written. Each test gets a home folder of its own.
 

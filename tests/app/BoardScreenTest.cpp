@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The board on screens other than the 1280 x 1024 it was laid out for: where it goes and how
 // large, that clicks and strokes land where they are shown, and that the worksheet is painted
 // at the resolution it is shown at.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The keyboard and the presenter remote: the step keys, question keys, RANDOM, taking ink back,
 // Escape and the key legend, on the offscreen platform.
 

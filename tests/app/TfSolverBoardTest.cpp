@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The main window on the offscreen platform: layout, first activation, the reveal bar, the
 // pen and palette, the question buttons, "離開" and the logo.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The logo's address as given to CMake: an http or https address is taken, anything that is not
 # one, or that would change the program's source, stops the configure with a clear message.
 set -u

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Without the worksheet's fonts (an empty font configuration) the window still starts and says,
 # in its title strip and on stderr, which Debian packages to install.
 set -u

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Without a display, or with one that cannot be used, the program says what it needs and exits
 # 1; it never aborts.
 set -u

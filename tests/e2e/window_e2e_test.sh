@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program under Xvfb, driven with xdotool and read back from screenshots:
 # "Q01" draws and shrinks the worksheet, the bar uncovers more, the step keys and Ctrl+Z answer,
 # RANDOM draws a question.

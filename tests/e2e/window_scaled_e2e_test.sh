@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program on screens it does not fit at 1:1, under Xvfb: on 1920 x 1080 at 150 % the
 # board is shown scaled down to the whole screen height and the shown buttons draw their
 # question types; on 1920 x 1080 at 100 % F11 fills the screen and F11 (or Escape) brings the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A bounded soak of the real program under Xvfb: thousands of seeded random clicks, drags and pen
 # strokes on the window, in batches; the program must stay up, print no sanitizer report, and
 # end cleanly through "離開". The seed is printed; SOLVERBOARD_SOAK_SEED=N replays a run, and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The Debian package as `make package` builds it: it holds the programs, the menu entry, the
 # icons, the metadata and the manual pages under /usr and nothing else; its Depends names the Qt
 # libraries (found by dpkg-shlibdeps) and the fonts; its programs are stripped, carry no path
@@ -34,6 +37,7 @@ expected=(
   ./usr/share/icons/hicolor/scalable/apps/solverboard.svg
   ./usr/share/man/man1/solverboard.1.gz ./usr/share/man/man1/solverboard-render.1.gz
   ./usr/share/doc/solverboard/README.md ./usr/share/doc/solverboard/changelog.gz
+  ./usr/share/doc/solverboard/copyright
 )
 for size in 16 22 24 32 48 64; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/solverboard.png"); done
 for f in "${expected[@]}"; do grep -qxF -- "$f" <<<"$files" || fail "the package lacks $f"; done
@@ -76,6 +80,11 @@ for f in usr/bin/solverboard usr/bin/solverboard-render; do
   paths=$(strings "$work/root/$f" | grep -F -e "$source" -e "$build" | grep -vE '\.(cpp|h)$')
   [[ -z $paths ]] || fail "$f names files of the source or build tree: $paths"
 done
+# The copyright file is Debian's machine-readable format and gives the project's licence.
+copyright=$work/root/usr/share/doc/solverboard/copyright
+[[ $(head -n 1 "$copyright" 2>/dev/null) == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+  fail "the copyright file is not in the machine-readable format"
+grep -qxF 'License: GPL-3+' "$copyright" 2>/dev/null || fail "the copyright file does not give the licence GPL-3+"
 # The changelog's latest entry is this version.
 zcat "$work/root/usr/share/doc/solverboard/changelog.gz" >"$work/changelog" 2>/dev/null
 logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # `cmake --install` into a fresh prefix, then the installed programs used from there with a bare
 # environment and another working folder: the renderer draws as the built one does, and the
 # window starts the way the menu starts it (the entry's Exec line) under its own Xvfb and is
@@ -22,7 +25,7 @@ expected=(
   "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
   share/icons/hicolor/scalable/apps/solverboard.svg
   share/man/man1/solverboard.1.gz share/man/man1/solverboard-render.1.gz
-  share/doc/solverboard/README.md share/doc/solverboard/changelog.gz
+  share/doc/solverboard/README.md share/doc/solverboard/changelog.gz share/doc/solverboard/copyright
 )
 for size in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/solverboard.png"); done
 for f in "${expected[@]}"; do [[ -s $prefix/$f ]] || fail "$f was not installed"; done

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The manual pages as man shows them: no warning from man or groff, a NAME line that the
 # whatis database can read, and every option the renderer's --help names is described.
 set -u

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The scalable icon is the program's logo: drawn at the logo's own size, the part of the square
 # canvas that the logo covers matches the logo picture. A replaced logo fails this until the
 # vector drawing follows it.

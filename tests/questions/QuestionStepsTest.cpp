@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The reveal steps of every question type over many draws with the real fonts: each step ends in
 // blank space, never through a cell, a glyph or a stroke, as the worksheet is really painted.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Every mark a question draws stays readable, with the real fonts, over each type's whole draw
 // space: a text paints its cell white before its glyphs, so no character may have ink under the
 // cell of a text drawn after it, and no character's ink may leave the 775 x 577 worksheet.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The main of the GoogleTest binaries: fonts and painting need a QGuiApplication, which runs
 // on the offscreen platform so that no display is needed.
 

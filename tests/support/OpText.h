@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Recorded operations as short lines, so that a test can state a whole row exactly:
 //   text  "T 48,24 解下列方程 標楷體 24 #000000"

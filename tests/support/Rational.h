@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Exact rational numbers for checking the mathematics of a worked solution, independent of the
 // program's own arithmetic.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sourced by the scripts that drive the real program under a virtual display. Sourcing it sets
 # up what each of them needs: a scratch folder $work, a failure count with fail(), the array
 # `pids` of what was started, and an exit trap that ends those and removes $work. A script ends

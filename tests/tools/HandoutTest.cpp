@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Handouts: which questions, where each part of a worksheet goes, and the PDF itself read back
 // with poppler's tools (pdftotext, pdfinfo, pdffonts, pdfimages) and compared with what the
 // renderer's JSON draws for the same seeds.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # solverboard-render as a user runs it: exit codes, one-line errors, and each output format.
 set -u
 render=$1

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The board: the worksheet kept as what was drawn, painted at any resolution, with ink that can
 // be taken back exactly.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FixedMetrics.h"
 #include "OpText.h"
 #include "worksheet/Fonts.h"
@@ -74,7 +77,8 @@ TEST(RandomSource, ScriptRefusesValuesOutsideTheRangeAndRunningOut)
     EXPECT_THROW(empty.random(2), std::logic_error);
 }
 
-// The real fonts must give the original platform's widths: whole-pixel advances, no kerning.
+// The real fonts must give the layout's widths: whole-pixel advances, no kerning, so that a
+// text is as wide as the sum of its letters.
 TEST(FontMetrics, TimesNewRomanStandInHasItsAdvanceWidths)
 {
     FontMetrics metrics;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Handouts: one A4 PDF with the lesson's questions for the class and, after them, the answer
 // key with every worked solution, drawn from the same recorded operations as the board.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing questions for the renderer: one question on a recording canvas, and its ops as
 // JSON, a PNG image or a PDF page.

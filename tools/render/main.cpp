@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // solverboard-render: draws questions with the program's own routines, as JSON, PNG or PDF,
 // without a window.
 
