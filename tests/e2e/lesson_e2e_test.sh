@@ -166,22 +166,21 @@ done
 
 # The bar: a press on the green cover and a drag uncover as a drag of the bar does; a release
 # 5 pixels from a step's edge (Q01's third step is at 216) lands on it.
+# Presses the cover at worksheet y $1 (below the bar), drags by $2 and releases; prints the rows
+# then showing.
+drag_cover() {
+  xdotool mousemove $((sx + 300)) $((sy + $1)) mousedown 1
+  sleep 0.2
+  for d in 30 60 "$2"; do xdotool mousemove $((sx + 300)) $((sy + $1 + d)); sleep 0.1; done
+  xdotool mouseup 1
+  sleep 0.6
+  sheet cover
+  revealed cover
+}
 click_board 64 60  # "Q01", question alone at 120
-xdotool mousemove $((sx + 300)) $((sy + 500)) mousedown 1
-sleep 0.2
-for d in 30 60 101; do xdotool mousemove $((sx + 300)) $((sy + 500 + d)); sleep 0.1; done
-xdotool mouseup 1
-sleep 0.6
-sheet cover
-h=$(revealed cover)
+h=$(drag_cover 500 101)
 [[ $h -eq 216 ]] || fail "a drag of the cover to 221 left $h rows showing, not the step at 216"
-xdotool mousemove $((sx + 300)) $((sy + 400)) mousedown 1
-sleep 0.2
-for d in 30 60 84; do xdotool mousemove $((sx + 300)) $((sy + 400 + d)); sleep 0.1; done
-xdotool mouseup 1
-sleep 0.6
-sheet cover2
-h=$(revealed cover2)
+h=$(drag_cover 400 84)
 [[ $h -eq 300 ]] || fail "a drag of the cover by 84 from 216 left $h rows showing, not 300"
 
 # The ink buttons, by click.
