@@ -61,17 +61,13 @@ QString numberedPath(const QString& path, std::uint64_t index, std::uint64_t cou
     return stem + QLatin1Char('-') + QString::number(index + 1) + suffix;
 }
 
-// The handout: one PDF of all its questions, laid out together, then their answers.
-int writeHandoutFile(const render::RenderOptions& o, std::uint32_t seed, worksheet::TextMetrics& metrics)
+// A handout PDF of drawn questions, its answers after them, through the safe output file.
+int writeHandoutPdf(const QString& path, const std::vector<render::RenderedQuestion>& drawn, const QString& command)
 {
-    const render::QuestionChoice choice = *render::parseQuestionChoice(o.question).choice;
-    const int count = static_cast<int>(o.count);
-    const std::vector<render::RenderedQuestion> drawn = render::drawHandoutQuestions(choice, count, seed, metrics);
-    const QString path = o.output.isEmpty() ? render::defaultHandoutName(seed) : o.output;
     render::OutputFile out(path);
     if (!out.open())
         return fail(out.errorString());
-    if (!render::writeHandout(*out.device(), drawn, render::handoutCommand(choice, count, seed))) {
+    if (!render::writeHandout(*out.device(), drawn, command)) {
         out.discard();
         return fail(QStringLiteral("cannot write %1: the PDF could not be started").arg(path));
     }
@@ -79,6 +75,16 @@ int writeHandoutFile(const render::RenderOptions& o, std::uint32_t seed, workshe
         return fail(out.errorString());
     std::printf("%s\n", qPrintable(path));
     return finishStdout();
+}
+
+// The handout: one PDF of all its questions, laid out together, then their answers.
+int writeHandoutFile(const render::RenderOptions& o, std::uint32_t seed, worksheet::TextMetrics& metrics)
+{
+    const render::QuestionChoice choice = *render::parseQuestionChoice(o.question).choice;
+    const int count = static_cast<int>(o.count);
+    const std::vector<render::RenderedQuestion> drawn = render::drawHandoutQuestions(choice, count, seed, metrics);
+    return writeHandoutPdf(o.output.isEmpty() ? render::defaultHandoutName(seed) : o.output, drawn,
+                           render::handoutCommand(choice, count, seed));
 }
 
 // The lesson page of drawn questions, as one self-contained HTML file.
@@ -124,19 +130,8 @@ int writeTypedHandoutFile(const render::RenderOptions& o, const std::vector<ques
     std::vector<render::RenderedQuestion> drawn;
     for (const questions::Question& q : typed)
         drawn.push_back(render::renderTyped(q, metrics));
-    const QString path = o.output.isEmpty() ? QStringLiteral("handout-equations.pdf") : o.output;
-    const QString command = typedCommand("--handout", o);
-    render::OutputFile out(path);
-    if (!out.open())
-        return fail(out.errorString());
-    if (!render::writeHandout(*out.device(), drawn, command)) {
-        out.discard();
-        return fail(QStringLiteral("cannot write %1: the PDF could not be started").arg(path));
-    }
-    if (!out.commit())
-        return fail(out.errorString());
-    std::printf("%s\n", qPrintable(path));
-    return finishStdout();
+    return writeHandoutPdf(o.output.isEmpty() ? QStringLiteral("handout-equations.pdf") : o.output, drawn,
+                           typedCommand("--handout", o));
 }
 
 }  // namespace
