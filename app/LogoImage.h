@@ -13,6 +13,10 @@ class LogoImage final : public QLabel {
 public:
     explicit LogoImage(QWidget* parent = nullptr);
 
+    // The program's logo, decoded at its first use and shared from then on (the window's icon
+    // and the question column's picture are the same pixels).
+    static QPixmap picture();
+
 signals:
     void clicked();
 

@@ -156,15 +156,11 @@ void TfSolverBoard::buildLayout()
     imgLogo = new LogoImage(Panel3);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(kImgLogo);
-    imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo.png"))
-                           .scaled(kImgLogo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgLogo->setPixmap(LogoImage::picture().scaled(kImgLogo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     imgLogo->setToolTip(QStringLiteral("各位可點按此處探訪晨星教室"));
     connect(imgLogo, &LogoImage::clicked, this, &TfSolverBoard::imgLogoClick);
 
     Panel4 = makeArea(paneBase, "Panel4", kPanel4, toQColor(kLightCyan));
-    QList = new QListWidget(Panel4);
-    QList->setObjectName(QStringLiteral("QList"));
-    QList->hide();
 
     // The worksheet area.
     paneImage = makeArea(paneBase, "paneImage", kPaneImage, toQColor(kLightGreen));
@@ -216,13 +212,30 @@ void TfSolverBoard::buildLayout()
     Splitter1->takePressesFrom(paneImage);
     Splitter1->restingHeight = [this](int h) { return worksheet::snapToStep(steps_, h); };
 
-    equationEntry = new EquationEntry(Panel2, paneBase, kEquationRefusal);
-    equationEntry->setGeometry(kEquationEntry);
-    connect(equationEntry, &EquationEntry::accepted, this, &TfSolverBoard::drawTypedQuestion);
-    // Closed, the keys are the board's again.
-    connect(equationEntry, &EquationEntry::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
     blank_ = new BlankScreen(this);
     blank_->setGeometry(rect());
+}
+
+app::EquationEntry* TfSolverBoard::equationEntry()
+{
+    if (!equationEntry_) {
+        equationEntry_ = new EquationEntry(Panel2, paneBase, kEquationRefusal);
+        equationEntry_->setGeometry(kEquationEntry);
+        connect(equationEntry_, &EquationEntry::accepted, this, &TfSolverBoard::drawTypedQuestion);
+        // Closed, the keys are the board's again.
+        connect(equationEntry_, &EquationEntry::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
+    }
+    return equationEntry_;
+}
+
+QListWidget* TfSolverBoard::QList()
+{
+    if (!bag_) {
+        bag_ = new QListWidget(Panel4);
+        bag_->setObjectName(QStringLiteral("QList"));
+        bag_->hide();
+    }
+    return bag_;
 }
 
 QLabel* TfSolverBoard::keyLegend()
@@ -262,7 +275,8 @@ void TfSolverBoard::FormActivate()
     if (Tag != 0)
         return;
     Tag = 1;
-    QList->clear();
+    if (bag_)
+        bag_->clear();
     mColor = FinalColor->color();
     // A hosted board is placed by its host.
     if (const QScreen* s = screen(); s && !host_) {
@@ -334,9 +348,9 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
     }
     // While the equation entry is open every key is its own, also where a scaled board's host
     // hands the keys to the board: the step keys must not move the reveal meanwhile.
-    if (equationEntry->isOpen()) {
-        QCoreApplication::sendEvent(event->key() == Qt::Key_Escape ? static_cast<QObject*>(equationEntry)
-                                                                    : equationEntry->edit(),
+    if (equationEntry_ && equationEntry_->isOpen()) {
+        QCoreApplication::sendEvent(event->key() == Qt::Key_Escape ? static_cast<QObject*>(equationEntry_)
+                                                                    : equationEntry_->edit(),
                                     event);
         event->accept();
         return;
@@ -719,7 +733,8 @@ void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
     // activates it; the bitmap must exist all the same.
     FormActivate();
     // A question button pressed while the equation's line is open draws instead of it.
-    equationEntry->close();
+    if (equationEntry_)
+        equationEntry_->close();
     // The question on the board is kept in the lesson as it is left, so that a new question
     // pressed by mistake loses nothing.
     lesson_.startPage(currentPage());
@@ -748,7 +763,7 @@ void TfSolverBoard::btnEquationClick()
 {
     FormActivate();
     setBlanked(false);
-    equationEntry->open();
+    equationEntry()->open();
 }
 
 void TfSolverBoard::callHandler(int handlerNumber)
@@ -772,13 +787,13 @@ void TfSolverBoard::callHandler(int handlerNumber)
 
 void TfSolverBoard::btnQallClick()
 {
-    if (QList->count() == 0)
+    if (QList()->count() == 0)
         for (int n = 1; n <= 12; ++n)
-            QList->addItem(QString::number(n));
-    const int k1 = random_.random(QList->count());
-    const int k2 = QList->item(k1)->text().toInt();
+            QList()->addItem(QString::number(n));
+    const int k1 = random_.random(QList()->count());
+    const int k2 = QList()->item(k1)->text().toInt();
     callHandler(k2);
-    delete QList->takeItem(k1);
+    delete QList()->takeItem(k1);
 }
 
 void TfSolverBoard::imgMouseDown(Qt::MouseButton, QPoint pos)

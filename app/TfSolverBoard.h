@@ -86,10 +86,14 @@ public:
     QLabel* Label1;
     QPushButton* btnQall;
     QPushButton* btnEquation;  // "自訂": the teacher's own equation
-    app::EquationEntry* equationEntry;
+    // The entry for the teacher's own equation, over the title strip: made at its first use,
+    // as it has no pixel on the first screen.
+    app::EquationEntry* equationEntry();
     app::LogoImage* imgLogo;
     QWidget* Panel4;
-    QListWidget* QList;  // the question bag of RANDOM; never shown
+    // The question bag of RANDOM; never shown, and made when RANDOM first needs it (an empty
+    // bag and a bag not yet made are the same bag).
+    QListWidget* QList();
     QWidget* paneImage;
     app::WorksheetView* img;
     app::RevealBar* Splitter1;
@@ -234,6 +238,8 @@ private:
     QString titleBeforeNote_;   // what the title strip says when no note is showing
     QTimer* noteTimer_ = nullptr;
     QLabel* legend_ = nullptr;
+    app::EquationEntry* equationEntry_ = nullptr;
+    QListWidget* bag_ = nullptr;
     bool fullScreen_ = false;
     QPoint windowPos_;  // where the board stood as its own window before it was hosted
 };

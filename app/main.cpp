@@ -14,31 +14,34 @@
 #include <QLabel>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QLibraryInfo>
 #include <cstdio>
+#include <dlfcn.h>
 #include <string>
 
 namespace {
 
 // Whether the X display in DISPLAY answers. Qt aborts when it cannot reach the display it was
-// told to use, so ask first, through the X client library Qt itself loads. When the library
-// cannot be loaded, let Qt try.
+// told to use, so ask first, through the X client library Qt itself loads next: it stays loaded,
+// so Qt then finds it in place. When the library cannot be loaded, let Qt try.
 bool xDisplayAnswers()
 {
-    QLibrary xcb(QStringLiteral("xcb"), 1);
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcb)
+        return true;
     using Connect = void* (*)(const char*, int*);
     using HasError = int (*)(void*);
     using Disconnect = void (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(xcb.resolve("xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(xcb.resolve("xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(xcb.resolve("xcb_disconnect"));
-    if (!connect || !hasError || !disconnect)
-        return true;
-    void* connection = connect(nullptr, nullptr);
-    const bool ok = connection && hasError(connection) == 0;
-    if (connection)
-        disconnect(connection);
+    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+    bool ok = true;
+    if (connect && hasError && disconnect) {
+        void* connection = connect(nullptr, nullptr);
+        ok = connection && hasError(connection) == 0;
+        if (connection)
+            disconnect(connection);
+    }
     return ok;
 }
 
@@ -125,10 +128,9 @@ int main(int argc, char* argv[])
     auto random = worksheet::SeededRandom::fromClock();
 
     QApplication app(argc, argv);
-    // The desktop entry this program is started from, and its icon for the task bar. The logo
-    // is decoded once, here: the question column's copy then comes from Qt's pixmap cache.
+    // The desktop entry this program is started from, and its icon for the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVERBOARD_APP_ID));
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/logo.png"))));
+    QApplication::setWindowIcon(QIcon(app::LogoImage::picture()));
     worksheet::installFontStandIns();
     TfSolverBoard fSolverBoard(random);
     // "離開" and the desktop's close end the program, however the board is shown.

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 
 namespace worksheet {
@@ -38,7 +37,7 @@ void installFontStandIns()
 
 QStringList missingFontPackages()
 {
-    // The face the layout names, the family it must resolve to, and the package that has it.
+    // The face the layout names, the family it must come from, and the package that has it.
     const struct {
         const char* face;
         const char* family;
@@ -51,11 +50,21 @@ QStringList missingFontPackages()
         {"AR PL UMing TW", "AR PL UMing TW", "fonts-arphic-uming"},
         {"Tahoma", "Tahoma", "fonts-wine"},
     };
+    // Read off the list of installed families rather than by matching each face: a match
+    // opens the font files at start-up, before the window shows, for no pixel of it. A face
+    // comes from its family when that family is installed and no font of the face's own name
+    // is (Qt would take that one first).
+    const QStringList families = QFontDatabase::families();
+    const auto installed = [&families](const QString& family) {
+        return families.contains(family, Qt::CaseInsensitive);
+    };
     QStringList missing;
     for (const auto& e : expected) {
-        const QString family = QFontInfo(fontWithEm(QString::fromUtf8(e.face), 16)).family();
+        const QString face = QString::fromUtf8(e.face);
+        const QString family = QLatin1String(e.family);
+        const bool comes = installed(family) && (face.compare(family, Qt::CaseInsensitive) == 0 || !installed(face));
         const QString package = QLatin1String(e.package);
-        if (family.compare(QLatin1String(e.family), Qt::CaseInsensitive) != 0 && !missing.contains(package))
+        if (!comes && !missing.contains(package))
             missing << package;
     }
     return missing;

@@ -105,22 +105,22 @@ void EquationEntryTest::theButtonStandsInTheSpacerAndMovesNothing()
 
 void EquationEntryTest::buttonAndKeyOpenTheEntryOverTheTitle()
 {
-    QVERIFY(!w_->equationEntry->isOpen());
+    QVERIFY(!w_->equationEntry()->isOpen());
     QTest::mouseClick(w_->btnEquation, Qt::LeftButton);
-    QVERIFY(w_->equationEntry->isOpen());
-    QCOMPARE(w_->equationEntry->parentWidget(), w_->Panel2);
-    QVERIFY(w_->equationEntry->geometry().contains(w_->txtTitle->geometry().adjusted(0, 0, 0, -1)));
-    QVERIFY(!w_->equationEntry->geometry().intersects(w_->btnExit->geometry()));
-    QVERIFY(w_->equationEntry->edit()->hasFocus());
+    QVERIFY(w_->equationEntry()->isOpen());
+    QCOMPARE(w_->equationEntry()->parentWidget(), w_->Panel2);
+    QVERIFY(w_->equationEntry()->geometry().contains(w_->txtTitle->geometry().adjusted(0, 0, 0, -1)));
+    QVERIFY(!w_->equationEntry()->geometry().intersects(w_->btnExit->geometry()));
+    QVERIFY(w_->equationEntry()->edit()->hasFocus());
     // Large enough to read from the back: the question buttons' captions.
-    QCOMPARE(QFontInfo(w_->equationEntry->edit()->font()).pixelSize(),
+    QCOMPARE(QFontInfo(w_->equationEntry()->edit()->font()).pixelSize(),
              QFontInfo(w_->btnQ12->font()).pixelSize());
-    QTest::keyClick(w_->equationEntry->edit(), Qt::Key_Escape);
-    QVERIFY(!w_->equationEntry->isOpen());
+    QTest::keyClick(w_->equationEntry()->edit(), Qt::Key_Escape);
+    QVERIFY(!w_->equationEntry()->isOpen());
 
     QTest::keyClick(w_, Qt::Key_E);
-    QVERIFY(w_->equationEntry->isOpen());
-    QVERIFY(w_->equationEntry->edit()->hasFocus());
+    QVERIFY(w_->equationEntry()->isOpen());
+    QVERIFY(w_->equationEntry()->edit()->hasFocus());
 }
 
 void EquationEntryTest::enterDrawsAsAButtonDraws()
@@ -128,20 +128,20 @@ void EquationEntryTest::enterDrawsAsAButtonDraws()
     QTest::keyClick(w_, Qt::Key_F2);
     stroke(*w_, {100, 50}, {300, 80});
     QVERIFY(w_->board()->canUndo());
-    const int bagBefore = w_->QList->count();
+    const int bagBefore = w_->QList()->count();
     const int lessonBefore = static_cast<int>(w_->lesson().size());
 
     QTest::keyClick(w_, Qt::Key_E);
-    QTest::keyClicks(w_->equationEntry->edit(), QStringLiteral("3/4x = 12"));
-    QTest::keyClick(w_->equationEntry->edit(), Qt::Key_Return);
+    QTest::keyClicks(w_->equationEntry()->edit(), QStringLiteral("3/4x = 12"));
+    QTest::keyClick(w_->equationEntry()->edit(), Qt::Key_Return);
 
-    QVERIFY(!w_->equationEntry->isOpen());
+    QVERIFY(!w_->equationEntry()->isOpen());
     const questions::Question q06{6, questions::FractionValues{22, 3, 4, 4}};
     QVERIFY(sameOps(w_->board()->sheet(), drawnFrom(q06)));
     QCOMPARE(w_->visibleHeight(), 144);  // Q06's reveal height: the heading and the question
     QCOMPARE(w_->revealSteps(), worksheet::revealSteps(drawnFrom(q06), 144));
     QVERIFY(!w_->board()->canUndo());  // the ink went with the old sheet
-    QCOMPARE(w_->QList->count(), bagBefore);  // RANDOM's bag is not touched
+    QCOMPARE(w_->QList()->count(), bagBefore);  // RANDOM's bag is not touched
     QCOMPARE(static_cast<int>(w_->lesson().size()), lessonBefore + 1);
     QCOMPARE(w_->vvPosition, 22);
 
@@ -161,24 +161,24 @@ void EquationEntryTest::aRefusalLeavesTheBoardAndPointsAtTheValue()
     const int height = w_->visibleHeight();
 
     QTest::mouseClick(w_->btnEquation, Qt::LeftButton);
-    QLineEdit* edit = w_->equationEntry->edit();
+    QLineEdit* edit = w_->equationEntry()->edit();
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("3/4 x = 10"));
     QTest::keyClick(edit, Qt::Key_Return);
 
-    QVERIFY(w_->equationEntry->isOpen());
+    QVERIFY(w_->equationEntry()->isOpen());
     QCOMPARE(edit->text(), QStringLiteral("3/4 x = 10"));
-    QVERIFY(w_->equationEntry->sentence()->isVisible());
-    QVERIFY(w_->equationEntry->sentence()->text().contains(QStringLiteral("不是整數")));
+    QVERIFY(w_->equationEntry()->sentence()->isVisible());
+    QVERIFY(w_->equationEntry()->sentence()->text().contains(QStringLiteral("不是整數")));
     QCOMPARE(edit->selectedText(), QStringLiteral("10"));
     QCOMPARE(*w_->worksheetImage(), before);
     QCOMPARE(w_->visibleHeight(), height);
 
     // Typing again takes the sentence away; a good equation then draws.
     QTest::keyClicks(edit, QStringLiteral("12"));
-    QVERIFY(!w_->equationEntry->sentence()->isVisible());
+    QVERIFY(!w_->equationEntry()->sentence()->isVisible());
     QTest::keyClick(edit, Qt::Key_Return);
-    QVERIFY(!w_->equationEntry->isOpen());
+    QVERIFY(!w_->equationEntry()->isOpen());
     QVERIFY(sameOps(w_->board()->sheet(), drawnFrom({6, questions::FractionValues{22, 3, 4, 4}})));
 }
 
@@ -189,7 +189,7 @@ void EquationEntryTest::escapeRestoresAndNoKeyReachesTheBoard()
     const int height = w_->visibleHeight();
 
     QTest::keyClick(w_, Qt::Key_E);
-    QLineEdit* edit = w_->equationEntry->edit();
+    QLineEdit* edit = w_->equationEntry()->edit();
     for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_End, Qt::Key_Space, Qt::Key_R, Qt::Key_F2,
                               Qt::Key_Delete, Qt::Key_B})
         QTest::keyClick(edit, key);
@@ -197,11 +197,11 @@ void EquationEntryTest::escapeRestoresAndNoKeyReachesTheBoard()
     QCOMPARE(w_->visibleHeight(), height);
     QCOMPARE(*w_->worksheetImage(), before);
     QVERIFY(!w_->isBlanked());
-    QVERIFY(w_->equationEntry->isOpen());
+    QVERIFY(w_->equationEntry()->isOpen());
 
     QTest::keyClick(edit, Qt::Key_Escape);
-    QVERIFY(!w_->equationEntry->isOpen());
-    QVERIFY(!w_->equationEntry->sentence()->isVisible());
+    QVERIFY(!w_->equationEntry()->isOpen());
+    QVERIFY(!w_->equationEntry()->sentence()->isVisible());
     QVERIFY(w_->hasFocus());
     QCOMPARE(*w_->worksheetImage(), before);
     QCOMPARE(w_->visibleHeight(), height);
@@ -213,12 +213,12 @@ void EquationEntryTest::escapeRestoresAndNoKeyReachesTheBoard()
 void EquationEntryTest::aQuestionButtonClosesTheEntry()
 {
     QTest::keyClick(w_, Qt::Key_E);
-    QTest::keyClicks(w_->equationEntry->edit(), QStringLiteral("3/4 x = 10"));
-    QTest::keyClick(w_->equationEntry->edit(), Qt::Key_Return);
-    QVERIFY(w_->equationEntry->sentence()->isVisible());
+    QTest::keyClicks(w_->equationEntry()->edit(), QStringLiteral("3/4 x = 10"));
+    QTest::keyClick(w_->equationEntry()->edit(), Qt::Key_Return);
+    QVERIFY(w_->equationEntry()->sentence()->isVisible());
     QTest::mouseClick(w_->btnQ03, Qt::LeftButton);  // "Q07"
-    QVERIFY(!w_->equationEntry->isOpen());
-    QVERIFY(!w_->equationEntry->sentence()->isVisible());
+    QVERIFY(!w_->equationEntry()->isOpen());
+    QVERIFY(!w_->equationEntry()->sentence()->isVisible());
     QCOMPARE(w_->visibleHeight(), 144);
 }
 
@@ -228,12 +228,12 @@ void EquationEntryTest::theKeysOfAScaledBoardGoToTheEntry()
     QTest::keyClick(w_, Qt::Key_F11);
     QVERIFY(w_->host());
     QTest::keyClick(w_->host(), Qt::Key_E);
-    QVERIFY(w_->equationEntry->isOpen());
+    QVERIFY(w_->equationEntry()->isOpen());
     QTest::keyClicks(w_->host(), QStringLiteral("(x+3)/4=5"));
-    QCOMPARE(w_->equationEntry->edit()->text(), QStringLiteral("(x+3)/4=5"));
+    QCOMPARE(w_->equationEntry()->edit()->text(), QStringLiteral("(x+3)/4=5"));
     QTest::keyClick(w_->host(), Qt::Key_PageDown);
     QTest::keyClick(w_->host(), Qt::Key_Return);
-    QVERIFY(!w_->equationEntry->isOpen());
+    QVERIFY(!w_->equationEntry()->isOpen());
     QVERIFY(sameOps(w_->board()->sheet(), drawnFrom({9, questions::OverDivisorValues{22, 4, 3, 5}})));
     QVERIFY(w_->isFullScreenShown());
 }
@@ -241,7 +241,7 @@ void EquationEntryTest::theKeysOfAScaledBoardGoToTheEntry()
 void EquationEntryTest::anInputMethodsTextIsRead()
 {
     QTest::keyClick(w_, Qt::Key_E);
-    QLineEdit* edit = w_->equationEntry->edit();
+    QLineEdit* edit = w_->equationEntry()->edit();
     edit->clear();
     // A Chinese input method composes, then commits full-width text.
     QInputMethodEvent composing(QStringLiteral("ｘ"), {});
@@ -251,7 +251,7 @@ void EquationEntryTest::anInputMethodsTextIsRead()
     QCoreApplication::sendEvent(edit, &commit);
     QCOMPARE(edit->text(), QStringLiteral("ｘ×３０％＝１．５"));
     QTest::keyClick(edit, Qt::Key_Return);
-    QVERIFY(!w_->equationEntry->isOpen());
+    QVERIFY(!w_->equationEntry()->isOpen());
     QVERIFY(sameOps(w_->board()->sheet(), drawnFrom({1, questions::PercentTimesValues{22, 30, 5}})));
     QCOMPARE(w_->visibleHeight(), 120);
 }
