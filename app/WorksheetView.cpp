@@ -46,6 +46,12 @@ void WorksheetView::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     shownScale_ = tidyScale(scaleSource ? scaleSource() : devicePixelRatio());
+    // A plain white sheet (the board as the program opens) is painted as such: its picture, a
+    // few megabytes to fill, is made when the first question or stroke comes.
+    if (picture_->image().isNull() && board_ && board_->blank()) {
+        painter.fillRect(event->rect() & QRect(0, 0, worksheet::kImageWidth, worksheet::kImageHeight), Qt::white);
+        return;
+    }
     const QImage& image = picture_->at(shownScale_);
     const QRect r = event->rect() & QRect(0, 0, image.width(), image.height());
     const QRectF shown = QRectF(event->rect()) & QRectF(0, 0, image.width() / shownScale_, image.height() / shownScale_);

@@ -62,6 +62,13 @@ void Board::startAfresh()
     open_.clear();
 }
 
+bool Board::blank() const
+{
+    return strokes_.empty() && std::all_of(sheet_.begin(), sheet_.end(), [](const DrawOp& op) {
+               return coversSheet(op) && op.color == kWhite;
+           });
+}
+
 void Board::clear()
 {
     startAfresh();

@@ -92,6 +92,8 @@ public:
     const std::vector<DrawOp>& sheet() const { return sheet_; }
     // The strokes that show, oldest first, those in progress among them.
     const std::vector<Stroke>& strokes() const { return strokes_; }
+    // Whether the worksheet is a plain white sheet: nothing but white wipes and no ink.
+    bool blank() const;
 
     // A fresh white sheet: forgets the question's operations and all ink with its history.
     void clear();

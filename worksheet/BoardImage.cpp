@@ -33,10 +33,9 @@ BoardImage::BoardImage(const Board& board) : board_(&board)
 {
     connections_.push_back(QObject::connect(&board, &Board::painted, [this](const DrawOp& op) { paintOp(op); }));
     connections_.push_back(QObject::connect(&board, &Board::repaintNeeded, [this] {
-        if (!image_.isNull()) {
+        if (!image_.isNull())
             repaint();
-            changed(kWholeSheet);
-        }
+        changed(kWholeSheet);
     }));
     connections_.push_back(QObject::connect(&board, &Board::batchStarted, [this] { openPainter(); }));
     connections_.push_back(QObject::connect(&board, &Board::batchFinished, [this] {
@@ -71,8 +70,12 @@ void BoardImage::openPainter()
 
 void BoardImage::paintOp(const DrawOp& op)
 {
-    if (image_.isNull())
+    if (image_.isNull()) {
+        // Nothing to paint into yet: the view asks for the picture when it shows this change.
+        if (!board_->batching())
+            changed(op.kind == DrawOp::Kind::Line ? segmentRect(op) : kWholeSheet);
         return;
+    }
     if (open_) {
         open_->ops.paint(op);
         return;  // the whole question shows at the batch's end

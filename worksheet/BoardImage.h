@@ -5,7 +5,8 @@
 // changes.
 //
 // The picture is made at the first at() and painted again from the document whenever a
-// different scale is asked for; until then the board's changes cost it nothing. An operation
+// different scale is asked for; until then the board's changes cost it nothing but the
+// rectangles they touch (so that a view can ask for it then). An operation
 // the board paints over what shows is painted into the picture as it comes (with one painter
 // for a whole Batch); a change that needs everything again repaints it from the document. Two
 // pictures of one board at different scales never touch each other.

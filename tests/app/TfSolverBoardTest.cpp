@@ -92,7 +92,7 @@ QImage drawnBy(questions::QuestionRoutine routine, const std::vector<int>& value
     return random.exhausted() ? image : QImage();
 }
 
-QStringList bagOf(const TfSolverBoard& w)
+QStringList bagOf(TfSolverBoard& w)
 {
     QStringList items;
     for (int i = 0; i < w.QList()->count(); ++i)
@@ -126,6 +126,7 @@ private slots:
     void aNearMissLandsOnTheStep();
     void penDrawsInThePaletteColour();
     void penStrokesStayUntilTheNextQuestion();
+    void theOpeningSheetShowsWhiteAndTheFirstStrokeAtOnce();
     void randomFillsTheBagOnItsFirstClick();
     void randomBagItemsReachTheirTypes_data();
     void randomBagItemsReachTheirTypes();
@@ -559,6 +560,23 @@ void TfSolverBoardTest::penStrokesStayUntilTheNextQuestion()
     QCOMPARE(inkIn(image, image.rect()), 0);
     QCOMPARE(w_->visibleHeight(), 50);
     QCOMPARE(w_->fSize, 24);
+}
+
+void TfSolverBoardTest::theOpeningSheetShowsWhiteAndTheFirstStrokeAtOnce()
+{
+    // The opening sheet shows plain white, without a picture made for it.
+    const QImage opening = w_->img->grab().toImage();
+    QCOMPARE(inkIn(opening, opening.rect()), 0);
+    QVERIFY(w_->img->shownImage().isNull());
+    // The first stroke asks for the view to be painted again: the picture is then made, and it
+    // is the board's.
+    w_->imgMouseDown(Qt::LeftButton, {100, 400});
+    w_->imgMouseMove({200, 420});
+    w_->imgMouseUp(Qt::LeftButton, {200, 420});
+    QTRY_VERIFY(!w_->img->shownImage().isNull());
+    QCOMPARE(w_->img->shownImage(), w_->board()->render(1.0));
+    const QImage inked = w_->img->grab().toImage();
+    QVERIFY(inkIn(inked, QRect(100, 395, 101, 30)) > 0);
 }
 
 void TfSolverBoardTest::randomFillsTheBagOnItsFirstClick()

@@ -356,3 +356,56 @@ TEST_F(BoardTest, AViewMadeLateOrOutlivingItsBoardIsSafe)
     gone.reset();
     EXPECT_EQ(late.at(1.5), last);  // stays as it was
 }
+
+TEST(BoardBlank, OnlyWhiteWipesWithoutInkAreBlank)
+{
+    installFontStandIns();
+    FontMetrics metrics;
+    Board board;
+    BoardCanvas canvas(board, metrics);
+    EXPECT_TRUE(board.blank());
+    canvas.setBrushColor(kWhite);
+    canvas.fillRect(0, 0, kImageWidth, kImageHeight);  // the opening sheet
+    EXPECT_TRUE(board.blank());
+    canvas.fillRect(0, 0, kImageWidth, 100);  // white, but not a wipe
+    EXPECT_FALSE(board.blank());
+    canvas.fillRect(0, 0, kImageWidth, kImageHeight);
+    EXPECT_TRUE(board.blank());
+    board.beginStroke(kRed, 2, {10, 10});
+    board.extendStroke({40, 10});
+    board.endStroke();
+    EXPECT_FALSE(board.blank());
+    ASSERT_TRUE(board.undoStroke());
+    EXPECT_TRUE(board.blank());
+    canvas.setBrushColor(TColor{0x00FFFF});
+    canvas.fillRect(0, 0, kImageWidth, kImageHeight);  // a coloured wipe is a picture
+    EXPECT_FALSE(board.blank());
+}
+
+// A view that shows a blank sheet without its picture must still hear of every change, or the
+// first stroke or question would not show until something else repainted it.
+TEST_F(BoardTest, APictureNotYetMadeReportsEveryChange)
+{
+    board.clear();
+    BoardImage view(board);
+    std::vector<QRect> told;
+    view.onChanged = [&told](const QRect& r) { told.push_back(r); };
+    stroke(board, kRed, {{100, 400}, {180, 420}});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains(QRect(100, 400, 81, 21)));
+    EXPECT_TRUE(view.image().isNull());
+    told.clear();
+    {
+        const Board::Batch batch(board);
+        drawSample(canvas);
+    }
+    ASSERT_EQ(told.size(), 1u);  // once, when the question is whole
+    EXPECT_EQ(told[0], QRect(0, 0, kImageWidth, kImageHeight));
+    stroke(board, kBlue, {{300, 200}, {320, 260}});
+    told.clear();
+    ASSERT_TRUE(board.clearInk());
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), QRect(0, 0, kImageWidth, kImageHeight));
+    // Made afterwards, the picture is the document's.
+    EXPECT_EQ(view.at(1.0), board.render(1.0));
+}
