@@ -118,6 +118,8 @@ std::string displayProblem()
 
 int main(int argc, char* argv[])
 {
+    // Read while Qt connects to the display and the window is built.
+    auto fontConfiguration = worksheet::readFontConfigurationAhead();
     const std::string problem = displayProblem();
     if (!problem.empty()) {
         std::fprintf(stderr, "solverboard needs a desktop: %s.\n%s", problem.c_str(), kHowToRun);
@@ -131,6 +133,7 @@ int main(int argc, char* argv[])
     // The desktop entry this program is started from, and its icon for the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVERBOARD_APP_ID));
     QApplication::setWindowIcon(QIcon(app::LogoImage::picture()));
+    fontConfiguration.wait();
     worksheet::installFontStandIns();
     TfSolverBoard fSolverBoard(random);
     // "離開" and the desktop's close end the program, however the board is shown.

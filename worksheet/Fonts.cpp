@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <fontconfig/fontconfig.h>
 
 namespace worksheet {
 
@@ -16,6 +17,13 @@ namespace {
 const char* const kWineTahoma = "/usr/share/wine/fonts/tahoma.ttf";
 
 }  // namespace
+
+std::future<void> readFontConfigurationAhead()
+{
+    // Qt reads the configuration through the same call when it first needs a font: it then
+    // finds it read. Should Qt ask first, fontconfig keeps one of the two and drops the other.
+    return std::async(std::launch::async, [] { FcInit(); });
+}
 
 void installFontStandIns()
 {

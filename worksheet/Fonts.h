@@ -19,9 +19,17 @@
 #include <QFont>
 #include <QHash>
 #include <QPainter>
+#include <future>
 #include <memory>
 
 namespace worksheet {
+
+// Reads the system's font configuration (fontconfig's: its files, and the caches of the
+// installed fonts) on a thread of its own. Reading it is a good part of the program's start-up,
+// and nothing before the first font needs it, so the program starts it first and lets the
+// window be built meanwhile. Wait for the result before the first font is used; the result
+// also waits when it goes.
+std::future<void> readFontConfigurationAhead();
 
 // Safe to call more than once; needs a QGuiApplication.
 void installFontStandIns();
