@@ -4,16 +4,21 @@
 // Starts a program and reports how long it took to map its first window on the X display, and
 // its peak memory then, as a user waiting for the window sees it:
 //   solverboard-startup-watch SETTLE_MS PROGRAM [ARGS...]
-// prints "MS KB CPU_MS": the milliseconds from the start of the process to the first window the
-// X server maps as a child of the root window; the process's peak resident set (VmHWM) in KiB,
-// read SETTLE_MS milliseconds after the mapping (its first paint done); and the milliseconds
-// its threads had spent on a processor when the window was mapped, which other work on the
-// machine does not lengthen as it does the first figure. The program is then ended. The
+// prints "MS KB CPU_MS OWN_KB FONT_KB": the milliseconds from the start of the process to the
+// first window the X server maps as a child of the root window; the process's peak resident set
+// (VmHWM) in KiB, read SETTLE_MS milliseconds after the mapping (its first paint done); the
+// milliseconds its threads had spent on a processor when the window was mapped, which other
+// work on the machine does not lengthen as it does the first figure; and, read with the peak,
+// the memory the process made itself (anonymous and shared, in KiB: the rest of the resident
+// set is files mapped from the disk, shared with every other program that maps them) and the
+// pages of font files it maps (KiB), whose share of the resident set the kernel decides: a
+// glyph read brings in the file's pages around it that are already in the page cache. The program is then ended. The
 // watcher listens to the root window before the program starts, so no mapping is missed, and
 // times with the monotonic clock.
 
 #include <xcb/xcb.h>
 
+#include <cctype>
 #include <cerrno>
 #include <dirent.h>
 #include <chrono>
@@ -29,14 +34,38 @@
 
 namespace {
 
-long peakKb(pid_t pid)
+// A field of /proc/PID/status in KiB ("VmHWM:"), or -1.
+long statusKb(pid_t pid, const std::string& field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(field, 0) == 0)
+            return std::strtol(line.c_str() + field.size(), nullptr, 10);
     return -1;
+}
+
+// The resident KiB of the process's mappings of font files (.ttf, .ttc, .otf).
+long fontFilesKb(pid_t pid)
+{
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    std::string line;
+    bool font = false;
+    long kb = 0;
+    const auto endsWith = [](const std::string& s, const char* end) {
+        const std::string e(end);
+        return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+    };
+    while (std::getline(smaps, line)) {
+        if (line.rfind("Rss:", 0) == 0) {
+            if (font)
+                kb += std::strtol(line.c_str() + 4, nullptr, 10);
+        } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+                   line.find('-') != std::string::npos && line.find(':') > line.find(' ')) {
+            font = endsWith(line, ".ttf") || endsWith(line, ".ttc") || endsWith(line, ".otf");
+        }
+    }
+    return kb;
 }
 
 // Nanoseconds on a processor, summed over the process's threads (the scheduler's own count).
@@ -124,12 +153,14 @@ int main(int argc, char* argv[])
             break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    const long kb = peakKb(pid);
+    const long kb = statusKb(pid, "VmHWM:");
+    const long own = statusKb(pid, "RssAnon:") + statusKb(pid, "RssShmem:");
+    const long fonts = fontFilesKb(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     xcb_disconnect(connection);
     if (!mapped)
         return 1;
-    std::printf("%.1f %ld %.1f\n", ms, kb, cpu);
+    std::printf("%.1f %ld %.1f %ld %ld\n", ms, kb, cpu, own, fonts);
     return 0;
 }

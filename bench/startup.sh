@@ -5,7 +5,9 @@
 # The window's start-up against a bare Qt window of the same size, side by side under one Xvfb:
 # the two are started in turn, RUNS times each, and the medians of the time to a mapped window,
 # of the processor time spent until then (steadier than the first on a busy machine) and of the
-# peak memory (read once the first paint is done) are printed with their ratios.
+# peak memory (read once the first paint is done) are printed with their ratios; then the font
+# files' pages within the peak, and the memory each program made itself (anonymous and shared,
+# read with the peak: the rest is files mapped from the disk, shared with other programs).
 # Usage: bench/startup.sh BENCH_BUILD_DIR [RUNS]   (a build with -DSOLVERBOARD_BUILD_BENCH=ON)
 set -eu
 . "$(dirname "$0")/../tests/support/window_harness.sh"
@@ -37,7 +39,13 @@ bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
 window_kb=$(cut -d' ' -f2 "$work/window" | median)
 bare_cpu=$(cut -d' ' -f3 "$work/bare" | median)
 window_cpu=$(cut -d' ' -f3 "$work/window" | median)
+bare_own=$(cut -d' ' -f4 "$work/bare" | median)
+window_own=$(cut -d' ' -f4 "$work/window" | median)
+bare_fonts=$(cut -d' ' -f5 "$work/bare" | median)
+window_fonts=$(cut -d' ' -f5 "$work/window" | median)
 echo "medians of $runs starts each, alternated, under Xvfb:"
 awk -v b="$bare_ms" -v w="$window_ms" 'BEGIN { printf "  time to a mapped window: bare Qt window %.1f ms, solverboard %.1f ms (%.2fx)\n", b, w, w / b }'
 awk -v b="$bare_cpu" -v w="$window_cpu" 'BEGIN { printf "  processor time to it:    bare Qt window %.1f ms, solverboard %.1f ms (%.2fx)\n", b, w, w / b }'
 awk -v b="$bare_kb" -v w="$window_kb" 'BEGIN { printf "  peak memory:             bare Qt window %.1f MiB, solverboard %.1f MiB (%.2fx)\n", b / 1024, w / 1024, w / b }'
+awk -v b="$bare_kb" -v w="$window_kb" -v bf="$bare_fonts" -v wf="$window_fonts" 'BEGIN { printf "    of which font files:   bare Qt window %.1f MiB, solverboard %.1f MiB; without them %.2fx\n", bf / 1024, wf / 1024, (w - wf) / (b - bf) }'
+awk -v b="$bare_own" -v w="$window_own" 'BEGIN { printf "  memory of its own:       bare Qt window %.1f MiB, solverboard %.1f MiB (%.2fx)\n", b / 1024, w / 1024, w / b }'
