@@ -24,6 +24,18 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 xvfb_start 1280x1024 171 199 || { echo "Xvfb did not start" >&2; exit 1; }
+# A desktop session has a D-Bus session bus, and so do these starts (when dbus-daemon is there).
+# Without one, a program's first accessibility call has the D-Bus library try to start a bus, a
+# few milliseconds no desktop spends, which a window with text spends before it maps and a bare
+# window after. SESSION_BUS=no leaves it out.
+if [[ ${SESSION_BUS:-yes} != no ]] && command -v dbus-daemon >/dev/null; then
+  bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 --address="unix:path=$work/bus") ||
+    { echo "dbus-daemon did not start" >&2; exit 1; }
+  export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+  pids+=("$(sed -n 2p <<<"$bus")")
+else
+  unset DBUS_SESSION_BUS_ADDRESS
+fi
 # One start of each first, not counted: the fonts' and libraries' files are then in the page cache.
 "$watch" 300 "$bare" >/dev/null 2>>"$work/log"
 "$watch" 300 "$window" >/dev/null 2>>"$work/log"
@@ -43,7 +55,7 @@ bare_own=$(cut -d' ' -f4 "$work/bare" | median)
 window_own=$(cut -d' ' -f4 "$work/window" | median)
 bare_fonts=$(cut -d' ' -f5 "$work/bare" | median)
 window_fonts=$(cut -d' ' -f5 "$work/window" | median)
-echo "medians of $runs starts each, alternated, under Xvfb:"
+echo "medians of $runs starts each, alternated, under Xvfb${DBUS_SESSION_BUS_ADDRESS:+ with a session bus}:"
 awk -v b="$bare_ms" -v w="$window_ms" 'BEGIN { printf "  time to a mapped window: bare Qt window %.1f ms, solverboard %.1f ms (%.2fx)\n", b, w, w / b }'
 awk -v b="$bare_cpu" -v w="$window_cpu" 'BEGIN { printf "  processor time to it:    bare Qt window %.1f ms, solverboard %.1f ms (%.2fx)\n", b, w, w / b }'
 awk -v b="$bare_kb" -v w="$window_kb" 'BEGIN { printf "  peak memory:             bare Qt window %.1f MiB, solverboard %.1f MiB (%.2fx)\n", b / 1024, w / 1024, w / b }'

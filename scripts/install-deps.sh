@@ -8,7 +8,8 @@
 #   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick,
 #                                    poppler-utils, the Debian package tools, the
 #                                    desktop file validators, Xorg's dummy driver with
-#                                    xrandr for a desktop of two screens, clang's libFuzzer,
+#                                    xrandr for a desktop of two screens, a D-Bus session
+#                                    bus for the start-up bench, clang's libFuzzer,
 #                                    and Chromium with its driver for the lesson page's
 #                                    browser tests, Firefox as a second engine)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
@@ -32,6 +33,8 @@ case "${1:-}" in
     packages+=(xvfb xauth xdotool imagemagick poppler-utils "${package_tools[@]}")
     packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin)
     packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
+    # The start-up bench gives the programs it times a session bus, as a desktop has.
+    packages+=(dbus-daemon)
     # The equation reader's fuzzer: clang with its libFuzzer runtime.
     packages+=(clang libclang-rt-dev)
     # The lesson page is driven in a real browser by /usr/bin/python3.

@@ -22,7 +22,12 @@ std::future<void> readFontConfigurationAhead()
 {
     // Qt reads the configuration through the same call when it first needs a font: it then
     // finds it read. Should Qt ask first, fontconfig keeps one of the two and drops the other.
-    return std::async(std::launch::async, [] { FcInit(); });
+    // Wine's Tahoma, outside fontconfig's folders, joins the configuration's fonts here too
+    // (Qt lists them all when it first needs a font), as reading a font file takes a while.
+    return std::async(std::launch::async, [] {
+        if (FcInit() && QFile::exists(QString::fromLatin1(kWineTahoma)))
+            FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(kWineTahoma));
+    });
 }
 
 void installFontStandIns()
@@ -38,9 +43,11 @@ void installFontStandIns()
     const QStringList kai = {QStringLiteral("AR PL UKai TW")};
     QFont::insertSubstitutions(QStringLiteral("標楷體"), kai);
     QFont::insertSubstitutions(QStringLiteral("DFKai-SB"), kai);
-    // Wine ships Tahoma outside fontconfig's folders.
-    if (QFile::exists(QString::fromLatin1(kWineTahoma)))
-        QFontDatabase::addApplicationFont(QString::fromLatin1(kWineTahoma));
+    // Wine ships Tahoma outside fontconfig's folders: added here unless it came with the
+    // configuration read ahead.
+    const QString tahoma = QString::fromLatin1(kWineTahoma);
+    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")) && QFile::exists(tahoma))
+        QFontDatabase::addApplicationFont(tahoma);
 }
 
 QStringList missingFontPackages()
