@@ -118,13 +118,13 @@ std::string displayProblem()
 
 int main(int argc, char* argv[])
 {
-    // Read while Qt connects to the display and the window is built.
-    auto fontConfiguration = worksheet::readFontConfigurationAhead();
     const std::string problem = displayProblem();
     if (!problem.empty()) {
         std::fprintf(stderr, "solverboard needs a desktop: %s.\n%s", problem.c_str(), kHowToRun);
         return 1;
     }
+    // Read while Qt connects to the display and the window is built.
+    auto fontConfiguration = worksheet::readFontConfigurationAhead();
 
     // The one generator of the program, seeded before the window exists.
     auto random = worksheet::SeededRandom::fromClock();
