@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmapCache>
+#include <future>
 
 namespace app {
 
@@ -15,17 +16,42 @@ LogoImage::LogoImage(QWidget* parent) : QLabel(parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-QPixmap LogoImage::picture()
+namespace {
+
+const QString kLogoKey = QStringLiteral("solverboard-logo");
+
+QImage decodeLogo()
 {
     // Read as the PNG it is: a reader left to guess would first load every image plug-in
     // installed to ask each whether it reads PNG, which costs more than the decoding.
-    const QString key = QStringLiteral("solverboard-logo");
+    QImageReader reader(QStringLiteral(":/logo.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// The decoding started by decodeAhead(), until picture() takes it up.
+std::future<QImage>& decoding()
+{
+    static std::future<QImage> pending;
+    return pending;
+}
+
+}  // namespace
+
+void LogoImage::decodeAhead()
+{
+    QPixmap cached;
+    if (!decoding().valid() && !QPixmapCache::find(kLogoKey, &cached))
+        decoding() = std::async(std::launch::async, decodeLogo);
+}
+
+QPixmap LogoImage::picture()
+{
     QPixmap logo;
-    if (!QPixmapCache::find(key, &logo)) {
-        QImageReader reader(QStringLiteral(":/logo.png"), "png");
-        reader.setAutoDetectImageFormat(false);
-        logo = QPixmap::fromImage(reader.read());
-        QPixmapCache::insert(key, logo);
+    if (!QPixmapCache::find(kLogoKey, &logo)) {
+        // A QPixmap is made on the program's main thread only; the image can come from anywhere.
+        logo = QPixmap::fromImage(decoding().valid() ? decoding().get() : decodeLogo());
+        QPixmapCache::insert(kLogoKey, logo);
     }
     return logo;
 }

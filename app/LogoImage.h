@@ -16,6 +16,9 @@ public:
     // The program's logo, decoded at its first use and shared from then on (the window's icon
     // and the question column's picture are the same pixels).
     static QPixmap picture();
+    // Starts decoding the logo on a thread of its own, for picture() to take up when it is
+    // first asked for (needs a QGuiApplication).
+    static void decodeAhead();
 
 signals:
     void clicked();

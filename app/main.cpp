@@ -130,12 +130,15 @@ int main(int argc, char* argv[])
     auto random = worksheet::SeededRandom::fromClock();
 
     QApplication app(argc, argv);
-    // The desktop entry this program is started from, and its icon for the task bar.
+    // Decoded while the fonts are set up and the window built.
+    app::LogoImage::decodeAhead();
+    // The desktop entry this program is started from.
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVERBOARD_APP_ID));
-    QApplication::setWindowIcon(QIcon(app::LogoImage::picture()));
     fontConfiguration.wait();
     worksheet::installFontStandIns();
     TfSolverBoard fSolverBoard(random);
+    // Its icon for the task bar, the logo in the question column.
+    QApplication::setWindowIcon(QIcon(app::LogoImage::picture()));
     // "離開" and the desktop's close end the program, however the board is shown.
     QObject::connect(&fSolverBoard, &TfSolverBoard::closed, &app, &QCoreApplication::quit);
     // Without the worksheet's fonts the program still works, but its rows may overlap: say so
