@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
     fontConfiguration.wait();
     worksheet::installFontStandIns();
     TfSolverBoard fSolverBoard(random);
-    // Its icon for the task bar, the logo in the question column.
+    // Its icon for the task bar: the logo the question column shows.
     QApplication::setWindowIcon(QIcon(app::LogoImage::picture()));
     // "離開" and the desktop's close end the program, however the board is shown.
     QObject::connect(&fSolverBoard, &TfSolverBoard::closed, &app, &QCoreApplication::quit);
