@@ -576,6 +576,20 @@ struct Shape {
 
 Spot spotOf(const Factor& f) { return {f.pos, f.len}; }
 
+// Whether `value`, the `what` of the question, is within -limit..limit, which the board has room
+// for; a refusal says the range otherwise.
+bool sideInRange(long long value, Spot at, const QString& what, Checker& check, long long limit = kMaxFractionSide)
+{
+    if (value < -limit || value > limit)
+        return check.fail(QStringLiteral("%1 %2 太大了，黑板上寫不下；這個題型的%1要在 %3 到 %4 之間。")
+                              .arg(what)
+                              .arg(value)
+                              .arg(-limit)
+                              .arg(limit),
+                          at);
+    return true;
+}
+
 // Q01 to Q05.
 bool decimalType(const Shape& s, const Factor& coefficient, Checker& check, Question& q)
 {
@@ -623,12 +637,8 @@ bool decimalType(const Shape& s, const Factor& coefficient, Checker& check, Ques
                           s.rightAt);
     }
     const long long a = t / p;
-    if (a < -kMaxDecimalAnswer || a > kMaxDecimalAnswer)
-        return check.fail(QStringLiteral("答案 %1 太大了，黑板上寫不下；這個題型的答案要在 %2 到 %3 之間。")
-                              .arg(a)
-                              .arg(-kMaxDecimalAnswer)
-                              .arg(kMaxDecimalAnswer),
-                          s.rightAt);
+    if (!sideInRange(a, s.rightAt, QStringLiteral("答案"), check, kMaxDecimalAnswer))
+        return false;
     if (!s.constant) {
         q.type = 1;
         q.values = PercentTimesValues{s.letter, static_cast<int>(p), static_cast<int>(a)};
@@ -660,18 +670,6 @@ bool fractionCoefficient(const Term& term, Checker& check, long long& b, long lo
     if (g != 1)
         return check.fail(QStringLiteral("分數 %1/%2 還可以約分，請寫成最簡分數 %3/%4。").arg(b).arg(m).arg(b / g).arg(m / g),
                           both);
-    return true;
-}
-
-bool sideInRange(long long value, Spot at, const QString& what, Checker& check)
-{
-    if (value < -kMaxFractionSide || value > kMaxFractionSide)
-        return check.fail(QStringLiteral("%1 %2 太大了，黑板上寫不下；這個題型的%1要在 %3 到 %4 之間。")
-                              .arg(what)
-                              .arg(value)
-                              .arg(-kMaxFractionSide)
-                              .arg(kMaxFractionSide),
-                          at);
     return true;
 }
 
