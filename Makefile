@@ -16,10 +16,13 @@ FUZZ_RUNS ?= 200000
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Extra cmake settings for the build folder, e.g. CMAKE_ARGS=-DSOLVERBOARD_BUILD_TESTS=OFF.
 CMAKE_ARGS ?=
-# Every date the build writes into what it makes (the logo's resource, the package's files) is
-# this one: the date of the changelog's latest entry, unless the caller gives another.
+# Every date written into the package's files is this one: the date of the changelog's latest
+# entry, unless the caller gives another. It reaches only the step that makes the package (the
+# resources take the same date from CMake), never apt-get, the program, the benchmarks or the
+# tests: fontconfig, for one, stamps the font caches it writes with it, and caches stamped with
+# a date that is not their folder's are read as stale by every later program.
 SOURCE_DATE_EPOCH ?= $(shell date -d "$$(sed -n 's/^ -- .*  \(.*\)$$/\1/p' packaging/changelog.in | head -n 1)" +%s)
-export SOURCE_DATE_EPOCH
+unexport SOURCE_DATE_EPOCH
 
 .PHONY: run test test-sanitize bench package release-check build clean
 
@@ -55,7 +58,7 @@ test-sanitize:
 package:
 	@scripts/install-deps.sh --package
 	@$(MAKE) --no-print-directory build
-	cmake --build $(BUILD_DIR) --target package
+	SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cmake --build $(BUILD_DIR) --target package
 
 release-check:
 	@scripts/install-deps.sh --release

@@ -70,7 +70,7 @@ bool waylandSocketExists()
 }
 
 const char* const kHowToRun =
-    "Run it on a desktop, or under a virtual one: xvfb-run -s '-screen 0 1280x1024x24' solverboard\n"
+    "Run it on a desktop, or under a virtual one (xvfb-run is in Debian's xvfb package): xvfb-run -s '-screen 0 1280x1024x24' solverboard\n"
     "To draw questions without a display, use solverboard-render.\n";
 
 // The reason the display Qt is about to use cannot be used, or empty when it can (or when the
