@@ -35,6 +35,12 @@ run --equation 'x + y = 3' --format png -o one.png; refused "two letters" "兩�
 printf '3/4 x = 12\n# fine so far\n2/3 x - 5 = 8\n' >bad.txt
 run --equations bad.txt -o many.json; refused "a refused line" "bad.txt:3: 答案" many.json
 run --equations bad.txt --handout -o bad.pdf; refused "a refused line in a handout" "bad.txt:3:" bad.pdf
+# Every bad line is named, one line each, and nothing is written.
+printf 'x + y = 3\n3/4 x = 12\n\nx = y\n' >two-bad.txt
+run --equations two-bad.txt -o many.json
+[[ $code -eq 2 && ! -e many.json && ! -s out ]] || fail "two bad lines: exit $code, or something was written"
+[[ $(sed 's/: [^:]*$//' err | tr '\n' '|') == 'solverboard-render: two-bad.txt:1|solverboard-render: two-bad.txt:4|' ]] \
+  || fail "two bad lines are not named one line each: $(cat err)"
 printf '3/4 x = 12\n\xff\xfe = 3\n' >latin.txt
 run --equations latin.txt -o many.json; refused "invalid UTF-8" "latin.txt:2: not valid UTF-8" many.json
 printf '# nothing\n\n' >empty.txt

@@ -20,35 +20,44 @@ EquationList readEquationLines(const QByteArray& bytes, const QString& name)
             line.remove(0, 3);
         if (line.endsWith('\r'))
             line.chop(1);
-        const QString where = QStringLiteral("%1:%2: ").arg(name).arg(i + 1);
+        const int number = static_cast<int>(i + 1);
+        const QString where = QStringLiteral("%1:%2: ").arg(name).arg(number);
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decoder.decode(line);
         if (decoder.hasError()) {
-            out.error = where + QStringLiteral("not valid UTF-8; save the file as UTF-8");
-            out.questions.clear();
-            return out;
+            out.refused.push_back({number, where + QStringLiteral("not valid UTF-8; save the file as UTF-8")});
+            continue;
         }
         const QString trimmed = text.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
             continue;
         const questions::EquationReading r = questions::readEquation(text);
         if (!r.question) {
-            out.error = where + r.refusal;
-            out.questions.clear();
-            return out;
+            out.refused.push_back({number, where + r.refusal});
+            continue;
         }
         if (static_cast<int>(out.questions.size()) == kMaxEquations) {
             out.error = where + QStringLiteral("more than %1 equations; accepted: up to %1 a file").arg(kMaxEquations);
-            out.questions.clear();
-            return out;
+            break;
         }
         out.questions.push_back(*r.question);
+        out.lines.push_back(number);
     }
-    if (out.questions.empty())
+    if (out.questions.empty() && out.refused.empty() && out.error.isEmpty())
         out.error = QStringLiteral("%1: no equations; accepted: one equation a line (blank lines and lines "
                                    "starting with # are skipped)")
                         .arg(name);
     return out;
+}
+
+QString EquationList::problems() const
+{
+    QStringList all;
+    for (const RefusedLine& r : refused)
+        all.append(r.reason);
+    if (!error.isEmpty())
+        all.append(error);
+    return all.join(QLatin1Char('\n'));
 }
 
 EquationList readEquationFile(const QString& path)

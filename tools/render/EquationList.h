@@ -12,13 +12,26 @@
 
 namespace render {
 
+// A line the reader left out, with the reason: "FILE:LINE: why".
+struct RefusedLine {
+    int line = 0;  // 1-based
+    QString reason;
+};
+
 struct EquationList {
-    std::vector<questions::Question> questions;
-    QString error;  // one line: "FILE:LINE: why" (or the reason the file could not be read)
+    std::vector<questions::Question> questions;  // the good lines, in the file's order
+    std::vector<int> lines;                      // the line of each question, 1-based
+    std::vector<RefusedLine> refused;            // every bad line, in the file's order
+    QString error;  // the file as a whole: unreadable, too large, too many or no equations
+    // Nothing wrong at all: the strict readers (the renderer) take a file only then.
+    bool whole() const { return error.isEmpty() && refused.empty(); }
+    // What is wrong, one line each: every refused line, then the file's own error.
+    QString problems() const;
 };
 
 // One equation a line, UTF-8; blank lines and lines starting with "#" are skipped. `name` is
-// the file's name as the refusals print it.
+// the file's name as the refusals print it. Every line is read: a bad line is named in
+// `refused` and the good ones are kept.
 EquationList readEquationLines(const QByteArray& bytes, const QString& name);
 EquationList readEquationFile(const QString& path);
 

@@ -176,8 +176,13 @@ int main(int argc, char* argv[])
     if (o.typed()) {
         const render::EquationList list =
             o.equationsFile.isNull() ? render::readOneEquation(o.equation) : render::readEquationFile(o.equationsFile);
-        if (!list.error.isEmpty())
-            return fail(list.error);
+        // Every bad line is named, one line each, so that the whole file can be put right at once.
+        if (!list.whole()) {
+            const QStringList problems = list.problems().split(QLatin1Char('\n'));
+            for (const QString& problem : problems)
+                fail(problem);
+            return 2;
+        }
         typed = list.questions;
         if (o.handout)
             return writeTypedHandoutFile(o, typed, metrics);
