@@ -289,6 +289,19 @@ class LessonPage(unittest.TestCase):
         self.chord(Keys.CONTROL, 'z')
         self.assertEqual(self.b.strokes(), 0)
 
+    def test_a_reader_may_zoom_the_page_while_the_worksheet_keeps_the_pen(self):
+        # Headless Chromium synthesises no pinch, so the test reads what the browser made of the
+        # page: a viewport that may be zoomed, two-finger zoom on the page, the pen's touch-action
+        # on the worksheet (a finger there draws, as the pen test shows).
+        self.b.viewport(1, mobile=True)
+        self.b.open(self.page)
+        meta = self.b.attribute('meta[name="viewport"]', 'content').replace(' ', '')
+        self.assertNotIn('user-scalable=no', meta)
+        self.assertNotIn('maximum-scale=1', meta)
+        style = "return getComputedStyle(document.querySelector(arguments[0])).touchAction"
+        self.assertEqual(self.b.js(style, 'body'), 'pinch-zoom')
+        self.assertEqual(self.b.js(style, '#sheet'), 'none')
+
     def touch(self, points):
         """A finger drawn through worksheet points, by DevTools' touch emulation."""
         self.b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
