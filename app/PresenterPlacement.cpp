@@ -6,7 +6,8 @@
 
 namespace app {
 
-PresenterPlacement placePresenter(const std::vector<ScreenArea>& screens, const QString& windowScreen)
+PresenterPlacement placePresenter(const std::vector<ScreenArea>& screens, const QString& primaryScreen,
+                                  bool swapped)
 {
     if (screens.size() < 2)
         return {};
@@ -18,12 +19,16 @@ PresenterPlacement placePresenter(const std::vector<ScreenArea>& screens, const 
         const QPoint q = b->geometry.topLeft();
         return p.x() != q.x() ? p.x() < q.x() : p.y() < q.y();
     });
-    const auto byName = [&](const ScreenArea* s) { return s->name == windowScreen; };
-    const auto here = std::find_if(order.begin(), order.end(), byName);
-    const ScreenArea& teacher = here != order.end() ? **here : screens.front();
-    const auto at = std::find(order.begin(), order.end(), &teacher);
-    const ScreenArea& board = *order[static_cast<std::size_t>(at - order.begin() + 1) % order.size()];
-    return {board.name, board.geometry, teacher.name, teacher.available};
+    const auto area = [](const ScreenArea* s) { return qint64(s->geometry.width()) * s->geometry.height(); };
+    auto teacher = std::find_if(order.begin(), order.end(), [&](const ScreenArea* s) { return s->name == primaryScreen; });
+    if (primaryScreen.isEmpty() || teacher == order.end())
+        teacher = std::min_element(order.begin(), order.end(),
+                                   [&](const ScreenArea* a, const ScreenArea* b) { return area(a) < area(b); });
+    const ScreenArea* teacherArea = *teacher;
+    const ScreenArea* boardArea = order[static_cast<std::size_t>(teacher - order.begin() + 1) % order.size()];
+    if (swapped)
+        std::swap(teacherArea, boardArea);
+    return {boardArea->name, boardArea->geometry, teacherArea->name, teacherArea->available};
 }
 
 QString boardScreenAfterRemoval(const PresenterPlacement& current, const std::vector<QString>& remaining,

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Which screen gets which view in presenter mode: the class's board fills a screen other than
-// the one the window is on, and the teacher's view opens on the window's screen. All
-// rectangles are the platform's logical pixels on the desktop.
+// Which screen gets which view in presenter mode: the teacher's view opens on the desktop's
+// primary screen (the laptop's own panel) and the class's board fills another, wherever the
+// window stood, so that the worked answer never reaches the projector by chance. All rectangles
+// are the platform's logical pixels on the desktop.
 //
 // Screens are named as the platform names them ("HDMI-1", "eDP-1"); a name stays the same
 // while a screen is plugged in, which is what lets presenter mode tell which of its screens
@@ -29,11 +30,14 @@ struct PresenterPlacement {
     bool possible() const { return !boardScreen.isEmpty(); }
 };
 
-// With two or more screens, the board goes to the next screen to the right of the window's
-// (left to right by their left edges, then top to bottom), coming round to the leftmost from
-// the rightmost: where a desktop extends itself onto a projector. A window on no listed screen
-// counts as on the first one.
-PresenterPlacement placePresenter(const std::vector<ScreenArea>& screens, const QString& windowScreen);
+// With two or more screens, the teacher's view goes to the primary screen; on a desktop with
+// none (or one not listed), to the smallest screen, the leftmost of equals: a laptop's panel is
+// seldom larger than a projector. The board goes to the next screen to the right of the
+// teacher's (left to right by their left edges, then top to bottom), coming round to the
+// leftmost from the rightmost. `swapped` exchanges the two, for a desktop whose primary screen
+// is the projector.
+PresenterPlacement placePresenter(const std::vector<ScreenArea>& screens, const QString& primaryScreen,
+                                  bool swapped = false);
 
 // Where the board goes when the screen `removed` is unplugged during presenter mode: empty
 // while both views' screens remain (presenter mode goes on); otherwise presenter mode ends and

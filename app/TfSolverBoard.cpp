@@ -6,6 +6,7 @@
 #include "app/BoardFit.h"
 #include "app/BoardHost.h"
 #include "app/BoardPicture.h"
+#include "app/DesktopPrimary.h"
 #include "app/Geometry.h"
 #include "app/KeyLegend.h"
 #include "app/LogoLink.h"
@@ -507,8 +508,7 @@ bool TfSolverBoard::setPresenter(bool on)
     std::vector<ScreenArea> screens;
     for (const QScreen* s : QGuiApplication::screens())
         screens.push_back({s->name(), s->geometry(), s->availableGeometry()});
-    const QScreen* here = host_ ? host_->screen() : screen();
-    const PresenterPlacement place = placePresenter(screens, here ? here->name() : QString());
+    const PresenterPlacement place = placePresenter(screens, desktopPrimaryScreen());
     QScreen* boardScreen = screenNamed(place.boardScreen);
     QScreen* teacherScreen = screenNamed(place.teacherScreen);
     if (!place.possible() || !boardScreen || !teacherScreen) {

@@ -26,29 +26,36 @@ const ScreenArea kAbove = screen("DP-2", 0, -1080, 1920, 1080);  // stacked over
 struct Case {
     const char* what;
     std::vector<ScreenArea> screens;  // in the platform's order
-    const char* window;               // the screen the window is on
+    const char* primary;              // the desktop's primary screen; "" for none
+    bool swapped;
     const char* board;                // "" when presenter mode is not possible
     const char* teacher;
 };
 
 }  // namespace
 
-TEST(PresenterPlacementTest, TheBoardFillsTheNextScreenAndTheTeacherKeepsTheWindowsOwn)
+TEST(PresenterPlacementTest, TheTeacherGetsThePrimaryScreenAndTheBoardTheNext)
 {
     const Case cases[] = {
-        {"one screen", {kLaptop}, "eDP-1", "", ""},
-        {"no screen", {}, "", "", ""},
-        {"laptop and projector", {kLaptop, kProjector}, "eDP-1", "HDMI-1", "eDP-1"},
-        {"the window on the projector", {kLaptop, kProjector}, "HDMI-1", "eDP-1", "HDMI-1"},
-        {"listed right to left", {kProjector, kLaptop}, "eDP-1", "HDMI-1", "eDP-1"},
-        {"a screen stacked above", {kLaptop, kAbove}, "eDP-1", "DP-2", "eDP-1"},
-        {"three, window in the middle", {kLaptop, kProjector, kLeftTv}, "eDP-1", "HDMI-1", "eDP-1"},
-        {"three, window on the right comes round", {kLaptop, kProjector, kLeftTv}, "HDMI-1", "DP-1", "HDMI-1"},
-        {"three, window on the left", {kLaptop, kProjector, kLeftTv}, "DP-1", "eDP-1", "DP-1"},
-        {"window on no listed screen", {kProjector, kLaptop}, "gone", "eDP-1", "HDMI-1"},
+        {"one screen", {kLaptop}, "eDP-1", false, "", ""},
+        {"no screen", {}, "", false, "", ""},
+        {"laptop and projector", {kLaptop, kProjector}, "eDP-1", false, "HDMI-1", "eDP-1"},
+        {"listed right to left", {kProjector, kLaptop}, "eDP-1", false, "HDMI-1", "eDP-1"},
+        {"the projector primary", {kLaptop, kProjector}, "HDMI-1", false, "eDP-1", "HDMI-1"},
+        {"swapped", {kLaptop, kProjector}, "eDP-1", true, "eDP-1", "HDMI-1"},
+        {"swapped back from a projector primary", {kLaptop, kProjector}, "HDMI-1", true, "HDMI-1", "eDP-1"},
+        {"a screen stacked above", {kLaptop, kAbove}, "eDP-1", false, "DP-2", "eDP-1"},
+        {"three, primary in the middle", {kLaptop, kProjector, kLeftTv}, "eDP-1", false, "HDMI-1", "eDP-1"},
+        {"three, primary on the right comes round", {kLaptop, kProjector, kLeftTv}, "HDMI-1", false, "DP-1", "HDMI-1"},
+        // Without a primary screen the smaller one is the teacher's, wherever it is listed.
+        {"no primary: the smaller", {kProjector, kLaptop}, "", false, "HDMI-1", "eDP-1"},
+        {"a primary not listed: the smaller", {kLaptop, kProjector}, "gone", false, "HDMI-1", "eDP-1"},
+        {"no primary, three: the smallest", {kLaptop, kProjector, kLeftTv}, "", false, "eDP-1", "DP-1"},
+        {"no primary, equal sizes: the leftmost", {kLaptop, screen("HDMI-2", 1280, 0, 1280, 1024)}, "", false,
+         "HDMI-2", "eDP-1"},
     };
     for (const Case& c : cases) {
-        const PresenterPlacement p = app::placePresenter(c.screens, QString::fromLatin1(c.window));
+        const PresenterPlacement p = app::placePresenter(c.screens, QString::fromLatin1(c.primary), c.swapped);
         EXPECT_EQ(p.boardScreen, QString::fromLatin1(c.board)) << c.what;
         EXPECT_EQ(p.possible(), *c.board != '\0') << c.what;
         if (!p.possible())

@@ -151,6 +151,44 @@ convert "$work/one.png" -crop 1022x720+129+85 +repage "$work/one-rest.png"
 # ends the program with 0, as it does in every mode.
 xrandr --output DUMMY1 --mode projector --pos 1280x0
 sleep 1.5
+
+# Wherever the window stands, P gives the teacher's view to the laptop (the desktop's primary
+# screen) and the board to the projector: the answer never reaches the class by chance.
+teacher_on_laptop() {
+  local what=$1 w
+  [[ -n $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || { fail "$what: P did not start presenter mode"; return; }
+  w=$(xdotool search --onlyvisible --name '教師畫面' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  [[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1280,1024" ]] || fail "$what: the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT, not on the laptop"
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  [[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "$what: the board is at $X,$Y ${WIDTH}x$HEIGHT, not full on the projector"
+  xdotool mousemove 600 20
+  key p
+}
+xdotool windowmove "$main" 1500 100
+sleep 0.6
+xdotool mousemove 1700 400
+key p
+teacher_on_laptop "the window on the projector"
+# A desktop that names no primary screen: the teacher's view goes to the smaller one.
+xrandr --noprimary
+xdotool windowmove "$main" 1500 100
+sleep 0.6
+xdotool mousemove 1700 400
+key p
+teacher_on_laptop "no primary screen"
+# The laptop's output off at first, then on again as the primary.
+unplug DUMMY0
+sleep 1.5
+xrandr --fb 3200x1080 --output DUMMY0 --mode laptop --pos 0x0 --primary --output DUMMY1 --mode projector --pos 1280x0
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 500)) $((Y + 300))
+key p
+teacher_on_laptop "the laptop's output turned on again"
+xdotool windowmove "$main" 128 42
+sleep 0.6
+
 xdotool mousemove 600 600
 key p
 [[ -n $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "P did not start presenter mode on the plugged-in projector"
