@@ -4,6 +4,7 @@
 
 #include "app/BoardFit.h"
 #include "app/Geometry.h"
+#include "app/ProgramName.h"
 #include "app/RevealBar.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Fonts.h"
@@ -41,7 +42,7 @@ TeacherView::TeacherView(worksheet::Board& board, QWidget* parent)
     : QWidget(parent, Qt::Window), board_(board), picture_(board), pen_(board)
 {
     setObjectName(QStringLiteral("teacherView"));
-    setWindowTitle(QStringLiteral("fSolverBoard 教師畫面"));
+    setWindowTitle(programName() + QStringLiteral(" 教師畫面"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // For the cursor over the edge of what the class sees.

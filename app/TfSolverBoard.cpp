@@ -7,6 +7,7 @@
 #include "app/BoardHost.h"
 #include "app/BoardPicture.h"
 #include "app/DesktopPrimary.h"
+#include "app/ProgramName.h"
 #include "app/Geometry.h"
 #include "app/KeyLegend.h"
 #include "app/LogoLink.h"
@@ -98,7 +99,8 @@ TfSolverBoard::~TfSolverBoard()
 void TfSolverBoard::buildLayout()
 {
     setObjectName(QStringLiteral("fSolverBoard"));
-    setWindowTitle(QStringLiteral("fSolverBoard"));
+    // The task bar shows the program by the name its menu entry gives it.
+    setWindowTitle(programName());
     setFixedSize(kWindowSize);
     setFont(fontWithEm(QStringLiteral("Tahoma"), kDefaultFontEm));
     QPalette windowPalette = palette();

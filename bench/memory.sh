@@ -25,7 +25,7 @@ xvfb_start 1280x1024 171 199 || { echo "Xvfb did not start" >&2; exit 1; }
 "$window" >/dev/null 2>&1 &
 pid=$!
 pids+=("$pid")
-id=$(timeout 60 xdotool search --sync --name '^fSolverBoard$' | head -n 1)
+id=$(timeout 60 xdotool search --sync --name '^Solverboard$' | head -n 1)
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$id")"
 hwm() { awk '/VmHWM/ { printf "%.1f MiB", $2 / 1024 }' "/proc/$pid/status"; }

@@ -5,6 +5,7 @@
 // pen and palette, the question buttons, "離開" and the logo.
 
 #include "app/BoardHost.h"
+#include "app/ProgramName.h"
 #include "app/TfSolverBoard.h"
 #include "questions/ConstantTerm.h"
 #include "questions/FractionBracket.h"
@@ -229,7 +230,7 @@ void TfSolverBoardTest::coloursFontsAndCaptions()
 {
     QCOMPARE(w_->size(), QSize(1024, 768));
     QVERIFY(w_->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(w_->windowTitle(), QStringLiteral("fSolverBoard"));
+    QCOMPARE(w_->windowTitle(), app::programName());
     QCOMPARE(w_->font().pixelSize(), 11);
     QCOMPARE(w_->font().family(), QStringLiteral("Tahoma"));
 

@@ -21,13 +21,13 @@ start() {
   env "$@" "$program" >"$work/program.log" 2>&1 &
   pid=$!
   pids+=($pid)
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^fSolverBoard$' | head -n 1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Solverboard$' | head -n 1)
   [[ -n $window ]] || { echo "FAIL: no window"; cat "$work/program.log"; echo "0 passed, 1 failed"; exit 1; }
   sleep 0.8
   geometry
 }
 geometry() {
-  window=$(xdotool search --onlyvisible --name '^fSolverBoard$' | head -n 1)
+  window=$(xdotool search --onlyvisible --name '^Solverboard$' | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 key() { xdotool key "$@"; sleep 0.5; }
@@ -50,7 +50,7 @@ ends_cleanly() {
   wait "$pid"
   status=$?
   [[ $status -eq 0 ]] || fail "$what: the program ended with status $status"
-  [[ -z $(xdotool search --onlyvisible --name '^fSolverBoard$' 2>/dev/null) ]] || fail "$what: a window stayed"
+  [[ -z $(xdotool search --onlyvisible --name '^Solverboard$' 2>/dev/null) ]] || fail "$what: a window stayed"
   stop_started
 }
 exit_button() { click_board 985 20; }

@@ -14,7 +14,7 @@ xvfb_start 1280x1024 200 230 || { echo "FAIL: Xvfb did not start"; echo "0 passe
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/empty.conf"
 FONTCONFIG_FILE="$work/empty.conf" "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 30 xdotool search --sync --name '^fSolverBoard$' | head -n 1)
+window=$(timeout 30 xdotool search --sync --name '^Solverboard$' | head -n 1)
 [[ -n $window ]] || fail "no window without the fonts: $(cat "$work/program.log")"
 sentence='Fonts missing, so the layout is off: install the Debian packages fonts-liberation2, fonts-arphic-ukai, fonts-arphic-uming.'
 grep -qxF "solverboard: $sentence" "$work/program.log" || fail "no sentence naming the packages: $(cat "$work/program.log")"

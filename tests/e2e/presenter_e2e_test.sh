@@ -48,7 +48,7 @@ revealed() {
 }
 
 # The board full screen on the projector, the teacher's view on the laptop.
-board=$(xdotool search --onlyvisible --name '^fSolverBoard$' | while read -r w; do
+board=$(xdotool search --onlyvisible --name '^Solverboard$' | while read -r w; do
   eval "$(xdotool getwindowgeometry --shell "$w")"; [[ $X -ge 1280 ]] && echo "$w"; done | head -n 1)
 [[ -n $board ]] || fail "no board on the projector"
 eval "$(xdotool getwindowgeometry --shell "$board")"
@@ -110,7 +110,7 @@ read -r x y < <(at "$ts" $tx $ty 640 100)
 xdotool mousemove 600 20
 key p
 shot back
-main=$(xdotool search --onlyvisible --name '^fSolverBoard$' | head -n 1)
+main=$(xdotool search --onlyvisible --name '^Solverboard$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [[ "$X,$Y,$WIDTH,$HEIGHT" == "128,42,1024,768" ]] || fail "after P the board is at $X,$Y ${WIDTH}x$HEIGHT"
 [[ -z $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "the teacher's view stays after P"
@@ -122,7 +122,7 @@ key p
 unplug DUMMY1
 sleep 1.5
 shot unplugged
-main=$(xdotool search --onlyvisible --name '^fSolverBoard$' | head -n 1)
+main=$(xdotool search --onlyvisible --name '^Solverboard$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [[ "$X,$Y,$WIDTH,$HEIGHT" == "128,42,1024,768" ]] || fail "after unplugging the board is at $X,$Y ${WIDTH}x$HEIGHT"
 [[ $(pixel unplugged $((128 + 128 + 640)) $((42 + 42 + 100))) == "0,0,255" ]] || fail "the ink did not survive the unplugging"

@@ -14,7 +14,7 @@ xvfb_start 1280x1024 90 130 || { echo "FAIL: Xvfb did not start"; echo "0 passed
 
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --name '^fSolverBoard$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --name '^Solverboard$' | head -n 1)
 [[ -n $window ]] || { echo "FAIL: no window"; cat "$work/program.log"; echo "0 passed, 1 failed"; exit 1; }
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT

@@ -19,11 +19,11 @@ start() {
   xvfb_start "$geometry" 231 260 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
   env "$@" "$program" >"$work/program.log" 2>&1 &
   pids+=($!)
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^fSolverBoard$' | head -n 1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Solverboard$' | head -n 1)
   [[ -n $window ]] || { echo "FAIL: no window"; cat "$work/program.log"; echo "0 passed, 1 failed"; exit 1; }
   sleep 0.8
 }
-geometry() { eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^fSolverBoard$' | head -n 1)")"; }
+geometry() { eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Solverboard$' | head -n 1)")"; }
 shot() { import -window root "$work/$1.png"; }
 pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 dark() { convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 50% -negate -format '%[fx:int(mean*w*h+0.5)]' info:; }
@@ -89,7 +89,7 @@ geometry
 [[ $WIDTH -eq 1024 && $HEIGHT -eq 768 && $X -eq 448 && $Y -eq 52 ]] || fail "Escape gave ${WIDTH}x${HEIGHT} at $X,$Y"
 xdotool key Escape
 sleep 0.5
-[[ -n $(xdotool search --onlyvisible --name '^fSolverBoard$') ]] || fail "Escape ended the program"
+[[ -n $(xdotool search --onlyvisible --name '^Solverboard$') ]] || fail "Escape ended the program"
 
 if [[ $failures -gt 0 ]]; then
   mkdir -p "${E2E_SHOTS:-/tmp/solverboard-e2e}"

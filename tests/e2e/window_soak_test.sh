@@ -19,7 +19,7 @@ xvfb_start 1280x1024 300 330 || { echo "FAIL: Xvfb did not start"; echo "0 passe
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(timeout 60 xdotool search --sync --name '^fSolverBoard$' | head -n 1)
+window=$(timeout 60 xdotool search --sync --name '^Solverboard$' | head -n 1)
 [[ -n $window ]] || { echo "FAIL: no window"; cat "$work/program.log"; echo "0 passed, 1 failed"; exit 1; }
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT

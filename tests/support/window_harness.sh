@@ -34,6 +34,10 @@ xvfb_start() {
   return 1
 }
 
+# The windows are found by their titles, which follow the desktop's language: these tests read
+# the English ones.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 work=$(mktemp -d)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
