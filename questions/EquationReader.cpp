@@ -501,10 +501,12 @@ private:
 // Any linear equation: the sides as written, a tree of sums, products, fractions and brackets.
 
 // The largest number typed (its whole part), and the largest denominator.
-constexpr long long kMaxTypedWhole = 99999;
-constexpr long long kMaxDenominator = 99;
-// The largest numerator or denominator a row of the worked solution may write.
-constexpr std::int64_t kMaxRowNumber = 999999999;
+// The rows of a worked solution read back, so the reader takes what a row may write: whole
+// numbers of up to eight digits and denominators up to 9999 (a typed denominator is rarely more
+// than 99, an answer's may be).
+constexpr long long kMaxTypedWhole = 99999999;
+constexpr long long kMaxDenominator = 9999;
+constexpr std::int64_t kMaxRowNumber = kMaxTypedWhole;
 
 class GeneralParser {
 public:
@@ -703,7 +705,7 @@ private:
         if (t.kind == Token::Number) {
             ++i_;
             if (t.value.num() / t.value.den() > kMaxTypedWhole) {
-                refusal = {QStringLiteral("數字「%1」太大了；方程裡的數最多五位整數。").arg(text_.mid(t.pos, t.len)), t.pos,
+                refusal = {QStringLiteral("數字「%1」太大了；方程裡的數最多八位整數。").arg(text_.mid(t.pos, t.len)), t.pos,
                            t.len};
                 return false;
             }
@@ -772,7 +774,9 @@ private:
 bool rowNumbersFit(const Expr& e)
 {
     if (e.kind == Expr::Kind::Number)
-        return e.value.num() <= kMaxRowNumber && e.value.den() <= kMaxRowNumber;
+        return e.value.num() <= kMaxRowNumber && e.value.den() <= kMaxDenominator;
+    if (e.kind == Expr::Kind::Fraction && e.items[1].kind == Expr::Kind::Number && e.items[1].value.num() > kMaxDenominator)
+        return false;
     for (const Expr& i : e.items)
         if (!rowNumbersFit(i))
             return false;

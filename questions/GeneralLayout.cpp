@@ -14,10 +14,11 @@ using namespace worksheet;
 
 namespace {
 
-// Offsets within a row, in units of the row's size (a fraction row's text line lies 0.6 units
-// under its numerators, the bar and the denominators 0.75 units under the text line's top, as
-// in the fraction types' rows).
-constexpr double kNumeratorRise = 0.6;
+// Offsets within a row, in units of the row's size: a fraction row's text line lies 0.75 units
+// under its numerators (a little higher than the fraction types' numbers, since a numerator here
+// may hold a letter that reaches below the line), the bar and the denominators 0.75 units under
+// the text line's top. The denominators are drawn before the numerators, whose cells they touch.
+constexpr double kNumeratorRise = 0.75;
 constexpr double kBarDrop = 0.75;
 constexpr double kCellHeight = 1.55;  // a full-size cell, Times New Roman
 constexpr double kNoteHeight = 0.85;  // a half-size note's cell, Chinese face included
@@ -79,14 +80,14 @@ public:
         if (draw_) {
             const int topY = y - units(size_, kNumeratorRise);
             const int barY = y + units(size_, kBarDrop);
-            if (top)
-                expr(x + (W - wt) / 2, topY, *top, true);
-            else
-                text(x + (W - wt) / 2, topY, *topText);
             if (bottom)
                 expr(x + (W - wb) / 2, barY, *bottom, true);
             else
                 text(x + (W - wb) / 2, barY, *bottomText);
+            if (top)
+                expr(x + (W - wt) / 2, topY, *top, true);
+            else
+                text(x + (W - wt) / 2, topY, *topText);
             c_.setPenColor(kBlack);
             c_.setPenWidth(1);
             bar(c_, x, x + W, barY);

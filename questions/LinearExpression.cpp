@@ -154,7 +154,7 @@ QString exprText(const Expr& e, const QString& v)
                 const Expr& before = e.items[i - 1];
                 if (startsWithDigit(t))
                     out += QStringLiteral(" * ");
-                else if (before.kind == Expr::Kind::Fraction || before.percent)
+                else if (before.kind == Expr::Kind::Fraction)
                     out += QLatin1Char(' ');
             }
             out += t;

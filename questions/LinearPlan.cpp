@@ -8,6 +8,9 @@ namespace questions {
 
 namespace {
 
+// The most decimal places a row writes: as many as the reader takes.
+constexpr int kRowPlaces = 3;
+
 // One term of a side once the brackets are gone: c x or c.
 struct Mono {
     Rational c;
@@ -162,7 +165,7 @@ Expr numberExpr(const Rational& v, bool decimals)
     if (a.isInteger())
         return Expr::number(a);
     const int places = a.decimalPlaces();
-    if (decimals && places > 0 && places <= 6)
+    if (decimals && places > 0 && places <= kRowPlaces)
         return Expr::number(a, places);
     return Expr::fraction(Expr::number(Rational(a.num())), Expr::number(Rational(a.den())));
 }
@@ -368,7 +371,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
     }
     plan.answer = b / a;
     plan.decimalAnswer = decimals && !plan.answer.isInteger() && plan.answer.decimalPlaces() > 0 &&
-                         plan.answer.decimalPlaces() <= 6;
+                         plan.answer.decimalPlaces() <= kRowPlaces;
     if (a != Rational(1)) {
         Expr left = Expr::sum();
         left.add(+1, Expr::letter());
