@@ -21,7 +21,8 @@ namespace {
 constexpr double kNumeratorRise = 0.75;
 constexpr double kBarDrop = 0.75;
 constexpr double kCellHeight = 1.55;  // a full-size cell, Times New Roman
-constexpr double kNoteHeight = 0.85;  // a half-size note's cell, Chinese face included
+constexpr double kNoteDrop = 0.45;    // a half-size note's cell within the text line's cell
+constexpr double kRowGap = 0.35;     // blank between two rows
 constexpr int kSheetBottom = kImageHeight - 4;
 constexpr int kFirstRowTop = 3 * fSize;
 constexpr int kQuestionSize = fSize;
@@ -164,17 +165,153 @@ private:
     bool draw_;
 };
 
+// What a row shows: an equation as it stands, the equation before a clearing step with every
+// term times the multiplier (where denominators cancel), or the division by the coefficient.
+enum class RowForm { Plain, Multiply, Divide };
+
 struct Row {
     const Equation* eq = nullptr;
-    QString note;   // the step's note above the row, empty for the question
+    QString note;   // the step's note above the row, empty for the question and the rows it leads
     int size = fSize;
+    RowForm form = RowForm::Plain;
+    const PlanStep* step = nullptr;  // Multiply, Divide
+    Rational a, b;                   // Divide: a x = b
     bool stacked = false;
     int wLeft = 0, wRight = 0;
 };
 
+// Room above a division row's numerators for the small 1 over the struck coefficient, and under
+// a multiplied row's denominators for the small 1 beside each struck one.
+constexpr double kDivideTop = 0.5;
+constexpr double kMultiplyBottom = 0.25;
+
+Row makeRow(const Equation* eq, const QString& note, int size, RowForm form = RowForm::Plain,
+            const PlanStep* step = nullptr)
+{
+    Row r;
+    r.eq = eq;
+    r.note = note;
+    r.size = size;
+    r.form = form;
+    r.step = step;
+    return r;
+}
+
 int rowHeight(const Row& r)
 {
-    return r.stacked ? units(r.size, kNumeratorRise + kBarDrop + kCellHeight) : units(r.size, kCellHeight);
+    int h = r.stacked ? units(r.size, kNumeratorRise + kBarDrop + kCellHeight) : units(r.size, kCellHeight);
+    if (r.form == RowForm::Divide)
+        h += units(r.size, kDivideTop);
+    if (r.form == RowForm::Multiply)
+        h += units(r.size, kMultiplyBottom);
+    return h;
+}
+
+// The stacked fraction a term is written over: the term itself, or a coefficient before the
+// letter or a bracket.
+const Expr* termFraction(const Expr& term)
+{
+    if (term.kind == Expr::Kind::Fraction)
+        return &term;
+    if (term.kind == Expr::Kind::Product && !term.items.empty() && term.items[0].kind == Expr::Kind::Fraction)
+        return &term.items[0];
+    return nullptr;
+}
+
+// A side with every term times the multiplier, "6 × (x + 1)/2", each denominator that cancels
+// struck in red with a small red 1 beside it and the multiplier struck with what is left of it
+// above it in blue:
+//
+//    3    x + 1
+//    6̸ × -----  =  ...
+//          2̸ 1
+int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x, int y, const Expr& side, int sideIndex,
+                   const PlanStep& step)
+{
+    ExprPainter p(canvas, v, size, draw);
+    const QString m = step.factor.text();
+    int w = 0;
+    for (std::size_t i = 0; i < side.items.size(); ++i) {
+        if (i == 0 && side.signs[i] < 0)
+            w += p.text(x + w, y, QStringLiteral("-"));
+        else if (i > 0)
+            w += p.text(x + w, y, side.signs[i] < 0 ? QStringLiteral(" - ") : QStringLiteral(" + "));
+        const Cancel* cancel = nullptr;
+        for (const Cancel& c : step.cancels)
+            if (c.side == sideIndex && c.term == static_cast<int>(i))
+                cancel = &c;
+        const int mX = x + w;
+        const int wM = p.text(mX, y, m);
+        w += wM;
+        w += p.text(x + w, y, QStringLiteral(" × "));
+        const int termX = x + w;
+        const Expr& term = side.items[i];
+        w += p.expr(termX, y, term);
+        const Expr* f = termFraction(term);
+        if (draw && cancel && f) {
+            ExprPainter measure(canvas, v, size, false);
+            const int wt = measure.expr(0, 0, f->items[0], true);
+            const int wb = measure.expr(0, 0, f->items[1], true);
+            const int W = std::max(wt, wb) + 2 * (size / 8);
+            const int barY = y + units(size, kBarDrop);
+            cancelMark(canvas, termX + (W - wb) / 2, wb, barY + units(size, 0.1), barY + units(size, 1.3), kRed);
+            note(canvas, termX + (W + wb) / 2 + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kRed);
+            cancelMark(canvas, mX, wM, y + units(size, 0.1), y + units(size, 1.35), kRed);
+            note(canvas, mX - size / 6, y - units(size, 0.55), cancel->quotient.text(), kBlue);
+        }
+    }
+    return w;
+}
+
+// The division by the coefficient, both sides over a, the coefficient and a struck on the left
+// with a small 1 beside each:
+//
+//    1
+//    5̸x      22
+//    --  =  --
+//    5̸ 1      5
+int dividedSide(Canvas& canvas, const QString& v, int size, bool draw, int x, int y, const Row& r, bool left)
+{
+    ExprPainter p(canvas, v, size, draw);
+    const QString a = r.a.text();
+    if (!left) {
+        Expr top = Expr::number(r.b.abs());
+        if (!r.b.isInteger())
+            top = Expr::fraction(Expr::number(Rational(r.b.abs().num())), Expr::number(Rational(r.b.den())));
+        int w = r.b.sign() < 0 ? p.text(x, y, QStringLiteral("-")) : 0;
+        const QString bText = r.b.abs().text();
+        return w + p.stacked(x + w, y, nullptr, &bText, nullptr, &a);
+    }
+    const QString top = a + v;
+    const int wTop = p.width(top);
+    const int wA = p.width(a);
+    const int wBottom = p.width(a);
+    const int W = std::max(wTop, wBottom) + 2 * (size / 8);
+    p.stacked(x, y, nullptr, &top, nullptr, &a);
+    if (draw) {
+        const int topX = x + (W - wTop) / 2;
+        const int topY = y - units(size, kNumeratorRise);
+        const int barY = y + units(size, kBarDrop);
+        cancelMark(canvas, topX, wA, topY + units(size, 0.1), topY + units(size, 1.35), kBlue);
+        canvas.setFontSize(size / 2);
+        const int wOne = canvas.textWidth(QStringLiteral("1"));
+        note(canvas, topX - size / 6 - wOne, topY - units(size, 0.4), QStringLiteral("1"), kBlue);
+        const int bottomX = x + (W - wBottom) / 2;
+        cancelMark(canvas, bottomX, wBottom, barY + units(size, 0.1), barY + units(size, 1.3), kBlue);
+        note(canvas, bottomX + wBottom + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kBlue);
+    }
+    return W;
+}
+
+int sideWidth(Canvas& canvas, const QString& v, const Row& r, bool left, bool draw, int x, int y)
+{
+    const Expr& side = left ? r.eq->left : r.eq->right;
+    switch (r.form) {
+    case RowForm::Multiply: return multipliedSide(canvas, v, r.size, draw, x, y, side, left ? 0 : 1, *r.step);
+    case RowForm::Divide: return dividedSide(canvas, v, r.size, draw, x, y, r, left);
+    case RowForm::Plain: break;
+    }
+    return ExprPainter(canvas, v, r.size, draw).expr(x, y, side);
 }
 
 struct Layout {
@@ -189,16 +326,32 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size)
     const LinearPlan& plan = *g.plan;
     const QString v = vCode(g.letter);
     Layout l;
-    l.rows.push_back({&plan.typed, QString(), kQuestionSize});
-    for (const PlanStep& s : plan.steps)
-        l.rows.push_back({&s.after, s.note, size});
+    l.rows.push_back(makeRow(&plan.typed, QString(), kQuestionSize));
+    const Equation* before = &plan.typed;
+    for (const PlanStep& s : plan.steps) {
+        if (s.kind == StepKind::ClearDenominators && !s.cancels.empty()) {
+            Row multiply = makeRow(before, s.note, size, RowForm::Multiply, &s);
+            l.rows.push_back(multiply);
+            l.rows.push_back(makeRow(&s.after, QString(), size));
+        } else if (s.kind == StepKind::Divide) {
+            Row divide = makeRow(before, s.note, size, RowForm::Divide, &s);
+            const Linear left = [&] { bool ok = true; return linearOf(before->left, &ok); }();
+            const Linear right = [&] { bool ok = true; return linearOf(before->right, &ok); }();
+            divide.a = left.a;
+            divide.b = right.b;
+            l.rows.push_back(divide);
+            l.rows.push_back(makeRow(&s.after, QString(), size));
+        } else {
+            l.rows.push_back(makeRow(&s.after, s.note, size));
+        }
+        before = &s.after;
+    }
     canvas.setFontFace(kTextFace);
     int E = 0;
     for (Row& r : l.rows) {
-        ExprPainter m(canvas, v, r.size, false);
-        r.wLeft = m.expr(0, 0, r.eq->left);
-        r.wRight = m.expr(0, 0, r.eq->right);
-        r.stacked = anyStacked(r.eq->left) || anyStacked(r.eq->right);
+        r.wLeft = sideWidth(canvas, v, r, true, false, 0, 0);
+        r.wRight = sideWidth(canvas, v, r, false, false, 0, 0);
+        r.stacked = r.form == RowForm::Divide || anyStacked(r.eq->left) || anyStacked(r.eq->right);
         E = std::max(E, 2 * fSize + r.wLeft + r.size / 2);
     }
     // The "=" column stands where the fraction types put theirs unless a row needs it further
@@ -206,7 +359,13 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size)
     l.E = std::max(E, 13 * fSize);
     for (Row& r : l.rows) {
         canvas.setFontSize(r.size);
-        const int end = l.E + canvas.textWidth(QStringLiteral(" = ")) + r.wRight;
+        int end = l.E + canvas.textWidth(QStringLiteral(" = ")) + r.wRight;
+        if (!r.note.isEmpty()) {
+            canvas.setFontFace(kHeadingFace);
+            canvas.setFontSize(r.size / 2);
+            end += r.size + canvas.textWidth(r.note);
+            canvas.setFontFace(kTextFace);
+        }
         l.rightEnd = std::max(l.rightEnd, end);
     }
     const int overflow = l.rightEnd - (kImageWidth - fSize);
@@ -216,13 +375,10 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size)
         l.rightEnd -= shift;
     }
     int h = 0;
-    for (const Row& r : l.rows) {
-        if (!r.note.isEmpty())
-            h += units(r.size, kNoteHeight / 2 + 0.25);
-        h += rowHeight(r) + units(r.size, 0.3);
-    }
+    for (const Row& r : l.rows)
+        h += rowHeight(r) + units(r.size, kRowGap);
     if (!plan.closingSentence().isEmpty())
-        h += units(size, kCellHeight + 0.3);
+        h += units(size, kCellHeight + kRowGap);
     l.height = h;
     return l;
 }
@@ -261,22 +417,24 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
     int rowSize = fSize;
     for (const Row& r : l.rows) {
         rowSize = r.size;
-        if (!r.note.isEmpty()) {
-            canvas.setFontFace(kHeadingFace);
-            note(canvas, l.E - r.wLeft - r.size / 2, y, r.note, kNavy);
-            canvas.setFontFace(kTextFace);
-            y += units(r.size, kNoteHeight / 2 + 0.25);
-        }
-        const int textY = r.stacked ? y + units(r.size, kNumeratorRise) : y;
+        int textY = r.stacked ? y + units(r.size, kNumeratorRise) : y;
+        if (r.form == RowForm::Divide)
+            textY += units(r.size, kDivideTop);
         ExprPainter p(canvas, v, r.size, true);
         canvas.setFontSize(r.size);
         const int wEquals = canvas.textWidth(QStringLiteral(" = "));
-        p.expr(l.E - r.wLeft - r.size / 2, textY, r.eq->left);
+        sideWidth(canvas, v, r, true, true, l.E - r.wLeft - r.size / 2, textY);
         p.text(l.E, textY, QStringLiteral("="));
-        p.expr(l.E + wEquals, textY, r.eq->right);
-        y += rowHeight(r) + units(r.size, 0.3);
+        sideWidth(canvas, v, r, false, true, l.E + wEquals, textY);
+        if (!r.note.isEmpty()) {
+            // Beside the row, a row's size after its right side, on its text line.
+            canvas.setFontFace(kHeadingFace);
+            note(canvas, l.E + wEquals + r.wRight + r.size, textY + units(r.size, kNoteDrop), r.note, kNavy);
+            canvas.setFontFace(kTextFace);
+        }
+        y += rowHeight(r) + units(r.size, kRowGap);
         if (revealHeight == 0)
-            revealHeight = y - units(r.size, 0.15);
+            revealHeight = y - units(r.size, kRowGap / 2);
     }
     const QString closing = plan.closingSentence();
     if (!closing.isEmpty()) {

@@ -7,12 +7,13 @@
 //
 //     解下列方程
 //          x + 1      x - 1
-//          -----  =  -----          the question, full size
+//          -----  =  -----                  the question, full size
 //            2          3
-//     兩邊同乘以 6                  the step's note, small and navy
-//       3(x + 1)  =  2(x - 1)       the row after the step
-//     去括號
-//        3x + 3   =  2x - 2
+//        3 x + 1    2 x - 1
+//        6̸ × ---- = 6̸ × ----   兩邊同乘以 6    struck denominators and multipliers, the note beside
+//            2̸ 1        3̸ 1
+//       3(x + 1)  =  2(x - 1)
+//        3x + 3   =  2x - 2    去括號
 //     ...
 //
 // A long solution stays in one column: the rows after the question are drawn at the largest
