@@ -22,7 +22,8 @@ constexpr double kNumeratorRise = 0.75;
 constexpr double kBarDrop = 0.75;
 constexpr double kCellHeight = 1.55;  // a full-size cell, Times New Roman
 constexpr double kNoteDrop = 0.45;    // a half-size note's cell within the text line's cell
-constexpr double kRowGap = 0.35;     // blank between two rows
+// Blank between two rows: a roomy gap where the solution fits with it, else a narrow one.
+constexpr double kRowGaps[] = {1.0, 0.35};
 constexpr int kSheetBottom = kImageHeight - 4;
 constexpr int kFirstRowTop = 3 * fSize;
 constexpr int kQuestionSize = fSize;
@@ -275,12 +276,9 @@ int dividedSide(Canvas& canvas, const QString& v, int size, bool draw, int x, in
     ExprPainter p(canvas, v, size, draw);
     const QString a = r.a.text();
     if (!left) {
-        Expr top = Expr::number(r.b.abs());
-        if (!r.b.isInteger())
-            top = Expr::fraction(Expr::number(Rational(r.b.abs().num())), Expr::number(Rational(r.b.den())));
-        int w = r.b.sign() < 0 ? p.text(x, y, QStringLiteral("-")) : 0;
-        const QString bText = r.b.abs().text();
-        return w + p.stacked(x + w, y, nullptr, &bText, nullptr, &a);
+        // b is whole: the rows before a division have no denominators left.
+        const QString bText = r.b.text();
+        return p.stacked(x, y, nullptr, &bText, nullptr, &a);
     }
     const QString top = a + v;
     const int wTop = p.width(top);
@@ -318,10 +316,11 @@ struct Layout {
     std::vector<Row> rows;
     int E = 0;
     int height = 0;     // from the first row's top to the last mark's bottom
+    double gap = kRowGaps[0];
     int rightEnd = 0;
 };
 
-Layout layOut(Canvas& canvas, const GeneralValues& g, int size)
+Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap)
 {
     const LinearPlan& plan = *g.plan;
     const QString v = vCode(g.letter);
@@ -374,11 +373,18 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size)
         l.E -= shift;
         l.rightEnd -= shift;
     }
+    if (!plan.closingSentence().isEmpty()) {
+        canvas.setFontFace(kHeadingFace);
+        canvas.setFontSize(size);
+        l.rightEnd = std::max(l.rightEnd, l.E - size + canvas.textWidth(plan.closingSentence()));
+        canvas.setFontFace(kTextFace);
+    }
     int h = 0;
     for (const Row& r : l.rows)
-        h += rowHeight(r) + units(r.size, kRowGap);
+        h += rowHeight(r) + units(r.size, gap);
     if (!plan.closingSentence().isEmpty())
-        h += units(size, kCellHeight + kRowGap);
+        h += units(size, kCellHeight + gap);
+    l.gap = gap;
     l.height = h;
     return l;
 }
@@ -389,9 +395,11 @@ Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
 {
     Layout l;
     for (int size = fSize; size >= fSize / 2; size -= 2) {
-        l = layOut(canvas, g, size);
-        if (fits(l))
-            return l;
+        for (const double gap : kRowGaps) {
+            l = layOut(canvas, g, size, gap);
+            if (fits(l))
+                return l;
+        }
     }
     return l;
 }
@@ -429,12 +437,14 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         if (!r.note.isEmpty()) {
             // Beside the row, a row's size after its right side, on its text line.
             canvas.setFontFace(kHeadingFace);
-            note(canvas, l.E + wEquals + r.wRight + r.size, textY + units(r.size, kNoteDrop), r.note, kNavy);
+            canvas.setFontSize(r.size / 2);
+            canvas.setFontColor(kNavy);
+            canvas.textOut(l.E + wEquals + r.wRight + r.size, textY + units(r.size, kNoteDrop), r.note);
             canvas.setFontFace(kTextFace);
         }
-        y += rowHeight(r) + units(r.size, kRowGap);
+        y += rowHeight(r) + units(r.size, l.gap);
         if (revealHeight == 0)
-            revealHeight = y - units(r.size, kRowGap / 2);
+            revealHeight = y - units(r.size, l.gap / 2);
     }
     const QString closing = plan.closingSentence();
     if (!closing.isEmpty()) {

@@ -17,7 +17,8 @@
 //     ...
 //
 // A long solution stays in one column: the rows after the question are drawn at the largest
-// size (24 down to 12 points) at which every row fits the 775 x 577 sheet, so that the eye reads
+// size (24 down to 12 points, with roomy gaps between the rows before narrow ones) at which every
+// row fits the 775 x 577 sheet, so that the eye reads
 // straight down one "=" column and the question keeps the size its button would give it.
 
 #include "questions/Question.h"
