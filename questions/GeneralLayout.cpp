@@ -360,7 +360,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap)
         canvas.setFontSize(r.size);
         int end = l.E + canvas.textWidth(QStringLiteral(" = ")) + r.wRight;
         if (!r.note.isEmpty()) {
-            canvas.setFontFace(kHeadingFace);
+            canvas.setFontFace(kTextFace);
             canvas.setFontSize(r.size / 2);
             end += r.size + canvas.textWidth(r.note);
             canvas.setFontFace(kTextFace);
@@ -374,7 +374,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap)
         l.rightEnd -= shift;
     }
     if (!plan.closingSentence().isEmpty()) {
-        canvas.setFontFace(kHeadingFace);
+        canvas.setFontFace(kTextFace);
         canvas.setFontSize(size);
         l.rightEnd = std::max(l.rightEnd, l.E - size + canvas.textWidth(plan.closingSentence()));
         canvas.setFontFace(kTextFace);
@@ -436,7 +436,7 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         sideWidth(canvas, v, r, false, true, l.E + wEquals, textY);
         if (!r.note.isEmpty()) {
             // Beside the row, a row's size after its right side, on its text line.
-            canvas.setFontFace(kHeadingFace);
+            canvas.setFontFace(kTextFace);
             canvas.setFontSize(r.size / 2);
             canvas.setFontColor(kNavy);
             canvas.textOut(l.E + wEquals + r.wRight + r.size, textY + units(r.size, kNoteDrop), r.note);
@@ -448,7 +448,7 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
     }
     const QString closing = plan.closingSentence();
     if (!closing.isEmpty()) {
-        canvas.setFontFace(kHeadingFace);
+        canvas.setFontFace(kTextFace);
         canvas.setFontSize(rowSize);
         canvas.setFontColor(kRed);
         canvas.textOut(l.E - rowSize, y, closing);
