@@ -148,6 +148,10 @@ QString exprText(const Expr& e, const QString& v)
         for (std::size_t i = 0; i < e.items.size(); ++i) {
             const Expr& f = e.items[i];
             QString t = exprText(f, v);
+            // A fraction after the first factor is bracketed, (9/10): unbracketed it would read as
+            // a fraction of the whole product.
+            if (i > 0 && f.kind == Expr::Kind::Fraction)
+                t = QLatin1Char('(') + t + QLatin1Char(')');
             if (i > 0) {
                 // A number after anything, or anything after a fraction, takes a sign of its own
                 // or a space so that it reads back as the same product.
