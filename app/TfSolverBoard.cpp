@@ -752,7 +752,7 @@ void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
     }
     setVisibleHeight(q.revealHeight);
     steps_ = q.steps;
-    caption_ = QLatin1String(binding.caption);
+    caption_ = QString::fromUtf8(binding.caption);
     fSize = worksheet::fSize;
     vvPosition = result.vvPosition;
     if (result.N != 0)

@@ -59,7 +59,50 @@ void BM_TypedEnter(benchmark::State& state)
     state.SetLabel(questions::questionTable()[static_cast<std::size_t>(state.range(0))].caption);
 }
 
+// The textbook's equations that no question type draws: read and planned, then drawn by the
+// general layout.
+const std::vector<QString>& generalRows()
+{
+    static const std::vector<QString> rows{
+        QStringLiteral("x + 7 = 15"),          QStringLiteral("5 - 2x = 11"),
+        QStringLiteral("3x + 5 = 2x - 1"),     QStringLiteral("1.5x - 2 = 0.5x + 3"),
+        QStringLiteral("3(x - 1) = 2(x + 1)"), QStringLiteral("(x + 1)/2 = (x - 1)/3"),
+        QStringLiteral("x/2 + x/3 = 5"),       QStringLiteral("x + 25%x = 50"),
+        QStringLiteral("2[3(x - 1) - 4] = 5x"), QStringLiteral("(2x - 1)/3 - (x + 2)/4 = 1"),
+    };
+    return rows;
+}
+
+// Reading and planning a general equation: what Enter costs before anything is drawn.
+void BM_ReadAndPlanGeneral(benchmark::State& state)
+{
+    const QString& row = generalRows()[static_cast<std::size_t>(state.range(0))];
+    for (auto _ : state) {
+        const questions::EquationReading r = questions::readEquation(row);
+        benchmark::DoNotOptimize(r.question);
+    }
+    state.SetLabel(row.toStdString());
+}
+
+// Enter on a general equation: read, planned and drawn into the bitmap.
+void BM_GeneralEnter(benchmark::State& state)
+{
+    const QString& row = generalRows()[static_cast<std::size_t>(state.range(0))];
+    worksheet::FontMetrics metrics;
+    worksheet::Board board;
+    worksheet::BoardCanvas canvas(board, metrics);
+    for (auto _ : state) {
+        const questions::EquationReading r = questions::readEquation(row);
+        const worksheet::Board::Batch batch(board);
+        questions::drawQuestion(canvas, *r.question);
+        benchmark::DoNotOptimize(board.image().constBits());
+    }
+    state.SetLabel(row.toStdString());
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadAndPlanGeneral)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GeneralEnter)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadEquation)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypedEnter)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,8 @@
 #include "questions/EquationReader.h"
 
 #include "questions/DecimalText.h"
+#include "questions/LinearExpression.h"
+#include "questions/LinearPlan.h"
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -60,6 +62,9 @@ char normalized(char16_t u)
     case 0xFE63:  // small hyphen-minus
         return '-';
     case 0xFE62: return '+';  // small plus sign
+    case 0x00B2:  // ²
+    case 0x00B3:  // ³
+        return '^';
     default: break;
     }
     if (u >= 'a' && u <= 'z')
@@ -69,7 +74,8 @@ char normalized(char16_t u)
     if (u >= '0' && u <= '9')
         return static_cast<char>(u);
     switch (u) {
-    case ' ': case '+': case '-': case '*': case '/': case '(': case ')': case '%': case '=': case '.':
+    case ' ': case '+': case '-': case '*': case '/': case '(': case ')': case '[': case ']': case '%': case '=': case '.':
+    case '^':
         return static_cast<char>(u);
     default:
         return 0;
@@ -91,8 +97,12 @@ struct Token {
     Kind kind = End;
     int pos = 0;  // in the typed text
     int len = 0;
-    long long hundredths = 0;  // Number: its value
+    long long hundredths = 0;  // Number: its value, to the second place
     bool whole = true;         // Number: no decimal part
+    bool square = false;       // Open, Close: [ ] rather than ( )
+    bool thirdPlace = false;   // Number: a digit other than 0 in the third decimal place
+    Rational value;            // Number: its exact value
+    int places = 0;            // Number: the decimal places as typed
     char letter = 0;           // Letter
 };
 
@@ -156,18 +166,21 @@ bool tokenize(const QString& text, std::vector<Token>& tokens, Refusal& refusal)
                 ++j;
             }
             long long cents = 0;
+            int thousandth = 0;
             bool whole = true;
             if (j < n && c[static_cast<std::size_t>(j)] == '.') {
                 const int dot = j;
                 ++j;
                 int places = 0;
-                bool beyond = false;  // a digit other than 0 after the second place
+                bool beyond = false;  // a digit other than 0 after the third place
                 while (j < n && c[static_cast<std::size_t>(j)] >= '0' && c[static_cast<std::size_t>(j)] <= '9') {
                     const int d = c[static_cast<std::size_t>(j)] - '0';
                     if (places == 0)
                         cents += 10 * d;
                     else if (places == 1)
                         cents += d;
+                    else if (places == 2)
+                        thousandth = d;
                     else if (d != 0)
                         beyond = true;
                     ++places;
@@ -183,15 +196,18 @@ bool tokenize(const QString& text, std::vector<Token>& tokens, Refusal& refusal)
                     return false;
                 }
                 if (beyond) {
-                    refusal = {QStringLiteral("「%1」超過兩位小數；這些題型的小數最多兩位。").arg(text.mid(i, j - i)), i,
+                    refusal = {QStringLiteral("「%1」超過三位小數；方程裡的小數最多三位。").arg(text.mid(i, j - i)), i,
                                j - i};
                     return false;
                 }
-                whole = cents == 0;
+                whole = cents == 0 && thousandth == 0;
+                t.thirdPlace = thousandth != 0;
+                t.places = std::min(places, 3);
             }
             t.kind = Token::Number;
             t.len = j - i;
             t.hundredths = intPart * 100 + cents;
+            t.value = Rational(intPart * 1000 + cents * 10 + thousandth, 1000);
             t.whole = whole;
             tokens.push_back(t);
             i = j;
@@ -216,7 +232,13 @@ bool tokenize(const QString& text, std::vector<Token>& tokens, Refusal& refusal)
             ++i;
             continue;
         }
+        if (ch == '^') {
+            refusal = {QStringLiteral("次方「%1」不能用在一元一次方程裡。").arg(text.at(i)), i, 1};
+            return false;
+        }
         switch (ch) {
+        case '[': t.kind = Token::Open; t.square = true; break;
+        case ']': t.kind = Token::Close; t.square = true; break;
         case '+': t.kind = Token::Plus; break;
         case '-': t.kind = Token::Minus; break;
         case '*': t.kind = Token::Times; break;
@@ -474,6 +496,292 @@ private:
     const QString& text_;
     std::size_t i_ = 0;
 };
+
+// ---------------------------------------------------------------------------------------------
+// Any linear equation: the sides as written, a tree of sums, products, fractions and brackets.
+
+// The largest number typed (its whole part), and the largest denominator.
+// The rows of a worked solution read back, so the reader takes what a row may write: whole
+// numbers of up to eight digits and denominators up to 9999 (a typed denominator is rarely more
+// than 99, an answer's may be).
+constexpr long long kMaxTypedWhole = 99999999;
+constexpr long long kMaxDenominator = 9999;
+constexpr std::int64_t kMaxRowNumber = kMaxTypedWhole;
+
+class GeneralParser {
+public:
+    GeneralParser(const std::vector<Token>& tokens, const QString& text) : t_(tokens), text_(text) {}
+
+    bool equation(Equation& eq, Refusal& refusal)
+    {
+        if (!side(eq.left, refusal))
+            return false;
+        if (peek().kind != Token::Equals) {
+            refusal = peek().kind == Token::End
+                          ? Refusal{QStringLiteral("方程要有一個等號「=」，例如 3/4 x = 12。"), -1, 0}
+                          : unexpected();
+            return false;
+        }
+        ++i_;
+        if (!side(eq.right, refusal))
+            return false;
+        if (peek().kind == Token::Equals) {
+            refusal = {QStringLiteral("方程只能有一個等號。"), peek().pos, 1};
+            return false;
+        }
+        if (peek().kind != Token::End) {
+            refusal = unexpected();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    const Token& peek() const { return t_[i_]; }
+
+    Refusal unexpected() const
+    {
+        const Token& t = peek();
+        if (t.kind == Token::End)
+            return {QStringLiteral("方程還沒寫完。"), -1, 0};
+        if (t.kind == Token::Close)
+            return {QStringLiteral("這個右括號沒有對應的左括號。"), t.pos, 1};
+        return {QStringLiteral("「%1」放在這裡讀不懂。").arg(text_.mid(t.pos, t.len)), t.pos, t.len};
+    }
+
+    bool side(Expr& out, Refusal& refusal)
+    {
+        out = Expr::sum();
+        int sign = +1;
+        if (peek().kind == Token::Plus || peek().kind == Token::Minus) {
+            sign = peek().kind == Token::Minus ? -1 : +1;
+            ++i_;
+        }
+        for (;;) {
+            Expr term;
+            if (!product(term, refusal))
+                return false;
+            out.add(sign, std::move(term));
+            if (peek().kind != Token::Plus && peek().kind != Token::Minus)
+                return true;
+            sign = peek().kind == Token::Minus ? -1 : +1;
+            ++i_;
+        }
+    }
+
+    static bool startsFactor(const Token& t)
+    {
+        return t.kind == Token::Number || t.kind == Token::Letter || t.kind == Token::Open;
+    }
+
+    bool product(Expr& out, Refusal& refusal)
+    {
+        const int start = peek().pos;
+        std::vector<Expr> factors;
+        bool fraction = false;  // the product so far is over a denominator
+        for (;;) {
+            if (!startsFactor(peek())) {
+                if (peek().kind == Token::Plus || peek().kind == Token::Minus)
+                    refusal = {QStringLiteral("「%1」前面少了一個數或字母。").arg(text_.mid(peek().pos, 1)), peek().pos, 1};
+                else
+                    refusal = unexpected();
+                return false;
+            }
+            Expr f;
+            if (!factor(f, refusal))
+                return false;
+            factors.push_back(std::move(f));
+            if (peek().kind == Token::Divide) {
+                const Token& slash = peek();
+                ++i_;
+                if (fraction || containsFraction(factors)) {
+                    refusal = {QStringLiteral("分數裡不能再有分數。"), slash.pos, 1};
+                    return false;
+                }
+                Expr denominator;
+                const int at = peek().pos;
+                if (!startsFactor(peek())) {
+                    refusal = unexpected();
+                    return false;
+                }
+                if (!factor(denominator, refusal))
+                    return false;
+                const Token& last = t_[i_ - 1];
+                const int len = last.pos + last.len - at;
+                if (!denominatorOk(denominator, at, len, refusal))
+                    return false;
+                Expr numerator = factors.size() == 1 ? std::move(factors[0]) : Expr::product(std::move(factors));
+                factors.clear();
+                factors.push_back(Expr::fraction(std::move(numerator), std::move(denominator)));
+                fraction = true;
+                // 3/4 x: the letter or a bracket may follow a fraction as its factor.
+                if (peek().kind == Token::Letter || peek().kind == Token::Open) {
+                    fraction = false;
+                    continue;
+                }
+                if (peek().kind == Token::Times) {
+                    ++i_;
+                    fraction = false;
+                    continue;
+                }
+                if (peek().kind == Token::Divide) {
+                    refusal = {QStringLiteral("分數裡不能再有分數。"), peek().pos, 1};
+                    return false;
+                }
+                if (peek().kind == Token::Number) {
+                    refusal = {QStringLiteral("「%1」的前面要寫運算符號，例如 × 或 +。").arg(text_.mid(peek().pos, peek().len)),
+                               peek().pos, peek().len};
+                    return false;
+                }
+                break;
+            }
+            if (peek().kind == Token::Times) {
+                ++i_;
+                continue;
+            }
+            if (peek().kind == Token::Letter || peek().kind == Token::Open)
+                continue;  // an implicit product: 0.3x, 2(x - 1), 25%x
+            if (peek().kind == Token::Number) {
+                refusal = {QStringLiteral("「%1」的前面要寫運算符號，例如 × 或 +。").arg(text_.mid(peek().pos, peek().len)),
+                           peek().pos, peek().len};
+                return false;
+            }
+            break;
+        }
+        out = factors.size() == 1 ? std::move(factors[0]) : Expr::product(std::move(factors));
+        bool linear = true;
+        linearOf(out, &linear);
+        if (!linear) {
+            const Token& last = t_[i_ - 1];
+            refusal = {QStringLiteral("這一項是未知數乘以未知數，不是一次方程。"), start, last.pos + last.len - start};
+            return false;
+        }
+        return true;
+    }
+
+    static bool containsFraction(const std::vector<Expr>& factors)
+    {
+        for (const Expr& f : factors)
+            if (f.kind == Expr::Kind::Fraction || (f.kind == Expr::Kind::Group && hasFraction(f)))
+                return true;
+        return false;
+    }
+    static bool hasFraction(const Expr& e)
+    {
+        if (e.kind == Expr::Kind::Fraction)
+            return true;
+        for (const Expr& i : e.items)
+            if (hasFraction(i))
+                return true;
+        return false;
+    }
+
+    bool denominatorOk(const Expr& d, int at, int len, Refusal& refusal) const
+    {
+        bool linear = true;
+        const Linear v = linearOf(d, &linear);
+        if (!v.a.isZero() || !linear) {
+            refusal = {QStringLiteral("未知數不能寫在分母裡。"), at, len};
+            return false;
+        }
+        if (d.kind != Expr::Kind::Number || d.percent || !d.value.isInteger()) {
+            refusal = {QStringLiteral("分母「%1」要寫成一個整數，例如 x/4。").arg(text_.mid(at, len)), at, len};
+            return false;
+        }
+        if (d.value.isZero()) {
+            refusal = {QStringLiteral("分母不能是 0。"), at, len};
+            return false;
+        }
+        if (d.value.num() > kMaxDenominator) {
+            refusal = {QStringLiteral("分母「%1」太大了；分母最大是 %2。").arg(text_.mid(at, len)).arg(kMaxDenominator), at, len};
+            return false;
+        }
+        return true;
+    }
+
+    bool factor(Expr& f, Refusal& refusal)
+    {
+        const Token& t = peek();
+        if (t.kind == Token::Number) {
+            ++i_;
+            if (t.value.num() / t.value.den() > kMaxTypedWhole) {
+                refusal = {QStringLiteral("數字「%1」太大了；方程裡的數最多八位整數。").arg(text_.mid(t.pos, t.len)), t.pos,
+                           t.len};
+                return false;
+            }
+            f = Expr::number(t.value, t.places);
+            if (peek().kind == Token::Percent) {
+                f = Expr::number(t.value / Rational(100), 0, true);
+                ++i_;
+            }
+            return true;
+        }
+        if (t.kind == Token::Letter) {
+            ++i_;
+            if (peek().kind == Token::Percent) {
+                refusal = {QStringLiteral("百分號「%」只能寫在數字後面。"), peek().pos, 1};
+                return false;
+            }
+            f = Expr::letter();
+            return true;
+        }
+        const Token& open = t;
+        ++i_;
+        Expr inside;
+        if (!side(inside, refusal))
+            return false;
+        if (peek().kind != Token::Close) {
+            refusal = {QStringLiteral("這個左括號沒有對應的右括號。"), open.pos, 1};
+            return false;
+        }
+        if (peek().square != open.square) {
+            refusal = {QStringLiteral("這個右括號「%1」和左括號「%2」不成對。")
+                           .arg(text_.mid(peek().pos, 1), text_.mid(open.pos, 1)),
+                       peek().pos, 1};
+            return false;
+        }
+        ++i_;
+        if (peek().kind == Token::Percent) {
+            refusal = {QStringLiteral("百分號「%」只能寫在數字後面。"), peek().pos, 1};
+            return false;
+        }
+        // A bracketed number, (3/4) or (2), is that number.
+        if (inside.items.size() == 1 && inside.signs[0] > 0 && !hasLetterIn(inside.items[0]) &&
+            (inside.items[0].kind == Expr::Kind::Number || inside.items[0].kind == Expr::Kind::Fraction)) {
+            f = std::move(inside.items[0]);
+            return true;
+        }
+        f = Expr::group(std::move(inside), open.square);
+        return true;
+    }
+
+    static bool hasLetterIn(const Expr& e)
+    {
+        if (e.kind == Expr::Kind::Letter)
+            return true;
+        for (const Expr& i : e.items)
+            if (hasLetterIn(i))
+                return true;
+        return false;
+    }
+
+    const std::vector<Token>& t_;
+    const QString& text_;
+    std::size_t i_ = 0;
+};
+
+// The largest number a row writes: every row must fit the board.
+bool rowNumbersFit(const Expr& e)
+{
+    if (e.kind == Expr::Kind::Number)
+        return e.value.num() <= kMaxRowNumber && e.value.den() <= kMaxDenominator;
+    if (e.kind == Expr::Kind::Fraction && e.items[1].kind == Expr::Kind::Number && e.items[1].value.num() > kMaxDenominator)
+        return false;
+    for (const Expr& i : e.items)
+        if (!rowNumbersFit(i))
+            return false;
+    return true;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Shapes and values
@@ -889,6 +1197,19 @@ bool classify(const QString& text, Side left, Side right, int letter, Refusal& r
     return shapeRefusal();
 }
 
+// A coefficient of 1 written as a stacked 1/m reads oddly on the board (x/5 = 3 as 1/5 x with
+// "1 ÷ 1 = 1 對消了"); such values go to the general layout.
+bool drawsWell(const Question& q)
+{
+    if (const auto* f = std::get_if<FractionValues>(&q.values))
+        return f->b != 1;
+    if (const auto* f = std::get_if<FractionConstantValues>(&q.values))
+        return f->b != 1;
+    if (const auto* f = std::get_if<BracketValues>(&q.values))
+        return f->b != 1;
+    return true;
+}
+
 }  // namespace
 
 EquationReading readEquation(const QString& text)
@@ -911,17 +1232,82 @@ EquationReading readEquation(const QString& text)
     if (!tokenize(text, tokens, refusal))
         return refuse(refusal);
     int letter = 0;
-    Side left, right;
-    Parser parser(tokens, text);
-    if (!parser.equation(left, right, refusal))
-        return refuse(refusal);
+    Equation typed;
+    try {
+        GeneralParser general(tokens, text);
+        if (!general.equation(typed, refusal))
+            return refuse(refusal);
+    } catch (const RationalOverflow&) {
+        return refuse({QStringLiteral("方程裡的數太大了，黑板上寫不下。"), -1, 0});
+    }
     if (!theLetter(tokens, letter, refusal))
         return refuse(refusal);
-    Question q;
-    if (!classify(text, left, right, letter, refusal, q))
-        return refuse(refusal);
-    out.question = q;
+
+    // One of the twelve shapes, with values its type draws well, is drawn as that type.
+    if (std::none_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.square || t.thirdPlace; })) {
+        Side left, right;
+        Parser parser(tokens, text);
+        Refusal ignored;
+        Question q;
+        if (parser.equation(left, right, ignored) && classify(text, left, right, letter, ignored, q) && drawsWell(q)) {
+            out.question = q;
+            return out;
+        }
+    }
+    // Any other linear equation: planned now, drawn by the general layout.
+    try {
+        auto plan = std::make_shared<LinearPlan>(planEquation(typed, letter));
+        bool fit = rowNumbersFit(plan->typed.left) && rowNumbersFit(plan->typed.right);
+        for (const PlanStep& s : plan->steps)
+            fit = fit && rowNumbersFit(s.after.left) && rowNumbersFit(s.after.right);
+        if (!fit)
+            return refuse({QStringLiteral("解題過程中的數太大了，黑板上寫不下；請換小一點的數。"), -1, 0});
+        const QString row = questions::equationText(typed, worksheet::vCode(letter));
+        out.question = Question{kGeneralType, GeneralValues{letter, row, std::move(plan)}};
+    } catch (const RationalOverflow&) {
+        return refuse({QStringLiteral("解題過程中的數太大了，黑板上寫不下；請換小一點的數。"), -1, 0});
+    }
     return out;
+}
+
+std::shared_ptr<const LinearPlan> planOf(const Question& question)
+{
+    if (const auto* g = std::get_if<GeneralValues>(&question.values))
+        return g->plan;
+    std::vector<Token> tokens;
+    Refusal refusal;
+    const QString text = equationText(question);
+    if (!tokenize(text, tokens, refusal))
+        return nullptr;
+    Equation typed;
+    int letter = 0;
+    GeneralParser general(tokens, text);
+    if (!general.equation(typed, refusal) || !theLetter(tokens, letter, refusal))
+        return nullptr;
+    try {
+        return std::make_shared<LinearPlan>(planEquation(typed, letter));
+    } catch (const RationalOverflow&) {
+        return nullptr;
+    }
+}
+
+QStringList solutionRows(const Question& question)
+{
+    QStringList rows;
+    const std::shared_ptr<const LinearPlan> plan = planOf(question);
+    if (!plan)
+        return rows;
+    const QString v = worksheet::vCode(plan->letter);
+    rows << equationText(plan->typed, v);
+    for (const PlanStep& s : plan->steps)
+        rows << equationText(s.after, v);
+    return rows;
+}
+
+QString solutionAnswer(const Question& question)
+{
+    const std::shared_ptr<const LinearPlan> plan = planOf(question);
+    return plan ? plan->answerText() : QString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -975,6 +1361,7 @@ struct TextOf {
             .arg(v.c)
             .arg(static_cast<long long>(v.k) * v.b);
     }
+    QString operator()(const GeneralValues& v) const { return v.equation; }
     static QString letter(int position) { return worksheet::vCode(position); }
     int type;
 };
@@ -1009,9 +1396,11 @@ std::vector<std::pair<QString, QString>> valueFields(const Question& question)
             else if constexpr (std::is_same_v<V, OverDivisorValues>)
                 return {letter(v.letter), {QStringLiteral("r"), n(v.r)}, {QStringLiteral("n1"), n(v.n1)},
                         {QStringLiteral("n2"), n(v.n2)}};
-            else
+            else if constexpr (std::is_same_v<V, BracketValues>)
                 return {letter(v.letter), {QStringLiteral("b"), n(v.b)}, {QStringLiteral("m"), n(v.m)},
                         {QStringLiteral("c"), n(v.c)}, {QStringLiteral("k"), n(v.k)}};
+            else
+                return {letter(v.letter)};
         },
         question.values);
 }

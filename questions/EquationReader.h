@@ -14,6 +14,8 @@
 #include "questions/QuestionValues.h"
 
 #include <QString>
+#include <QStringList>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,6 +39,16 @@ constexpr int kMaxEquationLength = 120;
 // The question row as a teacher would type it back: "x × 30% + 0.5 = 2.6", "3/5 x = 12",
 // "(x + 5)/3 = 4", "2/3 (x + 4) = 8". readEquation gives the same question back.
 QString equationText(const Question& question);
+
+struct LinearPlan;
+// The worked solution of the question's equation: a general question's own plan, or the plan of
+// the equation a typed-back row of one of the twelve types says. Null only where that row does
+// not read (it always does).
+std::shared_ptr<const LinearPlan> planOf(const Question& question);
+// The equation rows of the worked solution, top to bottom, each in the reader's own syntax
+// ("3(x + 1) - 2(x - 1) = 6", ..., "x = -11/10"), and the answer ("-11/10", "1.8", "none", "all").
+QStringList solutionRows(const Question& question);
+QString solutionAnswer(const Question& question);
 
 // The question's values by name, each as the sheet writes it: ("letter", "x"), ("p", "30"),
 // ("c", "0.5"), ... The letter is a letter; every other value is a plain decimal number.

@@ -8,6 +8,7 @@
 #include "questions/OverDivisor.h"
 #include "questions/FractionCoefficient.h"
 #include "questions/FractionBracket.h"
+#include "questions/GeneralLayout.h"
 
 #include <QStringList>
 
@@ -57,6 +58,11 @@ const std::array<QuestionBinding, 12>& questionTable()
 
 const QuestionBinding* findByType(int type)
 {
+    // A general question has a binding of its own, on no button and never in RANDOM's bag:
+    // its caption names what the teacher pressed to type it.
+    static const QuestionBinding general{"自訂", 0, nullptr, nullptr, &drawAs<GeneralValues, drawGeneral>};
+    if (type == kGeneralType)
+        return &general;
     if (type < 1 || type > static_cast<int>(questionTable().size()))
         return nullptr;
     return &questionTable()[static_cast<std::size_t>(type - 1)];

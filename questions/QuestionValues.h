@@ -8,6 +8,8 @@
 //
 // `letter` is the variable's 1-based position in the letter alphabet (vvPosition, 1..24).
 
+#include <QString>
+#include <memory>
 #include <variant>
 
 namespace questions {
@@ -80,8 +82,23 @@ struct BracketValues {
     }
 };
 
+struct LinearPlan;
+
+// Any other linear equation a teacher types: the equation as the reader wrote it back and its
+// worked solution (planned once, when it was read). Drawn by the general layout; no button and
+// no random picker makes one.
+struct GeneralValues {
+    int letter = 1;
+    QString equation;  // in the reader's syntax: "3(x + 1) - 2(x - 1) = 6"
+    std::shared_ptr<const LinearPlan> plan;
+    bool operator==(const GeneralValues& o) const { return letter == o.letter && equation == o.equation; }
+};
+
+// The type number of a general question: after the twelve captions, on no button.
+constexpr int kGeneralType = 13;
+
 using QuestionValues = std::variant<PercentTimesValues, ConstantTermValues, FractionValues, FractionConstantValues,
-                                    OverDivisorValues, BracketValues>;
+                                    OverDivisorValues, BracketValues, GeneralValues>;
 
 // A question of one type: the caption's number (1 for "Q01" .. 12 for "Q12") and its values.
 struct Question {

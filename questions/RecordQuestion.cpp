@@ -22,7 +22,7 @@ worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::
     worksheet::RecordedQuestion q = worksheet::recordSheet(
         metrics, [&](worksheet::Canvas& canvas) { result = drawQuestion(canvas, question); });
     const QuestionBinding* binding = findByType(question.type);
-    q.caption = binding ? QLatin1String(binding->caption) : QString();
+    q.caption = binding ? QString::fromUtf8(binding->caption) : QString();
     q.vvPosition = result.vvPosition;
     q.N = result.N;
     return q;

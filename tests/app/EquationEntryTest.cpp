@@ -163,14 +163,14 @@ void EquationEntryTest::aRefusalLeavesTheBoardAndPointsAtTheValue()
     QTest::mouseClick(w_->btnEquation, Qt::LeftButton);
     QLineEdit* edit = w_->equationEntry()->edit();
     edit->clear();
-    QTest::keyClicks(edit, QStringLiteral("3/4 x = 10"));
+    QTest::keyClicks(edit, QStringLiteral("3/4 x = 1000000000"));
     QTest::keyClick(edit, Qt::Key_Return);
 
     QVERIFY(w_->equationEntry()->isOpen());
-    QCOMPARE(edit->text(), QStringLiteral("3/4 x = 10"));
+    QCOMPARE(edit->text(), QStringLiteral("3/4 x = 1000000000"));
     QVERIFY(w_->equationEntry()->sentence()->isVisible());
-    QVERIFY(w_->equationEntry()->sentence()->text().contains(QStringLiteral("不是整數")));
-    QCOMPARE(edit->selectedText(), QStringLiteral("10"));
+    QVERIFY(w_->equationEntry()->sentence()->text().contains(QStringLiteral("太大")));
+    QCOMPARE(edit->selectedText(), QStringLiteral("1000000000"));
     QCOMPARE(*w_->worksheetImage(), before);
     QCOMPARE(w_->visibleHeight(), height);
 
@@ -213,7 +213,7 @@ void EquationEntryTest::escapeRestoresAndNoKeyReachesTheBoard()
 void EquationEntryTest::aQuestionButtonClosesTheEntry()
 {
     QTest::keyClick(w_, Qt::Key_E);
-    QTest::keyClicks(w_->equationEntry()->edit(), QStringLiteral("3/4 x = 10"));
+    QTest::keyClicks(w_->equationEntry()->edit(), QStringLiteral("3/x = 10"));
     QTest::keyClick(w_->equationEntry()->edit(), Qt::Key_Return);
     QVERIFY(w_->equationEntry()->sentence()->isVisible());
     QTest::mouseClick(w_->btnQ03, Qt::LeftButton);  // "Q07"

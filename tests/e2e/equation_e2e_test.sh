@@ -4,7 +4,8 @@
 # The teacher's own equation on the real program under Xvfb, driven with xdotool and read back
 # from screenshots: "自訂" and E open the entry over the title strip, a refusal shows its sentence
 # and leaves the board as it was, Enter draws the typed equation shrunk to its question, PageDown
-# uncovers it, Escape restores.
+# uncovers it, Escape restores; an equation of none of the twelve shapes is drawn with its whole
+# worked solution, and PageDown uncovers it one step at a time.
 set -u
 . "$(dirname "$0")/../support/window_harness.sh"
 program=$1
@@ -51,7 +52,7 @@ shot open
 [[ $(pixel open $((X + 600)) $((Y + 20))) != "$navy" ]] || fail "自訂 did not open the entry over the title strip"
 
 # A refusal: the sentence shows under the strip, the board stays as it was.
-type_text '3/4x = 10'
+type_text '3/x = 10'
 key Return
 shot refused
 [[ $(pixel refused $((X + 600)) $((Y + 20))) != "$navy" ]] || fail "the entry closed on a refusal"
@@ -90,6 +91,32 @@ shot escaped
 [[ $(pixel escaped $((X + 600)) $((Y + 20))) == "$navy" ]] || fail "Escape did not close the entry"
 changed=$(differ uncovered "$X" "$Y" 1024 768 escaped)
 [[ $changed -eq 0 ]] || fail "Escape left $changed pixels of the window changed"
+
+# Any linear equation: 自訂, the equation, Enter shows its question alone; PageDown uncovers one
+# step at a time (each further down), until the whole solution shows and PageDown does nothing.
+click $((X + 64)) $((Y + 41 + 464 + 18))
+type_text '(x + 1)/2 = (x - 1)/3'
+key Return
+shot general0
+[[ $(pixel general0 $((X + 600)) $((Y + 20))) == "$navy" ]] || fail "the entry did not close after Enter on a general equation"
+h=$(revealed general0)
+[[ $h -gt 60 && $h -lt 200 ]] || fail "the general equation left $h rows showing, not its question alone"
+ink=$(dark general0 $((sx + 150)) $((sy + 60)) 450 80)
+[[ $ink -gt 150 ]] || fail "the general question row has only $ink dark pixels"
+presses=0
+for i in $(seq 1 12); do
+  key Next
+  shot "general$i"
+  h2=$(revealed "general$i")
+  [[ $h2 -ge $h ]] || fail "PageDown covered rows: $h2 after $h"
+  [[ $h2 -eq $h ]] && break
+  presses=$((presses + 1))
+  h=$h2
+done
+[[ $presses -ge 5 ]] || fail "PageDown uncovered the general solution in $presses steps, not 5 or more"
+[[ $h -gt 350 ]] || fail "the whole general solution ends at $h"
+rows=$(dark "general$((presses + 1))" $((sx + 100)) $((sy + 300)) 600 $((h - 300)))
+[[ $rows -gt 100 ]] || fail "the last steps of the general solution show only $rows dark pixels"
 
 if [[ $failures -gt 0 ]]; then
   mkdir -p "${E2E_SHOTS:-/tmp/solverboard-e2e}"

@@ -85,7 +85,6 @@ TEST(EquationReader, ReadsEveryShapeAsATeacherTypesIt)
         {"3/4 × x = 12", q06},
         {"１２＝３／４ｘ", q06},
         {"5/3 x = 10", {6, FractionValues{kX, 5, 3, 2}}},
-        {"x/4 = 3", {6, FractionValues{kX, 1, 4, 3}}},
         {"3/4 x = -12", {6, FractionValues{kX, 3, 4, -4}}},
         // Q07 and Q08.
         {"2/3 x + 5 = 11", {7, FractionConstantValues{kX, 2, 3, 3, 5}}},
@@ -125,9 +124,6 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
     const Refused cases[] = {
         {QString(), "請輸入", -1, 0},
         {QStringLiteral("   "), "請輸入", -1, 0},
-        {QStringLiteral("x × 30% + 0.7 = 3.2"), "不是整數", 16, 3},
-        {QStringLiteral("3/4 x = 10"), "不是整數", 8, 2},
-        {QStringLiteral("2/3 (x + 4) = 7"), "不是整數", 14, 1},
         {QStringLiteral("l × 30% = 1.5"), "數字 1", 0, 1},
         {QStringLiteral("o × 30% = 1.5"), "數字 0", 0, 1},
         {QStringLiteral("X × 30% = 1.5"), "小寫", 0, 1},
@@ -135,7 +131,6 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
         {QStringLiteral("3 + 4 = 7"), "沒有未知數", -1, 0},
         {QStringLiteral("x × 30% = 1.5 = 2"), "只能有一個等號", 14, 1},
         {QStringLiteral("x × 30%"), "等號", -1, 0},
-        {QStringLiteral("((x + 3))/4 = 5"), "括號裡不能再有括號", 1, 1},
         {QStringLiteral("(x + 3/4 = 5"), "括號", 0, 1},
         {QStringLiteral("x + 3)/4 = 5"), "右括號", 5, 1},
         {QStringLiteral("x × 30% = 1.5\u200F"), "方向記號", 13, 1},
@@ -147,34 +142,31 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
         {QStringLiteral("x × 30% = 1.5。"), "「。」", 13, 1},
         {QString(5000, QLatin1Char('x')), "太長", kMaxEquationLength, 5000 - kMaxEquationLength},
         {QStringLiteral("x × 30% = 123456789012"), "太大", 10, 12},
-        {QStringLiteral("x × 30% = 99999999.5"), "太大", 10, 10},
-        {QStringLiteral("x × 30% = 1.555"), "兩位小數", 10, 5},
+        {QStringLiteral("x × 30% = 999999999.5"), "太大", 10, 11},
+        {QStringLiteral("x × 30% = 1.5555"), "三位小數", 10, 6},
         {QStringLiteral("x × 30% = 1."), "小數點", 10, 2},
-        {QStringLiteral("x × 12.5% = 1"), "整數", 4, 5},
-        {QStringLiteral("x × 100% = 5"), "100%", 4, 4},
-        {QStringLiteral("x × 1000% = 50"), "太大", 4, 5},
-        {QStringLiteral("1x + 0.5 = 2"), "係數 1", 0, 1},
-        {QStringLiteral("6/8 x = 12"), "3/4", 0, 3},
-        {QStringLiteral("44/4 x = 11"), "等於整數 11", 0, 4},
-        {QStringLiteral("x/4 44 = 11"), "題型表", -1, 0},
-        {QStringLiteral("3/1 x = 12"), "分母", 2, 1},
-        {QStringLiteral("3/4 x = 12.5"), "整數", 8, 4},
-        {QStringLiteral("1.5/4 x = 12"), "分子", 0, 3},
-        {QStringLiteral("0.3x = 1.5"), "x × 30%", -1, 0},
-        {QStringLiteral("x = 5"), "題型表", -1, 0},
-        {QStringLiteral("x + 2 + 3 = 5"), "題型表", -1, 0},
-        {QStringLiteral("2x = 3x"), "一邊", -1, 0},
-        {QStringLiteral("-x × 30% = 1.5"), "正的", 0, 1},
-        {QStringLiteral("1.5 + 0.3x = 3"), "前面", 6, 4},
-        {QStringLiteral("3/4 x = 1/2"), "一個數", 8, 3},
-        {QStringLiteral("(x × 2)/4 = 5"), "括號裡", 0, 7},
-        {QStringLiteral("x/(3/4) = 5"), "分數裡不能再有分數", 2, 5},
+        {QStringLiteral("x/4 44 = 11"), "運算符號", 4, 2},
+        {QStringLiteral("x/(3/4) = 5"), "要寫成一個整數", 2, 5},
+        {QStringLiteral("x/2/3 = 5"), "分數裡不能再有分數", 3, 1},
+        {QStringLiteral("x^2 = 4"), "次方", 1, 1},
+        {QStringLiteral("x² + 1 = 4"), "次方", 1, 1},
+        {QStringLiteral("x × x = 4"), "未知數乘以未知數", 0, 5},
+        {QStringLiteral("3 + x(x + 1) = 2"), "未知數乘以未知數", 4, 8},
+        {QStringLiteral("2(x + 1)(x - 1) = 0"), "未知數乘以未知數", 0, 15},
+        {QStringLiteral("3/x = 4"), "分母裡", 2, 1},
+        {QStringLiteral("5/(x + 1) = 2"), "分母裡", 2, 7},
+        {QStringLiteral("x/0 = 3"), "不能是 0", 2, 1},
+        {QStringLiteral("x/10000 = 3"), "分母最大是 9999", 2, 5},
+        {QStringLiteral("x/2.5 = 3"), "要寫成一個整數", 2, 3},
+        {QStringLiteral("123456789x = 1"), "八位整數", 0, 9},
+        {QStringLiteral("(99999999x - 9999999)/9997 = 99999999/9998"), "解題過程中的數太大", -1, 0},
+        {QStringLiteral("(x + 1]/2 = 3"), "不成對", 6, 1},
+        {QStringLiteral("[x + 1/2 = 3"), "左括號", 0, 1},
+        {QStringLiteral("2x + 3"), "等號", -1, 0},
+        {QStringLiteral("2x = 3 = 4"), "只能有一個等號", 7, 1},
         {QStringLiteral("x × 30%% = 1.5"), "讀不懂", 7, 1},
         {QStringLiteral("x × = 1.5"), "讀不懂", 4, 1},
         {QStringLiteral("x × 30% + = 1.5"), "讀不懂", 10, 1},
-        {QStringLiteral("(x + 3)/4 = 1000"), "太大", 12, 4},
-        {QStringLiteral("x × 30% = 999.9"), "答案", 10, 5},
-        {QStringLiteral("x × 30% + 0.5 = 1000.1"), "等號右邊", 16, 6},
     };
     for (const Refused& c : cases) {
         const EquationReading r = readEquation(c.text);
@@ -473,7 +465,9 @@ TEST(EquationReader, AcceptedValuesBeyondTheRandomRangesAreTrueAndReadable)
         ++checked;
         const QString text = equationText(q);
         const EquationReading r = readEquation(text);
-        if (!r.question)
+        // Values a type does not draw well (a numerator of 1) go to the general layout, whose
+        // own sweep checks them.
+        if (!r.question || r.question->type == kGeneralType)
             return;
         ++accepted;
         EXPECT_EQ(*r.question, q) << text.toStdString();
@@ -507,7 +501,7 @@ TEST(EquationReader, AcceptedValuesBeyondTheRandomRangesAreTrueAndReadable)
                     const int sign = q.type == 9 ? 1 : -1;
                     lhs = (x + Rational(sign * v.n1)) / Rational(v.r);
                     rhs = Rational(v.n2);
-                } else {
+                } else if constexpr (std::is_same_v<V, BracketValues>) {
                     const int sign = q.type == 11 ? 1 : -1;
                     lhs = Rational(v.b, v.m) * (x + Rational(sign * v.c));
                     rhs = Rational(static_cast<std::int64_t>(v.k) * v.b);

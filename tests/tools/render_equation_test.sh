@@ -30,10 +30,10 @@ run --equation '3/4 x = 12' --question Q06; refused "--equation with --question"
 run --equation '3/4 x = 12' --seed 1; refused "--equation with --seed" "--seed cannot be used with --equation"
 run --equations lesson.txt --count 2; refused "--equations with --count" "--count cannot be used with --equations"
 run --equation '3/4 x = 12' --equations lesson.txt; refused "both" "cannot be used together"
-run --equation '3/4 x = 10' -o one.json; refused "a refused equation" "不是整數" one.json
+run --equation '3/x = 10' -o one.json; refused "a refused equation" "分母裡" one.json
 run --equation 'x + y = 3' --format png -o one.png; refused "two letters" "兩個不同的字母" one.png
-printf '3/4 x = 12\n# fine so far\n2/3 x - 5 = 8\n' >bad.txt
-run --equations bad.txt -o many.json; refused "a refused line" "bad.txt:3: 答案" many.json
+printf '3/4 x = 12\n# fine so far\n2/3 x^2 - 5 = 8\n' >bad.txt
+run --equations bad.txt -o many.json; refused "a refused line" "bad.txt:3: 次方" many.json
 run --equations bad.txt --handout -o bad.pdf; refused "a refused line in a handout" "bad.txt:3:" bad.pdf
 # Every bad line is named, one line each, and nothing is written.
 printf 'x + y = 3\n3/4 x = 12\n\nx = y\n' >two-bad.txt
@@ -54,8 +54,20 @@ run --equations nul.txt; refused "a NUL" "nul.txt:1: 第 11 個字是看不見�
 # JSON: the record carries the type, the equation and its values, no seed.
 run --equation '3/4x=12'
 [[ $code -eq 0 ]] || fail "--equation json exited $code: $(cat err)"
-[[ $(head -c 110 out) == '{"question":"Q06","equation":"3/4 x = 12","values":{"letter":"x","b":3,"m":4,"t":4},"letter":"x","revealH'* ]] \
-  || fail "the JSON record does not start as expected: $(head -c 160 out)"
+[[ $(head -c 170 out) == '{"question":"Q06","equation":"3/4 x = 12","values":{"letter":"x","b":3,"m":4,"t":4},"rows":["3/4 x = 12","3x = 48","x = 16"],"answer":"16","letter":"x","revealH'* ]] \
+  || fail "the JSON record does not start as expected: $(head -c 200 out)"
+# Any other linear equation: its rows top to bottom and its answer, each row read back.
+run --equation '(x + 1)/2 = (x - 1)/3'
+[[ $code -eq 0 ]] || fail "a general --equation exited $code: $(cat err)"
+general='"rows":["(x + 1)/2 = (x - 1)/3","3(x + 1) = 2(x - 1)","3x + 3 = 2x - 2","3x - 2x = -2 - 3","x = -5"],"answer":"-5"'
+grep -qF "$general" out || fail "the general record's rows and answer: $(head -c 300 out)"
+grep -qF '"question":"自訂"' out || fail "the general record's caption: $(head -c 60 out)"
+for row in '3(x + 1) = 2(x - 1)' '3x - 2x = -2 - 3' 'x = -5'; do
+  run --equation "$row"
+  [[ $code -eq 0 ]] || fail "the row $row does not read back: $(cat err)"
+done
+run --equation '2x + 1 = 2x + 3'
+grep -qF '"answer":"none"' out || fail "no answer is not \"none\": $(head -c 300 out)"
 run --equations lesson.txt -o lesson.json
 [[ $code -eq 0 ]] || fail "--equations json exited $code: $(cat err)"
 [[ $(wc -l <lesson.json) -eq 3 ]] || fail "three equations did not give three lines"

@@ -112,7 +112,12 @@ QString toJson(const RenderedQuestion& q)
         for (const auto& [name, value] : questions::valueFields(*q.typed))
             values << (name == QLatin1String("letter") ? field("letter", value)
                                                          : QLatin1Char('"') + name + QLatin1String("\":") + value);
-        origin = field("equation", questions::equationText(*q.typed)) + QLatin1String(",\"values\":") + object(values);
+        QStringList rows;
+        for (const QString& row : questions::solutionRows(*q.typed))
+            rows << jsonString(row);
+        origin = field("equation", questions::equationText(*q.typed)) + QLatin1String(",\"values\":") + object(values) +
+                 QLatin1String(",\"rows\":[") + rows.join(QLatin1Char(',')) + QLatin1Char(']') + QLatin1Char(',') +
+                 field("answer", questions::solutionAnswer(*q.typed));
     }
     return object({field("question", q.caption), origin,
                    field("letter", q.letter), field("revealHeight", q.revealHeight), numbers("steps", q.steps),

@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "questions/LinearExpression.h"
+
+namespace questions {
+
+Expr Expr::number(const Rational& v, int places, bool percent)
+{
+    Expr e;
+    e.kind = Kind::Number;
+    e.value = v;
+    e.places = places;
+    e.percent = percent;
+    return e;
+}
+
+Expr Expr::letter()
+{
+    Expr e;
+    e.kind = Kind::Letter;
+    return e;
+}
+
+Expr Expr::sum()
+{
+    Expr e;
+    e.kind = Kind::Sum;
+    return e;
+}
+
+Expr Expr::product(std::vector<Expr> factors)
+{
+    Expr e;
+    e.kind = Kind::Product;
+    e.items = std::move(factors);
+    return e;
+}
+
+Expr Expr::fraction(Expr numerator, Expr denominator)
+{
+    Expr e;
+    e.kind = Kind::Fraction;
+    e.items.push_back(std::move(numerator));
+    e.items.push_back(std::move(denominator));
+    return e;
+}
+
+Expr Expr::group(Expr inside, bool square)
+{
+    Expr e;
+    e.kind = Kind::Group;
+    e.square = square;
+    e.items.push_back(std::move(inside));
+    return e;
+}
+
+void Expr::add(int sign, Expr term)
+{
+    signs.push_back(sign);
+    items.push_back(std::move(term));
+}
+
+Linear linearOf(const Expr& e, bool* ok)
+{
+    switch (e.kind) {
+    case Expr::Kind::Number: return {Rational(0), e.value};
+    case Expr::Kind::Letter: return {Rational(1), Rational(0)};
+    case Expr::Kind::Group: return linearOf(e.items[0], ok);
+    case Expr::Kind::Sum: {
+        Linear out;
+        for (std::size_t i = 0; i < e.items.size(); ++i) {
+            const Linear t = linearOf(e.items[i], ok);
+            if (e.signs[i] < 0) {
+                out.a = out.a - t.a;
+                out.b = out.b - t.b;
+            } else {
+                out.a += t.a;
+                out.b += t.b;
+            }
+        }
+        return out;
+    }
+    case Expr::Kind::Product: {
+        Linear out{Rational(0), Rational(1)};
+        for (const Expr& f : e.items) {
+            const Linear t = linearOf(f, ok);
+            if (!out.a.isZero() && !t.a.isZero()) {
+                *ok = false;
+                return {};
+            }
+            out = {out.a * t.b + out.b * t.a, out.b * t.b};
+        }
+        return out;
+    }
+    case Expr::Kind::Fraction: {
+        const Linear n = linearOf(e.items[0], ok);
+        const Linear d = linearOf(e.items[1], ok);
+        if (!d.a.isZero() || d.b.isZero()) {
+            *ok = false;
+            return {};
+        }
+        return {n.a / d.b, n.b / d.b};
+    }
+    }
+    return {};
+}
+
+namespace {
+
+QString numberText(const Expr& e)
+{
+    if (e.percent)
+        return (e.value * Rational(100)).decimalText(6) + QLatin1Char('%');
+    if (e.places > 0) {
+        const QString t = e.value.decimalText(e.places);
+        if (!t.isEmpty())
+            return t;
+    }
+    return e.value.text();
+}
+
+bool startsWithDigit(const QString& s) { return !s.isEmpty() && s.at(0).isDigit(); }
+
+}  // namespace
+
+QString exprText(const Expr& e, const QString& v)
+{
+    switch (e.kind) {
+    case Expr::Kind::Number: return numberText(e);
+    case Expr::Kind::Letter: return v;
+    case Expr::Kind::Group: {
+        const QString inside = exprText(e.items[0], v);
+        return e.square ? QLatin1Char('[') + inside + QLatin1Char(']') : QLatin1Char('(') + inside + QLatin1Char(')');
+    }
+    case Expr::Kind::Sum: {
+        QString out;
+        for (std::size_t i = 0; i < e.items.size(); ++i) {
+            const QString t = exprText(e.items[i], v);
+            if (i == 0)
+                out = e.signs[i] < 0 ? QLatin1Char('-') + t : t;
+            else
+                out += (e.signs[i] < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + t;
+        }
+        return out.isEmpty() ? QStringLiteral("0") : out;
+    }
+    case Expr::Kind::Product: {
+        QString out;
+        for (std::size_t i = 0; i < e.items.size(); ++i) {
+            const Expr& f = e.items[i];
+            QString t = exprText(f, v);
+            // A fraction after the first factor is bracketed, (9/10): unbracketed it would read as
+            // a fraction of the whole product.
+            if (i > 0 && f.kind == Expr::Kind::Fraction)
+                t = QLatin1Char('(') + t + QLatin1Char(')');
+            if (i > 0) {
+                // A number after anything, or anything after a fraction, takes a sign of its own
+                // or a space so that it reads back as the same product.
+                const Expr& before = e.items[i - 1];
+                if (startsWithDigit(t))
+                    out += QStringLiteral(" * ");
+                else if (before.kind == Expr::Kind::Fraction)
+                    out += QLatin1Char(' ');
+            }
+            out += t;
+        }
+        return out;
+    }
+    case Expr::Kind::Fraction: {
+        const Expr& n = e.items[0];
+        QString top = exprText(n, v);
+        if (n.kind == Expr::Kind::Sum && n.items.size() > 1)
+            top = QLatin1Char('(') + top + QLatin1Char(')');
+        return top + QLatin1Char('/') + exprText(e.items[1], v);
+    }
+    }
+    return QString();
+}
+
+QString equationText(const Equation& eq, const QString& v)
+{
+    return exprText(eq.left, v) + QStringLiteral(" = ") + exprText(eq.right, v);
+}
+
+bool hasDenominator(const Expr& e)
+{
+    if (e.kind == Expr::Kind::Fraction)
+        return true;
+    if (e.kind == Expr::Kind::Number)
+        return e.percent || !e.value.isInteger();
+    for (const Expr& i : e.items)
+        if (hasDenominator(i))
+            return true;
+    return false;
+}
+
+bool hasGroup(const Expr& e)
+{
+    if (e.kind == Expr::Kind::Group)
+        return true;
+    for (const Expr& i : e.items)
+        if (hasGroup(i))
+            return true;
+    return false;
+}
+
+}  // namespace questions

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// An equation as it is written: each side a tree of sums, products, stacked fractions and
+// brackets over numbers and the one letter. The typed equation is one such tree, and so is every
+// row of its worked solution; the sheet draws the trees and the JSON record prints them back in
+// the reader's own syntax. Values are exact rationals.
+
+#include "questions/Rational.h"
+
+#include <QString>
+#include <vector>
+
+namespace questions {
+
+struct Expr {
+    enum class Kind { Number, Letter, Sum, Product, Fraction, Group };
+    Kind kind = Kind::Number;
+    // Number: its value, never negative (signs belong to sums). `places` are the decimal places
+    // it is written with (0 for a whole number or a stacked fraction); `percent` writes it as a
+    // percentage (value 0.25 written "25%").
+    Rational value;
+    int places = 0;
+    bool percent = false;
+    bool square = false;        // Group: [ ] rather than ( )
+    std::vector<Expr> items;    // Sum: terms; Product: factors; Fraction: numerator, denominator; Group: inside
+    std::vector<int> signs;     // Sum: +1 or -1 before each term (the first term's - is a leading minus)
+
+    static Expr number(const Rational& v, int places = 0, bool percent = false);
+    static Expr letter();
+    static Expr sum();
+    static Expr product(std::vector<Expr> factors);
+    static Expr fraction(Expr numerator, Expr denominator);
+    static Expr group(Expr inside, bool square = false);
+    void add(int sign, Expr term);
+};
+
+struct Equation {
+    Expr left;   // a Sum
+    Expr right;  // a Sum
+};
+
+// a x + b.
+struct Linear {
+    Rational a;
+    Rational b;
+};
+
+// The value of an expression as a x + b. Throws RationalOverflow past 64 bits; a product of two
+// factors with the letter, or a letter in a denominator, is not linear and gives `ok` false.
+Linear linearOf(const Expr& e, bool* ok);
+
+// Written in the reader's syntax with the letter `v`: "3(x + 1) - 2(x - 1) = 6", "(x + 1)/2",
+// "3/4 x", "x = -11/10". readEquation reads it back.
+QString exprText(const Expr& e, const QString& v);
+QString equationText(const Equation& eq, const QString& v);
+
+// Whether anything in the expression is written with a denominator: a stacked fraction, a
+// decimal or a percentage.
+bool hasDenominator(const Expr& e);
+// Whether it holds a bracket.
+bool hasGroup(const Expr& e);
+
+}  // namespace questions

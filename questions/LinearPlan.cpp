@@ -1,0 +1,386 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "questions/LinearPlan.h"
+
+#include <optional>
+
+namespace questions {
+
+namespace {
+
+// The most decimal places a row writes: as many as the reader takes.
+constexpr int kRowPlaces = 3;
+
+// One term of a side once the brackets are gone: c x or c.
+struct Mono {
+    Rational c;
+    bool letter = false;
+};
+using Side = std::vector<Mono>;
+
+// A product of typed numbers standing before one body (the letter, a bracket, or nothing).
+struct Decomposed {
+    Rational coef{1};
+    const Expr* body = nullptr;
+    Rational denominator{1};  // the stacked fraction's denominator the term is written over
+    bool ok = true;
+};
+
+bool integerWritten(const Expr& e) { return !hasDenominator(e); }
+
+void decompose(const Expr& e, Decomposed& d)
+{
+    switch (e.kind) {
+    case Expr::Kind::Number: d.coef *= e.value; return;
+    case Expr::Kind::Letter:
+    case Expr::Kind::Group:
+        if (d.body || (e.kind == Expr::Kind::Group && !integerWritten(e))) {
+            d.ok = false;
+            return;
+        }
+        if (e.kind == Expr::Kind::Group) {
+            bool linear = true;
+            if (linearOf(e, &linear).a.isZero()) {  // a bracket of numbers only
+                d.ok = false;
+                return;
+            }
+        }
+        d.body = &e;
+        return;
+    case Expr::Kind::Product:
+        for (const Expr& f : e.items)
+            decompose(f, d);
+        return;
+    case Expr::Kind::Fraction:
+        decompose(e.items[0], d);
+        if (e.items[1].kind != Expr::Kind::Number) {
+            d.ok = false;
+            return;
+        }
+        d.coef = d.coef / e.items[1].value;
+        d.denominator *= e.items[1].value;
+        return;
+    case Expr::Kind::Sum: d.ok = false; return;
+    }
+}
+
+// The denominators as typed: stacked fractions' and 10, 100 or 1000 for decimals.
+void typedDenominators(const Expr& e, std::int64_t& m)
+{
+    if (e.kind == Expr::Kind::Fraction && e.items[1].kind == Expr::Kind::Number && e.items[1].value.isInteger())
+        m = lcmOf(m, e.items[1].value.num());
+    if (e.kind == Expr::Kind::Number) {
+        int places = e.value.decimalPlaces();
+        if (e.percent)
+            places = (e.value * Rational(100)).decimalPlaces() + 2;
+        std::int64_t p = 1;
+        for (int i = 0; i < places; ++i)
+            p *= 10;
+        if (places > 0 && !e.value.isInteger())
+            m = lcmOf(m, p);
+    }
+    for (const Expr& i : e.items)
+        typedDenominators(i, m);
+}
+
+std::int64_t powerOfTen(const Rational& c)
+{
+    const int places = c.decimalPlaces();
+    std::int64_t p = 1;
+    for (int i = 0; i < places; ++i)
+        p *= 10;
+    return places < 0 ? c.den() : p;
+}
+
+Side expand(const Expr& e);
+
+Rational constantOf(const Side& s)
+{
+    Rational v;
+    for (const Mono& m : s)
+        v += m.c;
+    return v;
+}
+
+bool hasLetterTerm(const Side& s)
+{
+    for (const Mono& m : s)
+        if (m.letter)
+            return true;
+    return false;
+}
+
+Side expand(const Expr& e)
+{
+    switch (e.kind) {
+    case Expr::Kind::Number: return {{e.value, false}};
+    case Expr::Kind::Letter: return {{Rational(1), true}};
+    case Expr::Kind::Group: return expand(e.items[0]);
+    case Expr::Kind::Sum: {
+        Side out;
+        for (std::size_t i = 0; i < e.items.size(); ++i)
+            for (Mono m : expand(e.items[i])) {
+                if (e.signs[i] < 0)
+                    m.c = -m.c;
+                out.push_back(m);
+            }
+        return out;
+    }
+    case Expr::Kind::Product: {
+        // Numbers multiply what holds the letter term by term; a factor of numbers only is one
+        // number first.
+        Side out{{Rational(1), false}};
+        for (const Expr& f : e.items) {
+            Side s = expand(f);
+            if (!hasLetterTerm(s))
+                s = {{constantOf(s), false}};
+            if (s.size() == 1 && !s[0].letter) {
+                for (Mono& m : out)
+                    m.c *= s[0].c;
+            } else {
+                const Rational k = constantOf(out);  // out holds numbers only here
+                for (Mono& m : s)
+                    m.c *= k;
+                out = s;
+            }
+        }
+        return out;
+    }
+    case Expr::Kind::Fraction: {
+        Side out = expand(e.items[0]);
+        const Rational d = constantOf(expand(e.items[1]));
+        for (Mono& m : out)
+            m.c = m.c / d;
+        return out;
+    }
+    }
+    return {};
+}
+
+// How a number is written in the rows: whole, as a decimal where the equation was typed in
+// decimals, or as a stacked fraction.
+Expr numberExpr(const Rational& v, bool decimals)
+{
+    const Rational a = v.abs();
+    if (a.isInteger())
+        return Expr::number(a);
+    const int places = a.decimalPlaces();
+    if (decimals && places > 0 && places <= kRowPlaces)
+        return Expr::number(a, places);
+    return Expr::fraction(Expr::number(Rational(a.num())), Expr::number(Rational(a.den())));
+}
+
+Expr monoExpr(const Mono& m, bool decimals)
+{
+    if (!m.letter)
+        return numberExpr(m.c, decimals);
+    if (m.c.abs() == Rational(1))
+        return Expr::letter();
+    return Expr::product({numberExpr(m.c, decimals), Expr::letter()});
+}
+
+Expr sideExpr(const Side& s, bool decimals)
+{
+    Expr out = Expr::sum();
+    for (const Mono& m : s)
+        out.add(m.c.sign() < 0 ? -1 : +1, monoExpr(m, decimals));
+    if (s.empty())
+        out.add(+1, Expr::number(Rational(0)));
+    return out;
+}
+
+struct Flat {
+    Side left, right;
+};
+
+bool typedInDecimals(const Expr& e)
+{
+    if (e.kind == Expr::Kind::Fraction)
+        return false;
+    if (e.kind == Expr::Kind::Number && (e.percent || e.places > 0))
+        return true;
+    for (const Expr& i : e.items)
+        if (typedInDecimals(i))
+            return true;
+    return false;
+}
+
+bool anyFraction(const Expr& e)
+{
+    if (e.kind == Expr::Kind::Fraction)
+        return true;
+    for (const Expr& i : e.items)
+        if (anyFraction(i))
+            return true;
+    return false;
+}
+
+QString numberWords(const Rational& v) { return v.text(); }
+
+// Both sides times m, term by term, where every term is numbers before one body whose own
+// numbers are whole. Empty when some term is not.
+std::optional<PlanStep> clearOnTree(const Equation& eq, std::int64_t m)
+{
+    PlanStep step;
+    step.kind = StepKind::ClearDenominators;
+    const Expr* sides[2] = {&eq.left, &eq.right};
+    std::vector<Decomposed> parts[2];
+    std::int64_t multiplier = m;
+    for (int s = 0; s < 2; ++s)
+        for (const Expr& t : sides[s]->items) {
+            Decomposed d;
+            decompose(t, d);
+            if (!d.ok)
+                return std::nullopt;
+            multiplier = lcmOf(multiplier, d.coef.den());
+            parts[s].push_back(d);
+        }
+    Expr out[2] = {Expr::sum(), Expr::sum()};
+    for (int s = 0; s < 2; ++s)
+        for (std::size_t i = 0; i < parts[s].size(); ++i) {
+            const Decomposed& d = parts[s][i];
+            const Rational k = d.coef * Rational(multiplier);
+            const int sign = sides[s]->signs[i] * (k.sign() < 0 ? -1 : 1);
+            const Rational a = k.abs();
+            Expr term;
+            if (!d.body)
+                term = Expr::number(a);
+            else if (a == Rational(1))
+                term = *d.body;
+            else
+                term = Expr::product({Expr::number(a), *d.body});
+            out[s].add(sign, term);
+            if (d.denominator != Rational(1) && (Rational(multiplier) / d.denominator).isInteger())
+                step.cancels.push_back({s, static_cast<int>(i), d.denominator, Rational(multiplier) / d.denominator});
+        }
+    step.after = {out[0], out[1]};
+    step.factor = Rational(multiplier);
+    step.note = QStringLiteral("兩邊同乘以 ") + numberWords(step.factor);
+    return step;
+}
+
+}  // namespace
+
+QString LinearPlan::answerText() const
+{
+    if (outcome == Outcome::None)
+        return QStringLiteral("none");
+    if (outcome == Outcome::All)
+        return QStringLiteral("all");
+    return decimalAnswer ? answer.decimalText(6) : answer.text();
+}
+
+QString LinearPlan::closingSentence() const
+{
+    return outcome == Outcome::None ? kNoSolution : outcome == Outcome::All ? kEveryNumber : QString();
+}
+
+LinearPlan planEquation(const Equation& typed, int letter)
+{
+    LinearPlan plan;
+    plan.letter = letter;
+    plan.typed = typed;
+    const bool decimals = typedInDecimals(typed.left) || typedInDecimals(typed.right);
+    const bool fractions = anyFraction(typed.left) || anyFraction(typed.right);
+    const bool decimalRows = decimals && !fractions;
+    Equation current = typed;
+
+    Flat flat;
+    bool flatNow = false;
+    if (hasDenominator(typed.left) || hasDenominator(typed.right)) {
+        std::int64_t m = 1;
+        typedDenominators(typed.left, m);
+        typedDenominators(typed.right, m);
+        if (std::optional<PlanStep> step = clearOnTree(typed, m)) {
+            current = step->after;
+            plan.steps.push_back(*step);
+        } else {
+            // A denominator inside a bracket: the brackets go first, then the denominators of
+            // the terms they leave.
+            flat = {expand(typed.left), expand(typed.right)};
+            flatNow = true;
+            plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
+                                  QStringLiteral("去括號"), Rational(), {}});
+            bool whole = true;
+            for (const Side* s : {&flat.left, &flat.right})
+                for (const Mono& mono : *s)
+                    if (!mono.c.isInteger()) {
+                        whole = false;
+                        m = lcmOf(m, decimalRows ? powerOfTen(mono.c) : mono.c.den());
+                        m = lcmOf(m, mono.c.den());
+                    }
+            if (!whole) {
+                for (Side* s : {&flat.left, &flat.right})
+                    for (Mono& mono : *s)
+                        mono.c *= Rational(m);
+                PlanStep step;
+                step.kind = StepKind::ClearDenominators;
+                step.after = {sideExpr(flat.left, false), sideExpr(flat.right, false)};
+                step.factor = Rational(m);
+                step.note = QStringLiteral("兩邊同乘以 ") + numberWords(step.factor);
+                plan.steps.push_back(step);
+            }
+        }
+    }
+    if (!flatNow) {
+        flat = {expand(current.left), expand(current.right)};
+        if (hasGroup(current.left) || hasGroup(current.right))
+            plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
+                                  QStringLiteral("去括號"), Rational(), {}});
+    }
+
+    // 移項: the letter's terms to the left, the numbers to the right, each moved one changing sign.
+    bool move = false;
+    for (const Mono& m : flat.left)
+        move = move || !m.letter;
+    for (const Mono& m : flat.right)
+        move = move || m.letter;
+    if (move) {
+        Side left, right;
+        for (const Mono& m : flat.left)
+            if (m.letter)
+                left.push_back(m);
+        for (const Mono& m : flat.right)
+            if (m.letter)
+                left.push_back({-m.c, true});
+        for (const Mono& m : flat.right)
+            if (!m.letter)
+                right.push_back(m);
+        for (const Mono& m : flat.left)
+            if (!m.letter)
+                right.push_back({-m.c, false});
+        flat = {left, right};
+        plan.steps.push_back({StepKind::MoveTerms, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
+                              QStringLiteral("移項"), Rational(), {}});
+    }
+    const Rational a = constantOf(flat.left);
+    const Rational b = constantOf(flat.right);
+    if (flat.left.size() != 1 || flat.right.size() != 1) {
+        Expr left = Expr::sum();
+        if (a.isZero())
+            left.add(+1, Expr::product({Expr::number(Rational(0)), Expr::letter()}));
+        else
+            left.add(a.sign() < 0 ? -1 : +1, monoExpr({a, true}, decimalRows));
+        Expr right = Expr::sum();
+        right.add(b.sign() < 0 ? -1 : +1, numberExpr(b, decimalRows));
+        plan.steps.push_back({StepKind::Collect, {left, right}, QStringLiteral("合併同類項"), Rational(), {}});
+    }
+    if (a.isZero()) {
+        plan.outcome = b.isZero() ? Outcome::All : Outcome::None;
+        return plan;
+    }
+    plan.answer = b / a;
+    plan.decimalAnswer = decimals && !plan.answer.isInteger() && plan.answer.decimalPlaces() > 0 &&
+                         plan.answer.decimalPlaces() <= kRowPlaces;
+    if (a != Rational(1)) {
+        Expr left = Expr::sum();
+        left.add(+1, Expr::letter());
+        Expr right = Expr::sum();
+        right.add(plan.answer.sign() < 0 ? -1 : +1, numberExpr(plan.answer, plan.decimalAnswer));
+        PlanStep step{StepKind::Divide, {left, right}, QStringLiteral("兩邊同除以 ") + numberWords(a), a, {}};
+        plan.steps.push_back(step);
+    }
+    return plan;
+}
+
+}  // namespace questions

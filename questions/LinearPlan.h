@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The worked solution of a linear equation as data, in the textbook's order: clear the
+// denominators, remove the brackets, move the terms (移項), collect like terms (合併同類項),
+// divide by the letter's coefficient. Each step is there only where it applies and holds the
+// equation after it, the note's words and what cancels. The sheet draws a plan; it never solves.
+
+#include "questions/LinearExpression.h"
+
+#include <QString>
+#include <vector>
+
+namespace questions {
+
+enum class StepKind { ClearDenominators, RemoveBrackets, MoveTerms, Collect, Divide };
+
+// A denominator that cancels against the multiplier: in term `term` of side `side` (0 left,
+// 1 right) the denominator `denominator` goes, leaving `quotient` of the multiplier.
+struct Cancel {
+    int side = 0;
+    int term = 0;
+    Rational denominator;
+    Rational quotient;
+};
+
+struct PlanStep {
+    StepKind kind = StepKind::Collect;
+    Equation after;
+    QString note;           // "兩邊同乘以 6", "去括號", "移項", "合併同類項", "兩邊同除以 5"
+    Rational factor;        // ClearDenominators: the multiplier; Divide: the divisor
+    std::vector<Cancel> cancels;  // ClearDenominators
+};
+
+enum class Outcome { One, None, All };
+
+struct LinearPlan {
+    int letter = 0;  // vvPosition
+    Equation typed;
+    std::vector<PlanStep> steps;
+    Outcome outcome = Outcome::One;
+    Rational answer;        // Outcome::One
+    bool decimalAnswer = false;  // the answer is written as a decimal
+    // The answer as the record gives it: "-11/10", "1.8", "none" or "all".
+    QString answerText() const;
+    // The closing sentence for the equations without one answer, empty otherwise.
+    QString closingSentence() const;
+};
+
+// Plans the solution of a linear equation (linearOf must have accepted both sides). Throws
+// RationalOverflow where a number of the solution leaves 64 bits.
+LinearPlan planEquation(const Equation& typed, int letter);
+
+// The sentences that close a plan without one answer.
+inline const QString kNoSolution = QStringLiteral("無解");
+inline const QString kEveryNumber = QStringLiteral("任何數都是這個方程的解");
+
+}  // namespace questions
