@@ -3,7 +3,7 @@
 
 #include "app/RevealBar.h"
 
-#include "app/Geometry.h"
+#include "lesson/BoardLayout.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -11,6 +11,8 @@
 #include <algorithm>
 
 namespace app {
+
+using namespace lesson;
 
 namespace {
 

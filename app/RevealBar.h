@@ -36,10 +36,9 @@ public:
     std::function<int(int)> restingHeight;
 
     // Presses on `cover` (the bar's parent, the pane under the worksheet) below the bar's top,
-    // and within kCoverGrip pixels under the bar, are presses on the bar; the cover's other
-    // widgets keep theirs.
+    // and within lesson::kCoverGrip pixels under the bar, are presses on the bar; the cover's
+    // other widgets keep theirs.
     void takePressesFrom(QWidget* cover);
-    static constexpr int kCoverGrip = 4;
 
 signals:
     void heightChosen(int height);

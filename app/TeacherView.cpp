@@ -3,7 +3,7 @@
 #include "app/TeacherView.h"
 
 #include "app/BoardFit.h"
-#include "app/Geometry.h"
+#include "lesson/BoardLayout.h"
 #include "app/RevealBar.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Fonts.h"
@@ -18,6 +18,8 @@
 #include <cmath>
 
 namespace app {
+
+using namespace lesson;
 
 namespace {
 
@@ -138,7 +140,7 @@ void TeacherView::paintEvent(QPaintEvent* event)
     const QRect strip(0, 0, width(), kStripHeight);
     painter.fillRect(strip, worksheet::toQColor(kNavy));
     painter.setPen(worksheet::toQColor(kAqua));
-    painter.setFont(worksheet::fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm));
+    painter.setFont(titleFont());
     const QString line = caption_.isEmpty() ? QString()
                                             : caption_ + QStringLiteral("　　") + stepText() + QStringLiteral("　　") + clockText();
     painter.drawText(strip.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, line);

@@ -6,9 +6,9 @@
 #include "app/BoardFit.h"
 #include "app/BoardHost.h"
 #include "app/BoardPicture.h"
-#include "app/Geometry.h"
-#include "app/KeyLegend.h"
-#include "app/LogoLink.h"
+#include "lesson/BoardLayout.h"
+#include "lesson/KeyTable.h"
+#include "lesson/LogoLink.h"
 #include "app/TeacherView.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/RecordedQuestion.h"
@@ -24,12 +24,10 @@
 #include <QScreen>
 
 using namespace app;
-using worksheet::fontWithEm;
+using namespace lesson;
 using worksheet::toQColor;
 
 namespace {
-
-const QString kTimesNewRoman = QStringLiteral("Times New Roman");
 
 // A plain area filled with one colour: the panels and the 1-pixel frame lines.
 QWidget* makeArea(QWidget* parent, const char* name, const QRect& geometry, const QColor& color)
@@ -99,7 +97,7 @@ void TfSolverBoard::buildLayout()
     setObjectName(QStringLiteral("fSolverBoard"));
     setWindowTitle(QStringLiteral("fSolverBoard"));
     setFixedSize(kWindowSize);
-    setFont(fontWithEm(QStringLiteral("Tahoma"), kDefaultFontEm));
+    setFont(defaultFont());
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
     setPalette(windowPalette);
@@ -115,23 +113,22 @@ void TfSolverBoard::buildLayout()
     // The title strip.
     Panel2 = makeArea(paneBase, "Panel2", kPanel2, toQColor(kNavy));
     Shape6 = makeArea(Panel2, "Shape6", kShape6, frame);
-    txtTitle = new QLabel(QStringLiteral(" 晨星教室　含小數與百分數的方程　(教學版)"), Panel2);
+    txtTitle = new QLabel(boardText(kTitleText), Panel2);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
     txtTitle->setGeometry(kTxtTitle);
     txtTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    txtTitle->setFont(fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm));
+    txtTitle->setFont(titleFont());
     QPalette titlePalette = txtTitle->palette();
     titlePalette.setColor(QPalette::WindowText, toQColor(kAqua));
     txtTitle->setPalette(titlePalette);
-    btnExit = makeButton(Panel2, "btnExit", QStringLiteral("離開"), kBtnExit,
-                         fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm));
+    btnExit = makeButton(Panel2, "btnExit", boardText(kExitText), kBtnExit, titleFont());
     connect(btnExit, &QPushButton::clicked, this, &TfSolverBoard::btnExitClick);
 
     // The question column.
     Panel1 = makeArea(paneBase, "Panel1", kPanel1, toQColor(kLightCyan));
     Shape5 = makeArea(Panel1, "Shape5", kShape5, frame);
     Panel3 = makeArea(Panel1, "Panel3", kPanel3, QColor());
-    const QFont questionFont = fontWithEm(kTimesNewRoman, kQuestionFontEm);
+    const QFont buttonFont = questionFont();
     QPushButton** const byHandler[] = {&btnQ01, &btnQ02, &btnQ03, &btnQ04, &btnQ05, &btnQ06,
                                        &btnQ07, &btnQ08, &btnQ09, &btnQ10, &btnQ11, &btnQ12};
     int row = 0;
@@ -140,7 +137,7 @@ void TfSolverBoard::buildLayout()
         const QByteArray name = "btnQ" + QByteArray::number(n).rightJustified(2, '0');
         const QRect geometry(0, row * kQuestionButtonHeight, kQuestionButtonWidth, kQuestionButtonHeight);
         QPushButton* button =
-            makeButton(Panel3, name.constData(), QLatin1String(binding.caption), geometry, questionFont);
+            makeButton(Panel3, name.constData(), QLatin1String(binding.caption), geometry, buttonFont);
         *byHandler[n - 1] = button;
         connect(button, &QPushButton::clicked, this, [this, n] { callHandler(n); });
         ++row;
@@ -148,16 +145,15 @@ void TfSolverBoard::buildLayout()
     Label1 = new QLabel(Panel3);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(kLabel1);
-    btnQall = makeButton(Panel3, "btnQall", QStringLiteral("RANDOM"), kBtnQall,
-                         fontWithEm(kTimesNewRoman, kRandomFontEm));
+    btnQall = makeButton(Panel3, "btnQall", boardText(kRandomText), kBtnQall, randomFont());
     connect(btnQall, &QPushButton::clicked, this, &TfSolverBoard::btnQallClick);
-    btnEquation = makeButton(Panel3, "btnEquation", QStringLiteral("自訂"), kBtnEquation, questionFont);
+    btnEquation = makeButton(Panel3, "btnEquation", boardText(kEquationText), kBtnEquation, buttonFont);
     connect(btnEquation, &QPushButton::clicked, this, &TfSolverBoard::btnEquationClick);
     imgLogo = new LogoImage(Panel3);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(kImgLogo);
     imgLogo->setPixmap(LogoImage::picture().scaled(kImgLogo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    imgLogo->setToolTip(QStringLiteral("各位可點按此處探訪晨星教室"));
+    imgLogo->setToolTip(boardText(kLogoHint));
     connect(imgLogo, &LogoImage::clicked, this, &TfSolverBoard::imgLogoClick);
 
     Panel4 = makeArea(paneBase, "Panel4", kPanel4, toQColor(kLightCyan));
@@ -186,8 +182,7 @@ void TfSolverBoard::buildLayout()
         swatches[i]->setGeometry(QRect(swatch.pos, kSwatchSize));
         connect(swatches[i], &Swatch::mouseDown, this, &TfSolverBoard::Shape7MouseDown);
     }
-    Button15 = makeButton(paneImage, "Button15", QStringLiteral("RANDOM"), kButton15,
-                          fontWithEm(kTimesNewRoman, kRandomFontEm));
+    Button15 = makeButton(paneImage, "Button15", boardText(kRandomText), kButton15, randomFont());
     Button15->setEnabled(false);
 
     // The ink buttons, styled like the question column's.
@@ -198,12 +193,12 @@ void TfSolverBoard::buildLayout()
         QRect geometry;
         void (TfSolverBoard::*handler)();
     } inkButtons[] = {
-        {&btnUndo, "btnUndo", u"收回", kBtnUndo, &TfSolverBoard::btnUndoClick},
-        {&btnRedo, "btnRedo", u"畫回", kBtnRedo, &TfSolverBoard::btnRedoClick},
-        {&btnClear, "btnClear", u"清除", kBtnClear, &TfSolverBoard::btnClearClick},
+        {&btnUndo, "btnUndo", kUndoText, kBtnUndo, &TfSolverBoard::btnUndoClick},
+        {&btnRedo, "btnRedo", kRedoText, kBtnRedo, &TfSolverBoard::btnRedoClick},
+        {&btnClear, "btnClear", kClearText, kBtnClear, &TfSolverBoard::btnClearClick},
     };
     for (const auto& b : inkButtons) {
-        *b.button = makeButton(Panel4, b.name, QString::fromUtf16(b.caption), b.geometry, questionFont);
+        *b.button = makeButton(Panel4, b.name, boardText(b.caption), b.geometry, buttonFont);
         connect(*b.button, &QPushButton::clicked, this, b.handler);
     }
 
@@ -245,12 +240,13 @@ QLabel* TfSolverBoard::keyLegend()
     return legend_;
 }
 
+// The legend's rows come from the key table, in its order: the keys and their meaning.
 void TfSolverBoard::buildKeyLegend()
 {
-    QString html = QStringLiteral("<b>%1</b>").arg(QString::fromUtf16(app::kKeyLegendTitle));
-    for (const app::KeyLegendEntry& e : app::kKeyLegend)
+    QString html = QStringLiteral("<b>%1</b>").arg(boardText(lesson::kKeyLegendTitle));
+    for (const lesson::LegendRow& row : lesson::legendRows())
         html += QStringLiteral("<p style='margin-top:8px; margin-bottom:0px'><b>%1</b><br>%2</p>")
-                    .arg(QString::fromUtf16(e.keys).toHtmlEscaped(), QString::fromUtf16(e.meaning).toHtmlEscaped());
+                    .arg(boardText(row.keys).toHtmlEscaped(), boardText(row.meaning).toHtmlEscaped());
     legend_ = new QLabel(html, Panel4);
     legend_->setObjectName(QStringLiteral("keyLegend"));
     legend_->setTextFormat(Qt::RichText);
@@ -258,8 +254,7 @@ void TfSolverBoard::buildKeyLegend()
     legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     legend_->setGeometry(kKeyLegendArea);
     legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Larger than the window's 11-pixel default, to be read from a step away from the screen.
-    legend_->setFont(fontWithEm(QStringLiteral("Tahoma"), 12));
+    legend_->setFont(legendFont());
     legend_->hide();
 }
 
@@ -355,108 +350,90 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // The class's screen stays full in presenter mode: the full-screen keys, with any modifier,
+    // do nothing; P or the teacher's view ends it.
     const int key = event->key();
-    if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
-        undoStroke();
-    } else if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
-               (mods == Qt::ControlModifier && key == Qt::Key_Y)) {
-        redoStroke();
-    } else if (mods == Qt::ControlModifier && key == Qt::Key_S) {
-        saveBoard();
-    } else if (mods == Qt::NoModifier && key == Qt::Key_Delete) {
-        clearInk();
-    } else if (mods == Qt::NoModifier && key == Qt::Key_P) {
-        togglePresenter();
-    } else if (presenter() && (key == Qt::Key_F11 || key == Qt::Key_F5 || key == Qt::Key_Escape)) {
-        // The class's screen stays full in presenter mode; P or the teacher's view ends it.
-    } else if (mods == Qt::NoModifier && key == Qt::Key_F11) {
-        toggleFullScreen();
-    } else if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier) && key == Qt::Key_F5) {
+    if (presenter() && (key == Qt::Key_F11 || key == Qt::Key_F5 || key == Qt::Key_Escape))
+        return;
+    const lesson::KeyEntry* entry = lesson::findKey(key, event->modifiers(), event->text());
+    if (!entry) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    runKey(*entry);
+}
+
+void TfSolverBoard::runKey(const lesson::KeyEntry& entry)
+{
+    using lesson::KeyAction;
+    switch (entry.action) {
+    case KeyAction::NextStep:
+    case KeyAction::PreviousStep:
+    case KeyAction::FirstStep:
+    case KeyAction::LastStep: stepKey(entry.action); break;
+    case KeyAction::PreviousQuestion: previousQuestion(); break;
+    case KeyAction::NextQuestion: nextQuestion(); break;
+    case KeyAction::Question:
+        if (const questions::QuestionBinding* binding =
+                questions::findByCaption(QStringLiteral("Q%1").arg(entry.question, 2, 10, QLatin1Char('0'))))
+            callHandler(binding->handlerNumber);
+        break;
+    case KeyAction::Random: btnQallClick(); break;
+    case KeyAction::Equation: btnEquationClick(); break;
+    case KeyAction::Undo: undoStroke(); break;
+    case KeyAction::Redo: redoStroke(); break;
+    case KeyAction::ClearInk: clearInk(); break;
+    case KeyAction::ToggleFullScreen: toggleFullScreen(); break;
+    case KeyAction::EnterFullScreen:
         // A presenter remote's start button: full screen, as a slide program starts its show.
         if (!fullScreen_)
             showBoard(true);
-    } else if (key == Qt::Key_Escape) {
+        break;
+    case KeyAction::LeaveFullScreen:
         // Escape never ends the lesson; it only leaves full screen.
         if (fullScreen_)
             showBoard(false);
-    } else if (mods == Qt::AltModifier && key == Qt::Key_Left) {
-        previousQuestion();
-    } else if (mods == Qt::AltModifier && key == Qt::Key_Right) {
-        nextQuestion();
-    } else if ((mods == Qt::NoModifier && key == Qt::Key_B) || event->text() == QLatin1String(".")) {
-        setBlanked(true);
-    } else if (event->text() == QLatin1String("?")) {
+        break;
+    case KeyAction::Presenter: togglePresenter(); break;
+    case KeyAction::Blank: setBlanked(true); break;
+    case KeyAction::SaveBoard: saveBoard(); break;
+    case KeyAction::Legend: {
         QLabel* legend = keyLegend();
         legend->setVisible(!legend->isVisible());
         if (legend->isVisible())
             legend->raise();
-    } else if (mods == Qt::NoModifier && key == Qt::Key_R) {
-        btnQallClick();
-    } else if (mods == Qt::NoModifier && key == Qt::Key_E) {
-        btnEquationClick();
-    } else {
-        const bool handled = (mods == Qt::NoModifier && stepKey(key)) || questionKey(*event);
-        if (!handled)
-            QWidget::keyPressEvent(event);
+        break;
+    }
     }
 }
 
-// PageDown and its friends uncover the next step, as if the bar had been dragged there and
-// released; PageUp and its friends cover the last one again.
-bool TfSolverBoard::stepKey(int key)
+// The step keys uncover the next step, as if the bar had been dragged there and released, or
+// cover the last one again.
+void TfSolverBoard::stepKey(lesson::KeyAction action)
 {
-    int height;
-    switch (key) {
-    case Qt::Key_PageDown:
-    case Qt::Key_Space:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
+    int height = visibleHeight();
+    switch (action) {
+    case lesson::KeyAction::NextStep:
         height = worksheet::nextStep(steps_, visibleHeight());
         // At the end of the solution the next key goes on to the question after this one.
-        if (height == visibleHeight() && (steps_.empty() || height >= steps_.back()))
+        if (height == visibleHeight() && (steps_.empty() || height >= steps_.back())) {
             nextQuestion();
-        else
-            setVisibleHeight(height);
-        return true;
-    case Qt::Key_PageUp:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Backspace:
+            return;
+        }
+        break;
+    case lesson::KeyAction::PreviousStep:
         height = worksheet::previousStep(steps_, visibleHeight());
         // From the question alone the key goes back to the question before it, as it was left.
-        if (height == visibleHeight())
+        if (height == visibleHeight()) {
             previousQuestion();
-        else
-            setVisibleHeight(height);
-        return true;
-    case Qt::Key_Home: height = worksheet::firstStep(steps_, visibleHeight()); break;
-    case Qt::Key_End: height = worksheet::lastStep(steps_, visibleHeight()); break;
-    default: return false;
+            return;
+        }
+        break;
+    case lesson::KeyAction::FirstStep: height = worksheet::firstStep(steps_, visibleHeight()); break;
+    case lesson::KeyAction::LastStep: height = worksheet::lastStep(steps_, visibleHeight()); break;
+    default: return;
     }
     setVisibleHeight(height);
-    return true;
-}
-
-// F1 to F12 draw "Q01" to "Q12" by caption. F11 is the full-screen key, so "Q11" is on
-// Shift+F11, and F5 and Shift+F5 are what a presenter remote's start button sends, so "Q05" is
-// on Ctrl+F5: a question key pressed by habit, or by a remote, would put a new question on the
-// board.
-bool TfSolverBoard::questionKey(const QKeyEvent& event)
-{
-    const int key = event.key();
-    if (key < Qt::Key_F1 || key > Qt::Key_F12)
-        return false;
-    const int number = key - Qt::Key_F1 + 1;
-    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const Qt::KeyboardModifiers expected =
-        number == 11 ? Qt::ShiftModifier : number == 5 ? Qt::ControlModifier : Qt::NoModifier;
-    if (mods != expected)
-        return false;
-    const QString caption = QStringLiteral("Q%1").arg(number, 2, 10, QLatin1Char('0'));
-    if (const questions::QuestionBinding* binding = questions::findByCaption(caption))
-        callHandler(binding->handlerNumber);
-    return true;
 }
 
 QString TfSolverBoard::saveBoard()
@@ -607,13 +584,13 @@ void TfSolverBoard::clearInk()
         img->update();
 }
 
-worksheet::LessonPage TfSolverBoard::currentPage()
+lesson::HistoryEntry TfSolverBoard::currentPage()
 {
     md = false;
     return {board_->page(), visibleHeight(), steps_, caption_.toStdString(), vvPosition, N};
 }
 
-void TfSolverBoard::showPage(worksheet::LessonPage page)
+void TfSolverBoard::showPage(lesson::HistoryEntry page)
 {
     board_->setPage(std::move(page.board));
     steps_ = std::move(page.steps);
@@ -627,17 +604,17 @@ void TfSolverBoard::showPage(worksheet::LessonPage page)
 
 bool TfSolverBoard::previousQuestion()
 {
-    if (!board_ || !lesson_.canGoBack())
+    if (!board_ || !history_.canGoBack())
         return false;
-    showPage(*lesson_.back(currentPage()));
+    showPage(*history_.back(currentPage()));
     return true;
 }
 
 bool TfSolverBoard::nextQuestion()
 {
-    if (!board_ || !lesson_.canGoForward())
+    if (!board_ || !history_.canGoForward())
         return false;
-    showPage(*lesson_.forward(currentPage()));
+    showPage(*history_.forward(currentPage()));
     return true;
 }
 
@@ -737,7 +714,7 @@ void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
         equationEntry_->close();
     // The question on the board is kept in the lesson as it is left, so that a new question
     // pressed by mistake loses nothing.
-    lesson_.startPage(currentPage());
+    history_.startEntry(currentPage());
     // The question comes as one recorded value, as the renderer and the lesson page take it.
     // Its wipe starts a fresh sheet: the ink and its history go with the old one.
     questions::QuestionResult result;

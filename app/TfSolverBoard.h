@@ -21,7 +21,8 @@
 #include "worksheet/Color.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/Board.h"
-#include "worksheet/Lesson.h"
+#include "lesson/History.h"
+#include "lesson/KeyTable.h"
 #include "worksheet/RandomSource.h"
 
 #include <QElapsedTimer>
@@ -141,7 +142,7 @@ public:
     // it, each given back exactly as it was left. Each returns whether the board changed.
     bool previousQuestion();
     bool nextQuestion();
-    const worksheet::Lesson& lesson() const { return lesson_; }
+    const lesson::History& history() const { return history_; }
 
     // Presenter mode: the board, as the class sees it, fills a screen other than the window's,
     // as full screen does, and the teacher's view of the same board opens on the window's
@@ -213,14 +214,14 @@ private:
     void callHandler(int handlerNumber);
     void embedInHost();
     void buildKeyLegend();
-    bool stepKey(int key);
-    bool questionKey(const QKeyEvent& event);
-    worksheet::LessonPage currentPage();
+    void runKey(const lesson::KeyEntry& entry);
+    void stepKey(lesson::KeyAction action);
+    lesson::HistoryEntry currentPage();
     void showNote(const QString& note);
     void questionShown();
     void screenGone(QScreen* screen);
     void endPresenter(const QString& boardScreen);
-    void showPage(worksheet::LessonPage page);
+    void showPage(lesson::HistoryEntry page);
 
     worksheet::RandomSource& random_;
     worksheet::FontMetrics metrics_;
@@ -228,7 +229,7 @@ private:
     std::unique_ptr<worksheet::BoardCanvas> canvas_;
     std::unique_ptr<app::BoardHost> host_;
     std::vector<int> steps_;
-    worksheet::Lesson lesson_;
+    lesson::History history_;
     std::unique_ptr<app::TeacherView> teacher_;
     app::PresenterPlacement presenterPlace_;  // where presenter mode put the views
     bool fullScreenBeforePresenter_ = false;

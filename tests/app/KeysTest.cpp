@@ -516,6 +516,12 @@ void KeysTest::theBlackScreenGoesWithAnyKeyOrClick()
     QVERIFY(!w_->isBlanked());
     QVERIFY(shown(*w_) == before);
     QCOMPARE(w_->grab().toImage(), screen);
+    // Shift+B, as a remote sends it with Caps Lock on, blanks as B does, as on the lesson page.
+    QTest::keyClick(w_, Qt::Key_B, Qt::ShiftModifier);
+    QVERIFY(w_->isBlanked());
+    QTest::keyClick(w_, Qt::Key_Space);
+    QVERIFY(!w_->isBlanked());
+    QVERIFY(shown(*w_) == before);
 }
 
 void KeysTest::inkButtonsDoWhatTheirKeysDo()
