@@ -75,9 +75,13 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), random_(random)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), model_(random)
 {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    connect(&model_, &lesson::LessonModel::visibleHeightChanged, this, &TfSolverBoard::showVisibleHeight);
+    connect(&model_, &lesson::LessonModel::questionShown, this, &TfSolverBoard::showQuestion);
+    // Leaving a question ends a stroke in progress on it.
+    connect(&model_, &lesson::LessonModel::leavingQuestion, this, [this] { md = false; });
     // Keys reach the window itself: no button ever takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     buildLayout();
@@ -205,7 +209,7 @@ void TfSolverBoard::buildLayout()
     // The cover under the worksheet is the bar's grip, and a drag that stops near a step's
     // edge lands on it.
     Splitter1->takePressesFrom(paneImage);
-    Splitter1->restingHeight = [this](int h) { return worksheet::snapToStep(steps_, h); };
+    Splitter1->restingHeight = [this](int h) { return model_.restingHeight(h); };
 
     blank_ = new BlankScreen(this);
     blank_->setGeometry(rect());
@@ -221,16 +225,6 @@ app::EquationEntry* TfSolverBoard::equationEntry()
         connect(equationEntry_, &EquationEntry::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
     }
     return equationEntry_;
-}
-
-QListWidget* TfSolverBoard::QList()
-{
-    if (!bag_) {
-        bag_ = new QListWidget(Panel4);
-        bag_->setObjectName(QStringLiteral("QList"));
-        bag_->hide();
-    }
-    return bag_;
 }
 
 QLabel* TfSolverBoard::keyLegend()
@@ -270,8 +264,6 @@ void TfSolverBoard::FormActivate()
     if (Tag != 0)
         return;
     Tag = 1;
-    if (bag_)
-        bag_->clear();
     mColor = FinalColor->color();
     // A hosted board is placed by its host.
     if (const QScreen* s = screen(); s && !host_) {
@@ -279,14 +271,9 @@ void TfSolverBoard::FormActivate()
         move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 6);
     }
     fSize = 18;
-    // The first use of the canvas creates the worksheet.
-    board_ = std::make_unique<worksheet::Board>();
-    canvas_ = std::make_unique<worksheet::BoardCanvas>(*board_, metrics_);
-    canvas_->onVisibleHeight = [this](int h) { setVisibleHeight(h); };
-    canvas_->setBrushColor(worksheet::kWhite);
-    canvas_->fillRect(0, 0, img->width(), img->height());
-    board_->setVisibleHeight(visibleHeight());
-    img->setBoard(board_.get());
+    // The worksheet, a white sheet, and an empty question bag.
+    model_.start();
+    img->setBoard(model_.board());
     connect(qApp, &QGuiApplication::screenRemoved, this, &TfSolverBoard::screenGone);
 }
 
@@ -407,39 +394,21 @@ void TfSolverBoard::runKey(const lesson::KeyEntry& entry)
     }
 }
 
-// The step keys uncover the next step, as if the bar had been dragged there and released, or
-// cover the last one again.
 void TfSolverBoard::stepKey(lesson::KeyAction action)
 {
-    int height = visibleHeight();
     switch (action) {
-    case lesson::KeyAction::NextStep:
-        height = worksheet::nextStep(steps_, visibleHeight());
-        // At the end of the solution the next key goes on to the question after this one.
-        if (height == visibleHeight() && (steps_.empty() || height >= steps_.back())) {
-            nextQuestion();
-            return;
-        }
-        break;
-    case lesson::KeyAction::PreviousStep:
-        height = worksheet::previousStep(steps_, visibleHeight());
-        // From the question alone the key goes back to the question before it, as it was left.
-        if (height == visibleHeight()) {
-            previousQuestion();
-            return;
-        }
-        break;
-    case lesson::KeyAction::FirstStep: height = worksheet::firstStep(steps_, visibleHeight()); break;
-    case lesson::KeyAction::LastStep: height = worksheet::lastStep(steps_, visibleHeight()); break;
-    default: return;
+    case lesson::KeyAction::NextStep: model_.nextStep(); break;
+    case lesson::KeyAction::PreviousStep: model_.previousStep(); break;
+    case lesson::KeyAction::FirstStep: model_.firstStep(); break;
+    case lesson::KeyAction::LastStep: model_.lastStep(); break;
+    default: break;
     }
-    setVisibleHeight(height);
 }
 
 QString TfSolverBoard::saveBoard()
 {
     FormActivate();
-    const PictureResult result = saveBoardPicture(board_->render(2.0), caption_);
+    const PictureResult result = saveBoardPicture(model_.board()->render(2.0), model_.caption());
     showNote(result.note);
     return result.saved ? result.path : QString();
 }
@@ -505,7 +474,7 @@ bool TfSolverBoard::setPresenter(bool on)
     host_->setGeometry(place.board);
     host_->showFullScreen();
 
-    teacher_ = std::make_unique<TeacherView>(*board_);
+    teacher_ = std::make_unique<TeacherView>(*model_.board());
     teacher_->setKeyTarget(this);
     teacher_->penColor = [this] { return mColor; };
     connect(teacher_.get(), &TeacherView::questionChosen, this, &TfSolverBoard::callHandler);
@@ -562,60 +531,39 @@ void TfSolverBoard::screenGone(QScreen* gone)
 void TfSolverBoard::questionShown()
 {
     questionShownAt_.start();
-    if (teacher_ && !caption_.isEmpty())
-        teacher_->setQuestion(caption_, steps_, questionShownAt_);
+    if (teacher_ && !model_.caption().isEmpty())
+        teacher_->setQuestion(model_.caption(), model_.steps(), questionShownAt_);
 }
 
 void TfSolverBoard::undoStroke()
 {
-    if (board_ && !md && board_->undoStroke())
+    if (!md && model_.undoStroke())
         img->update();
 }
 
 void TfSolverBoard::redoStroke()
 {
-    if (board_ && !md && board_->redoStroke())
+    if (!md && model_.redoStroke())
         img->update();
 }
 
 void TfSolverBoard::clearInk()
 {
-    if (board_ && !md && board_->clearInk())
+    if (!md && model_.clearInk())
         img->update();
 }
 
-lesson::HistoryEntry TfSolverBoard::currentPage()
-{
-    md = false;
-    return {board_->page(), visibleHeight(), steps_, caption_.toStdString(), vvPosition, N};
-}
+bool TfSolverBoard::previousQuestion() { return model_.previousQuestion(); }
 
-void TfSolverBoard::showPage(lesson::HistoryEntry page)
+bool TfSolverBoard::nextQuestion() { return model_.nextQuestion(); }
+
+void TfSolverBoard::showQuestion()
 {
-    board_->setPage(std::move(page.board));
-    steps_ = std::move(page.steps);
-    caption_ = QString::fromStdString(page.caption);
-    vvPosition = page.vvPosition;
-    N = page.N;
-    setVisibleHeight(page.visibleHeight);
+    fSize = worksheet::fSize;
+    vvPosition = model_.vvPosition();
+    N = model_.N();
     img->update();
     questionShown();
-}
-
-bool TfSolverBoard::previousQuestion()
-{
-    if (!board_ || !history_.canGoBack())
-        return false;
-    showPage(*history_.back(currentPage()));
-    return true;
-}
-
-bool TfSolverBoard::nextQuestion()
-{
-    if (!board_ || !history_.canGoForward())
-        return false;
-    showPage(*history_.forward(currentPage()));
-    return true;
 }
 
 void TfSolverBoard::setBlanked(bool blanked)
@@ -629,13 +577,12 @@ void TfSolverBoard::setBlanked(bool blanked)
 
 bool TfSolverBoard::isBlanked() const { return blank_ && blank_->isVisible(); }
 
-int TfSolverBoard::visibleHeight() const { return img->height(); }
+int TfSolverBoard::visibleHeight() const { return model_.visibleHeight(); }
 
-void TfSolverBoard::setVisibleHeight(int pixels)
+void TfSolverBoard::setVisibleHeight(int pixels) { model_.setVisibleHeight(pixels); }
+
+void TfSolverBoard::showVisibleHeight(int pixels)
 {
-    // The board's visible height is what the teacher's view tints below.
-    if (board_)
-        board_->setVisibleHeight(pixels);
     img->setGeometry(0, 0, kImgWidth, pixels);
     Splitter1->setGeometry(0, pixels, kImgWidth, kSplitterHeight);
     Splitter1->setCurrentHeight(pixels);
@@ -666,11 +613,10 @@ QString TfSolverBoard::vCode() const { return worksheet::vCode(vvPosition); }
 
 void TfSolverBoard::imgClear()
 {
-    if (!canvas_)
+    if (!model_.started())
         return;  // nothing to wipe before the first activation
     fSize = worksheet::fSize;
-    steps_.clear();
-    worksheet::imgClear(*canvas_);
+    model_.clearSheet();
     img->update();
 }
 
@@ -689,22 +635,17 @@ void TfSolverBoard::btnQ12Click() { drawQuestion(12); }
 
 void TfSolverBoard::drawQuestion(int handlerNumber)
 {
-    const questions::QuestionBinding* binding = questions::findByHandler(handlerNumber);
-    if (!binding || !binding->draw)
-        return;
-    drawWith(*binding, [this, binding](worksheet::Canvas& canvas) { return binding->draw(canvas, random_); });
+    prepareQuestion();
+    model_.drawQuestion(handlerNumber);
 }
 
 void TfSolverBoard::drawTypedQuestion(const questions::Question& question)
 {
-    const questions::QuestionBinding* binding = questions::findByType(question.type);
-    if (!binding || !binding->drawValues)
-        return;
-    drawWith(*binding, [&question](worksheet::Canvas& canvas) { return questions::drawQuestion(canvas, question); });
+    prepareQuestion();
+    model_.drawTyped(question);
 }
 
-void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
-                             const std::function<questions::QuestionResult(worksheet::Canvas&)>& draw)
+void TfSolverBoard::prepareQuestion()
 {
     // A click reaches a window that is not yet active only where no window manager
     // activates it; the bitmap must exist all the same.
@@ -712,28 +653,6 @@ void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
     // A question button pressed while the equation's line is open draws instead of it.
     if (equationEntry_)
         equationEntry_->close();
-    // The question on the board is kept in the lesson as it is left, so that a new question
-    // pressed by mistake loses nothing.
-    history_.startEntry(currentPage());
-    // The question comes as one recorded value, as the renderer and the lesson page take it.
-    // Its wipe starts a fresh sheet: the ink and its history go with the old one.
-    questions::QuestionResult result;
-    const worksheet::RecordedQuestion q =
-        worksheet::recordSheet(metrics_, [&](worksheet::Canvas& canvas) { result = draw(canvas); });
-    {
-        const worksheet::Board::Batch batch(*board_);
-        for (const worksheet::DrawOp& op : q.ops)
-            board_->append(op);
-    }
-    setVisibleHeight(q.revealHeight);
-    steps_ = q.steps;
-    caption_ = QLatin1String(binding.caption);
-    fSize = worksheet::fSize;
-    vvPosition = result.vvPosition;
-    if (result.N != 0)
-        N = result.N;
-    img->update();
-    questionShown();
 }
 
 void TfSolverBoard::btnEquationClick()
@@ -743,43 +662,29 @@ void TfSolverBoard::btnEquationClick()
     equationEntry()->open();
 }
 
+// A handler number's handler, as the question table numbers them.
 void TfSolverBoard::callHandler(int handlerNumber)
 {
-    switch (handlerNumber) {
-    case 1: btnQ01Click(); break;
-    case 2: btnQ02Click(); break;
-    case 3: btnQ03Click(); break;
-    case 4: btnQ04Click(); break;
-    case 5: btnQ05Click(); break;
-    case 6: btnQ06Click(); break;
-    case 7: btnQ07Click(); break;
-    case 8: btnQ08Click(); break;
-    case 9: btnQ09Click(); break;
-    case 10: btnQ10Click(); break;
-    case 11: btnQ11Click(); break;
-    case 12: btnQ12Click(); break;
-    default: break;
-    }
+    static constexpr void (TfSolverBoard::*kHandlers[])() = {
+        &TfSolverBoard::btnQ01Click, &TfSolverBoard::btnQ02Click, &TfSolverBoard::btnQ03Click,
+        &TfSolverBoard::btnQ04Click, &TfSolverBoard::btnQ05Click, &TfSolverBoard::btnQ06Click,
+        &TfSolverBoard::btnQ07Click, &TfSolverBoard::btnQ08Click, &TfSolverBoard::btnQ09Click,
+        &TfSolverBoard::btnQ10Click, &TfSolverBoard::btnQ11Click, &TfSolverBoard::btnQ12Click};
+    if (handlerNumber >= 1 && handlerNumber <= 12)
+        (this->*kHandlers[handlerNumber - 1])();
 }
 
-void TfSolverBoard::btnQallClick()
-{
-    if (QList()->count() == 0)
-        for (int n = 1; n <= 12; ++n)
-            QList()->addItem(QString::number(n));
-    const int k1 = random_.random(QList()->count());
-    const int k2 = QList()->item(k1)->text().toInt();
-    callHandler(k2);
-    delete QList()->takeItem(k1);
-}
+// RANDOM: the bag gives a handler number, and that handler draws, as its button would.
+void TfSolverBoard::btnQallClick() { callHandler(model_.nextFromBag()); }
 
 void TfSolverBoard::imgMouseDown(Qt::MouseButton, QPoint pos)
 {
     FormActivate();
     md = true;
-    canvas_->setPenWidth(kPenWidth);
-    canvas_->setPenColor(mColor);
-    canvas_->moveTo(pos.x(), pos.y());
+    worksheet::BoardCanvas* canvas = model_.canvas();
+    canvas->setPenWidth(kPenWidth);
+    canvas->setPenColor(mColor);
+    canvas->moveTo(pos.x(), pos.y());
     img->pen()->begin(mColor, kPenWidth, pos);
 }
 
@@ -787,7 +692,7 @@ void TfSolverBoard::imgMouseMove(QPoint pos)
 {
     if (!md)
         return;
-    canvas_->moveTo(pos.x(), pos.y());
+    model_.canvas()->moveTo(pos.x(), pos.y());
     // The view is told of the rectangle the segment touched, as every other view of the board.
     img->pen()->extend(pos);
 }
@@ -795,7 +700,7 @@ void TfSolverBoard::imgMouseMove(QPoint pos)
 void TfSolverBoard::imgMouseUp(Qt::MouseButton, QPoint)
 {
     md = false;
-    if (board_)
+    if (model_.board())
         img->pen()->end();
 }
 

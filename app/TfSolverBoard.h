@@ -18,17 +18,17 @@
 #include "app/WorksheetView.h"
 #include "questions/Question.h"
 #include "questions/QuestionTable.h"
+#include "questions/QuestionBag.h"
 #include "worksheet/Color.h"
-#include "worksheet/Fonts.h"
 #include "worksheet/Board.h"
 #include "lesson/History.h"
 #include "lesson/KeyTable.h"
+#include "lesson/LessonModel.h"
 #include "worksheet/RandomSource.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -92,9 +92,8 @@ public:
     app::EquationEntry* equationEntry();
     app::LogoImage* imgLogo;
     QWidget* Panel4;
-    // The question bag of RANDOM; never shown, and made when RANDOM first needs it (an empty
-    // bag and a bag not yet made are the same bag).
-    QListWidget* QList();
+    // The question bag of RANDOM: the lesson's own bag, which no widget shows.
+    questions::QuestionBag* QList() { return &model_.bag(); }
     QWidget* paneImage;
     app::WorksheetView* img;
     app::RevealBar* Splitter1;
@@ -107,10 +106,13 @@ public:
     QPushButton* btnClear;
 
     // The worksheet bitmap at 1x; null until the first activation creates it.
-    const QImage* worksheetImage() const { return board_ ? &board_->image() : nullptr; }
+    const QImage* worksheetImage() const { return board() ? &board()->image() : nullptr; }
     // The worksheet as drawn (the question's operations and the strokes); null until the first
     // activation.
-    worksheet::Board* board() const { return board_.get(); }
+    worksheet::Board* board() const { return model_.board(); }
+    // The lesson the window shows: the board, the question on it, its steps, the history and
+    // RANDOM's bag. The handlers below are one-line calls into it.
+    lesson::LessonModel& lessonModel() { return model_; }
 
     // Shows the board on its screen: as its own 1024 x 768 window where that fits the screen's
     // available area, otherwise scaled down to fit; or scaled to fill the screen.
@@ -122,7 +124,7 @@ public:
     // The window that shows the board scaled; null while the board is its own window.
     app::BoardHost* host() const { return host_.get(); }
     // The visible heights the step keys move between, for the question on the board.
-    const std::vector<int>& revealSteps() const { return steps_; }
+    const std::vector<int>& revealSteps() const { return model_.steps(); }
     // The key legend over the right-hand strip; hidden until "?" is pressed.
     // Made at its first use: the legend's rich text costs start-up time and memory, and most
     // lessons never show it.
@@ -142,7 +144,7 @@ public:
     // it, each given back exactly as it was left. Each returns whether the board changed.
     bool previousQuestion();
     bool nextQuestion();
-    const lesson::History& history() const { return history_; }
+    const lesson::History& history() const { return model_.history(); }
 
     // Presenter mode: the board, as the class sees it, fills a screen other than the window's,
     // as full screen does, and the teacher's view of the same board opens on the window's
@@ -209,38 +211,32 @@ private:
     void drawQuestion(int handlerNumber);
     // A typed equation's question, drawn as a button draws its question.
     void drawTypedQuestion(const questions::Question& question);
-    void drawWith(const questions::QuestionBinding& binding,
-                  const std::function<questions::QuestionResult(worksheet::Canvas&)>& draw);
+    // Before a question is drawn: the board exists and the equation's line is closed.
+    void prepareQuestion();
+    // The model's news: a question drawn or given back, the visible height.
+    void showQuestion();
+    void showVisibleHeight(int pixels);
     void callHandler(int handlerNumber);
     void embedInHost();
     void buildKeyLegend();
     void runKey(const lesson::KeyEntry& entry);
     void stepKey(lesson::KeyAction action);
-    lesson::HistoryEntry currentPage();
     void showNote(const QString& note);
     void questionShown();
     void screenGone(QScreen* screen);
     void endPresenter(const QString& boardScreen);
-    void showPage(lesson::HistoryEntry page);
 
-    worksheet::RandomSource& random_;
-    worksheet::FontMetrics metrics_;
-    std::unique_ptr<worksheet::Board> board_;
-    std::unique_ptr<worksheet::BoardCanvas> canvas_;
+    lesson::LessonModel model_;
     std::unique_ptr<app::BoardHost> host_;
-    std::vector<int> steps_;
-    lesson::History history_;
     std::unique_ptr<app::TeacherView> teacher_;
     app::PresenterPlacement presenterPlace_;  // where presenter mode put the views
     bool fullScreenBeforePresenter_ = false;
     QElapsedTimer questionShownAt_;  // since the question on the board was drawn or given back
     QWidget* blank_ = nullptr;  // the black screen, over every other component while shown
-    QString caption_;           // the type of the question on the board, "Q04"
     QString titleBeforeNote_;   // what the title strip says when no note is showing
     QTimer* noteTimer_ = nullptr;
     QLabel* legend_ = nullptr;
     app::EquationEntry* equationEntry_ = nullptr;
-    QListWidget* bag_ = nullptr;
     bool fullScreen_ = false;
     QPoint windowPos_;  // where the board stood as its own window before it was hosted
 };

@@ -128,7 +128,7 @@ void EquationEntryTest::enterDrawsAsAButtonDraws()
     QTest::keyClick(w_, Qt::Key_F2);
     stroke(*w_, {100, 50}, {300, 80});
     QVERIFY(w_->board()->canUndo());
-    const int bagBefore = w_->QList()->count();
+    const int bagBefore = int(w_->QList()->items().size());
     const int lessonBefore = static_cast<int>(w_->history().size());
 
     QTest::keyClick(w_, Qt::Key_E);
@@ -141,7 +141,7 @@ void EquationEntryTest::enterDrawsAsAButtonDraws()
     QCOMPARE(w_->visibleHeight(), 144);  // Q06's reveal height: the heading and the question
     QCOMPARE(w_->revealSteps(), worksheet::revealSteps(drawnFrom(q06), 144));
     QVERIFY(!w_->board()->canUndo());  // the ink went with the old sheet
-    QCOMPARE(w_->QList()->count(), bagBefore);  // RANDOM's bag is not touched
+    QCOMPARE(int(w_->QList()->items().size()), bagBefore);  // RANDOM's bag is not touched
     QCOMPARE(static_cast<int>(w_->history().size()), lessonBefore + 1);
     QCOMPARE(w_->vvPosition, 22);
 
