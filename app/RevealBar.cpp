@@ -4,6 +4,7 @@
 #include "app/RevealBar.h"
 
 #include "lesson/BoardLayout.h"
+#include "worksheet/RevealSteps.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -39,12 +40,6 @@ RevealBar::RevealBar(QWidget* parent) : QWidget(parent)
         hatch_->setAttribute(Qt::WA_TransparentForMouseEvents);
         hatch_->hide();
     }
-}
-
-int RevealBar::proposedHeight(int start, int dy)
-{
-    const int h = std::clamp(start + dy, kRevealMin, kRevealMax);
-    return h == kRevealMin ? 0 : h;
 }
 
 void RevealBar::takePressesFrom(QWidget* cover)
@@ -120,7 +115,7 @@ void RevealBar::move(int y)
 {
     if (!dragging_)
         return;
-    prospective_ = rest(proposedHeight(startHeight_, y - pressY_));
+    prospective_ = rest(worksheet::proposedHeight(startHeight_, y - pressY_));
     showHatch(prospective_);
 }
 

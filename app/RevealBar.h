@@ -28,9 +28,6 @@ public:
     bool dragging() const { return dragging_; }
     int prospectiveHeight() const { return prospective_; }
 
-    // The height a drag of dy pixels from `start` proposes.
-    static int proposedHeight(int start, int dy);
-
     // Where a proposed height comes to rest (the window lands a near miss on a step); the
     // hatched line shows that place. Unset, a height rests where it is proposed.
     std::function<int(int)> restingHeight;

@@ -214,7 +214,7 @@ void TeacherView::mouseMoveEvent(QMouseEvent* event)
 {
     if (dragging_) {
         const int dy = static_cast<int>(std::lround((event->position().y() - pressY_) / sheetScale()));
-        proposed_ = worksheet::snapToStep(steps_, RevealBar::proposedHeight(startHeight_, dy));
+        proposed_ = worksheet::snapToStep(steps_, worksheet::proposedHeight(startHeight_, dy));
         update();
         return;
     }
