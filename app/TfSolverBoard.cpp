@@ -4,12 +4,14 @@
 #include "app/TfSolverBoard.h"
 
 #include "app/BoardFit.h"
+#include "app/BlankScreen.h"
 #include "app/BoardHost.h"
 #include "app/BoardPicture.h"
 #include "lesson/BoardLayout.h"
 #include "lesson/KeyTable.h"
 #include "lesson/LogoLink.h"
 #include "app/TeacherView.h"
+#include "app/TitleNote.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
@@ -43,23 +45,6 @@ QWidget* makeArea(QWidget* parent, const char* name, const QRect& geometry, cons
     }
     return w;
 }
-
-// The black screen a presenter remote's B gives: a click on it, like a key, shows the board again.
-class BlankScreen final : public QWidget {
-public:
-    explicit BlankScreen(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("blankScreen"));
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::black);
-        setPalette(p);
-        setAutoFillBackground(true);
-        hide();
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { hide(); }
-};
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
                         const QFont& font)
@@ -212,7 +197,7 @@ void TfSolverBoard::buildLayout()
     Splitter1->restingHeight = [this](int h) { return model_.restingHeight(h); };
 
     blank_ = new BlankScreen(this);
-    blank_->setGeometry(rect());
+    note_ = new TitleNote(txtTitle);
 }
 
 app::EquationEntry* TfSolverBoard::equationEntry()
@@ -413,21 +398,7 @@ QString TfSolverBoard::saveBoard()
     return result.saved ? result.path : QString();
 }
 
-void TfSolverBoard::showNote(const QString& text)
-{
-    // The note stands in the title strip for a few seconds, then the title returns.
-    if (!noteTimer_) {
-        noteTimer_ = new QTimer(this);
-        noteTimer_->setSingleShot(true);
-        connect(noteTimer_, &QTimer::timeout, this, [this] { txtTitle->setText(titleBeforeNote_); });
-    }
-    if (!noteTimer_->isActive())
-        titleBeforeNote_ = txtTitle->text();
-    // A long path loses its middle rather than its file name.
-    const QString note = QLatin1Char(' ') + text;
-    txtTitle->setText(txtTitle->fontMetrics().elidedText(note, Qt::ElideMiddle, txtTitle->width() - 4));
-    noteTimer_->start(kNoteMilliseconds);
-}
+void TfSolverBoard::showNote(const QString& text) { note_->show(text); }
 
 namespace {
 
@@ -568,14 +539,12 @@ void TfSolverBoard::showQuestion()
 
 void TfSolverBoard::setBlanked(bool blanked)
 {
-    blank_->setVisible(blanked);
-    if (blanked)
-        blank_->raise();
+    blank_->setBlanked(blanked);
     if (host_)
         host_->setBlanked(blanked);
 }
 
-bool TfSolverBoard::isBlanked() const { return blank_ && blank_->isVisible(); }
+bool TfSolverBoard::isBlanked() const { return blank_ && blank_->blanked(); }
 
 int TfSolverBoard::visibleHeight() const { return model_.visibleHeight(); }
 

@@ -40,7 +40,9 @@
 class QScreen;
 
 namespace app {
+class BlankScreen;
 class BoardHost;
+class TitleNote;
 class TeacherView;
 }
 
@@ -232,9 +234,8 @@ private:
     app::PresenterPlacement presenterPlace_;  // where presenter mode put the views
     bool fullScreenBeforePresenter_ = false;
     QElapsedTimer questionShownAt_;  // since the question on the board was drawn or given back
-    QWidget* blank_ = nullptr;  // the black screen, over every other component while shown
-    QString titleBeforeNote_;   // what the title strip says when no note is showing
-    QTimer* noteTimer_ = nullptr;
+    app::BlankScreen* blank_ = nullptr;
+    app::TitleNote* note_ = nullptr;
     QLabel* legend_ = nullptr;
     app::EquationEntry* equationEntry_ = nullptr;
     bool fullScreen_ = false;
