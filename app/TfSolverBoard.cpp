@@ -3,13 +3,14 @@
 
 #include "app/TfSolverBoard.h"
 
-#include "app/BoardFit.h"
 #include "app/BlankScreen.h"
 #include "app/BoardHost.h"
+#include "app/BoardShow.h"
 #include "app/BoardPicture.h"
 #include "lesson/BoardLayout.h"
 #include "lesson/KeyTable.h"
 #include "lesson/LogoLink.h"
+#include "app/PresenterMode.h"
 #include "app/TeacherView.h"
 #include "app/TitleNote.h"
 #include "questions/QuestionTable.h"
@@ -67,6 +68,15 @@ TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
     connect(&model_, &lesson::LessonModel::questionShown, this, &TfSolverBoard::showQuestion);
     // Leaving a question ends a stroke in progress on it.
     connect(&model_, &lesson::LessonModel::leavingQuestion, this, [this] { md = false; });
+    show_ = std::make_unique<BoardShow>(this, [this] { FormActivate(); }, [this] { return Tag != 0; });
+    connect(show_.get(), &BoardShow::pressedWhileBlanked, this, [this] { setBlanked(false); });
+    presenter_ = std::make_unique<PresenterMode>(*show_, this);
+    presenter_->penColor = [this] { return mColor; };
+    connect(presenter_.get(), &PresenterMode::refused, this, &TfSolverBoard::showNote);
+    connect(presenter_.get(), &PresenterMode::opened, this, &TfSolverBoard::questionShown);
+    connect(presenter_.get(), &PresenterMode::questionChosen, this, &TfSolverBoard::callHandler);
+    connect(presenter_.get(), &PresenterMode::randomChosen, this, &TfSolverBoard::btnQallClick);
+    connect(presenter_.get(), &PresenterMode::heightChosen, this, &TfSolverBoard::setVisibleHeight);
     // Keys reach the window itself: no button ever takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     buildLayout();
@@ -74,11 +84,10 @@ TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
 
 TfSolverBoard::~TfSolverBoard()
 {
-    // The teacher's view shows the board, which goes with this window.
-    teacher_.reset();
-    // The host's scene would delete the board with itself.
-    if (host_)
-        host_->release();
+    // The teacher's view shows the board, which goes with this window; the host gives the
+    // board back before it goes.
+    presenter_.reset();
+    show_.reset();
 }
 
 void TfSolverBoard::buildLayout()
@@ -152,7 +161,10 @@ void TfSolverBoard::buildLayout()
     img = new WorksheetView(paneImage);
     img->setObjectName(QStringLiteral("img"));
     // Hosted, the worksheet shows at the host's screen density times the board's scale.
-    img->scaleSource = [this] { return host_ ? host_->devicePixelRatio() * host_->boardScale() : img->devicePixelRatio(); };
+    img->scaleSource = [this] {
+        const BoardHost* h = host();
+        return h ? h->devicePixelRatio() * h->boardScale() : img->devicePixelRatio();
+    };
     connect(img, &WorksheetView::mouseDown, this, &TfSolverBoard::imgMouseDown);
     connect(img, &WorksheetView::mouseMove, this, &TfSolverBoard::imgMouseMove);
     connect(img, &WorksheetView::mouseUp, this, &TfSolverBoard::imgMouseUp);
@@ -251,7 +263,7 @@ void TfSolverBoard::FormActivate()
     Tag = 1;
     mColor = FinalColor->color();
     // A hosted board is placed by its host.
-    if (const QScreen* s = screen(); s && !host_) {
+    if (const QScreen* s = screen(); s && !host()) {
         const QSize screenSize = s->size();
         move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 6);
     }
@@ -259,52 +271,16 @@ void TfSolverBoard::FormActivate()
     // The worksheet, a white sheet, and an empty question bag.
     model_.start();
     img->setBoard(model_.board());
-    connect(qApp, &QGuiApplication::screenRemoved, this, &TfSolverBoard::screenGone);
+    connect(qApp, &QGuiApplication::screenRemoved, presenter_.get(), &PresenterMode::screenGone);
 }
 
-void TfSolverBoard::showBoard(bool fullScreen)
-{
-    const QScreen* s = host_ ? host_->screen() : screen();
-    if (!s)
-        s = QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    fullScreen_ = fullScreen;
-    BoardPlacement placement = fullScreen ? placeFullScreen(size(), s->geometry())
-                                          : placeWindow(size(), s->geometry(), s->availableGeometry());
-    if (!host_ && !fullScreen && placement.scale == 1.0) {
-        show();  // its own window, placed at its first activation
-        return;
-    }
-    if (!host_)
-        embedInHost();
-    if (fullScreen) {
-        host_->setGeometry(placement.rect);
-        host_->showFullScreen();
-    } else {
-        if (placement.scale == 1.0 && !windowPos_.isNull())
-            placement.rect.moveTopLeft(windowPos_);  // back where the window stood
-        host_->showNormal();
-        host_->setGeometry(placement.rect);
-        host_->show();
-    }
-    host_->activateWindow();
-    host_->setFocus();
-    FormActivate();
-}
+void TfSolverBoard::showBoard(bool fullScreen) { show_->show(fullScreen); }
 
-void TfSolverBoard::embedInHost()
-{
-    if (Tag != 0)
-        windowPos_ = pos();
-    // Off the screen as a window of its own, then shown again inside the host.
-    hide();
-    host_ = std::make_unique<BoardHost>(this);
-    connect(host_.get(), &BoardHost::pressedWhileBlanked, this, [this] { setBlanked(false); });
-    show();
-}
+bool TfSolverBoard::isFullScreenShown() const { return show_->fullScreen(); }
 
-qreal TfSolverBoard::boardScale() const { return host_ ? host_->boardScale() : 1.0; }
+BoardHost* TfSolverBoard::host() const { return show_ ? show_->host() : nullptr; }
+
+qreal TfSolverBoard::boardScale() const { return show_->scale(); }
 
 void TfSolverBoard::keyPressEvent(QKeyEvent* event)
 {
@@ -358,12 +334,12 @@ void TfSolverBoard::runKey(const lesson::KeyEntry& entry)
     case KeyAction::ToggleFullScreen: toggleFullScreen(); break;
     case KeyAction::EnterFullScreen:
         // A presenter remote's start button: full screen, as a slide program starts its show.
-        if (!fullScreen_)
+        if (!isFullScreenShown())
             showBoard(true);
         break;
     case KeyAction::LeaveFullScreen:
         // Escape never ends the lesson; it only leaves full screen.
-        if (fullScreen_)
+        if (isFullScreenShown())
             showBoard(false);
         break;
     case KeyAction::Presenter: togglePresenter(); break;
@@ -400,110 +376,26 @@ QString TfSolverBoard::saveBoard()
 
 void TfSolverBoard::showNote(const QString& text) { note_->show(text); }
 
-namespace {
-
-QScreen* screenNamed(const QString& name)
-{
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->name() == name)
-            return s;
-    return nullptr;
-}
-
-}  // namespace
-
 bool TfSolverBoard::setPresenter(bool on)
 {
     if (on == presenter())
         return on;
     if (!on) {
-        endPresenter(presenterPlace_.teacherScreen);
+        presenter_->end();
         return false;
     }
     FormActivate();
-    std::vector<ScreenArea> screens;
-    for (const QScreen* s : QGuiApplication::screens())
-        screens.push_back({s->name(), s->geometry(), s->availableGeometry()});
-    const QScreen* here = host_ ? host_->screen() : screen();
-    const PresenterPlacement place = placePresenter(screens, here ? here->name() : QString());
-    QScreen* boardScreen = screenNamed(place.boardScreen);
-    QScreen* teacherScreen = screenNamed(place.teacherScreen);
-    if (!place.possible() || !boardScreen || !teacherScreen) {
-        showNote(QStringLiteral("教師畫面需要第二個螢幕：請接上投影機再按 P"));
-        return false;
-    }
-    presenterPlace_ = place;
-    fullScreenBeforePresenter_ = fullScreen_;
-    if (!host_)
-        embedInHost();
-    else if (!fullScreen_)
-        windowPos_ = host_->pos();
-    // The class's board: full screen on the other screen, as F11 shows it.
-    fullScreen_ = true;
-    host_->showNormal();
-    host_->setScreen(boardScreen);
-    host_->setGeometry(place.board);
-    host_->showFullScreen();
-
-    teacher_ = std::make_unique<TeacherView>(*model_.board());
-    teacher_->setKeyTarget(this);
-    teacher_->penColor = [this] { return mColor; };
-    connect(teacher_.get(), &TeacherView::questionChosen, this, &TfSolverBoard::callHandler);
-    connect(teacher_.get(), &TeacherView::randomChosen, this, &TfSolverBoard::btnQallClick);
-    connect(teacher_.get(), &TeacherView::heightChosen, this, &TfSolverBoard::setVisibleHeight);
-    // Closed from the desktop: presenter mode ends once the view's own close is through.
-    connect(teacher_.get(), &TeacherView::closed, this, [this] { QTimer::singleShot(0, this, [this] { setPresenter(false); }); });
-    questionShown();
-    teacher_->setScreen(teacherScreen);
-    teacher_->setGeometry(place.teacher);
-    teacher_->show();
-    teacher_->activateWindow();
-    teacher_->setFocus();
-    return true;
+    return presenter_->start(*model_.board());
 }
 
-void TfSolverBoard::endPresenter(const QString& boardScreen)
-{
-    if (!teacher_)
-        return;
-    // Out of the way first: its close must not end presenter mode a second time.
-    TeacherView* view = teacher_.release();
-    view->disconnect(this);
-    view->hide();
-    view->deleteLater();
-    QScreen* back = screenNamed(boardScreen);
-    if (!back)
-        back = QGuiApplication::primaryScreen();
-    // Where the board stood before, when it comes back to that screen; else centred.
-    if (boardScreen != presenterPlace_.teacherScreen)
-        windowPos_ = QPoint();
-    host_->showNormal();
-    if (back)
-        host_->setScreen(back);
-    fullScreen_ = false;
-    showBoard(fullScreenBeforePresenter_);
-}
+bool TfSolverBoard::presenter() const { return presenter_ && presenter_->on(); }
 
-void TfSolverBoard::screenGone(QScreen* gone)
-{
-    if (!presenter())
-        return;
-    std::vector<QString> remaining;
-    for (const QScreen* s : QGuiApplication::screens())
-        if (s != gone)
-            remaining.push_back(s->name());
-    const QString target = boardScreenAfterRemoval(presenterPlace_, remaining, gone->name());
-    if (target.isEmpty())
-        return;
-    // After the platform has moved the windows off the screen that went.
-    QTimer::singleShot(0, this, [this, target] { endPresenter(target); });
-}
+app::TeacherView* TfSolverBoard::teacherView() const { return presenter_ ? presenter_->view() : nullptr; }
 
 void TfSolverBoard::questionShown()
 {
     questionShownAt_.start();
-    if (teacher_ && !model_.caption().isEmpty())
-        teacher_->setQuestion(model_.caption(), model_.steps(), questionShownAt_);
+    presenter_->showQuestion(model_.caption(), model_.steps(), questionShownAt_);
 }
 
 void TfSolverBoard::undoStroke()
@@ -540,8 +432,7 @@ void TfSolverBoard::showQuestion()
 void TfSolverBoard::setBlanked(bool blanked)
 {
     blank_->setBlanked(blanked);
-    if (host_)
-        host_->setBlanked(blanked);
+    show_->setBlanked(blanked);
 }
 
 bool TfSolverBoard::isBlanked() const { return blank_ && blank_->blanked(); }
@@ -564,10 +455,8 @@ void TfSolverBoard::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     // A hosted board closes with the window that shows it, and the program ends whichever way
     // the board was shown: a window left on a projector could not be closed from the board.
-    if (host_)
-        host_->hide();
-    if (teacher_)
-        teacher_->hide();
+    show_->hide();
+    presenter_->hideView();
     emit closed();
 }
 

@@ -12,7 +12,6 @@
 
 #include "app/EquationEntry.h"
 #include "app/LogoImage.h"
-#include "app/PresenterPlacement.h"
 #include "app/RevealBar.h"
 #include "app/Swatch.h"
 #include "app/WorksheetView.h"
@@ -42,6 +41,8 @@ class QScreen;
 namespace app {
 class BlankScreen;
 class BoardHost;
+class BoardShow;
+class PresenterMode;
 class TitleNote;
 class TeacherView;
 }
@@ -119,12 +120,12 @@ public:
     // Shows the board on its screen: as its own 1024 x 768 window where that fits the screen's
     // available area, otherwise scaled down to fit; or scaled to fill the screen.
     void showBoard(bool fullScreen);
-    void toggleFullScreen() { showBoard(!fullScreen_); }
-    bool isFullScreenShown() const { return fullScreen_; }
+    void toggleFullScreen() { showBoard(!isFullScreenShown()); }
+    bool isFullScreenShown() const;
     // How large the board is shown: 1 as its own window.
     qreal boardScale() const;
     // The window that shows the board scaled; null while the board is its own window.
-    app::BoardHost* host() const { return host_.get(); }
+    app::BoardHost* host() const;
     // The visible heights the step keys move between, for the question on the board.
     const std::vector<int>& revealSteps() const { return model_.steps(); }
     // The key legend over the right-hand strip; hidden until "?" is pressed.
@@ -156,9 +157,9 @@ public:
     // steps and ink. Each returns whether presenter mode is on afterwards.
     bool setPresenter(bool on);
     bool togglePresenter() { return setPresenter(!presenter()); }
-    bool presenter() const { return teacher_ != nullptr; }
+    bool presenter() const;
     // The teacher's view while presenter mode is on, else null.
-    app::TeacherView* teacherView() const { return teacher_.get(); }
+    app::TeacherView* teacherView() const;
 
     // A black screen over the whole board, as a presenter remote's B or "." gives; any key or
     // click takes it away and shows the board as it was.
@@ -219,25 +220,18 @@ private:
     void showQuestion();
     void showVisibleHeight(int pixels);
     void callHandler(int handlerNumber);
-    void embedInHost();
     void buildKeyLegend();
     void runKey(const lesson::KeyEntry& entry);
     void stepKey(lesson::KeyAction action);
     void showNote(const QString& note);
     void questionShown();
-    void screenGone(QScreen* screen);
-    void endPresenter(const QString& boardScreen);
 
     lesson::LessonModel model_;
-    std::unique_ptr<app::BoardHost> host_;
-    std::unique_ptr<app::TeacherView> teacher_;
-    app::PresenterPlacement presenterPlace_;  // where presenter mode put the views
-    bool fullScreenBeforePresenter_ = false;
+    std::unique_ptr<app::BoardShow> show_;           // full screen and hosting
+    std::unique_ptr<app::PresenterMode> presenter_;  // the class's board and the teacher's view
     QElapsedTimer questionShownAt_;  // since the question on the board was drawn or given back
     app::BlankScreen* blank_ = nullptr;
     app::TitleNote* note_ = nullptr;
     QLabel* legend_ = nullptr;
     app::EquationEntry* equationEntry_ = nullptr;
-    bool fullScreen_ = false;
-    QPoint windowPos_;  // where the board stood as its own window before it was hosted
 };
