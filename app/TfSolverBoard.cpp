@@ -73,7 +73,7 @@ TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
     presenter_ = std::make_unique<PresenterMode>(*show_, this);
     presenter_->penColor = [this] { return mColor; };
     connect(presenter_.get(), &PresenterMode::refused, this, &TfSolverBoard::showNote);
-    connect(presenter_.get(), &PresenterMode::opened, this, &TfSolverBoard::questionShown);
+    connect(presenter_.get(), &PresenterMode::opened, this, &TfSolverBoard::startQuestionTimer);
     connect(presenter_.get(), &PresenterMode::questionChosen, this, &TfSolverBoard::callHandler);
     connect(presenter_.get(), &PresenterMode::randomChosen, this, &TfSolverBoard::btnQallClick);
     connect(presenter_.get(), &PresenterMode::heightChosen, this, &TfSolverBoard::setVisibleHeight);
@@ -392,7 +392,7 @@ bool TfSolverBoard::presenter() const { return presenter_ && presenter_->on(); }
 
 app::TeacherView* TfSolverBoard::teacherView() const { return presenter_ ? presenter_->view() : nullptr; }
 
-void TfSolverBoard::questionShown()
+void TfSolverBoard::startQuestionTimer()
 {
     questionShownAt_.start();
     presenter_->showQuestion(model_.caption(), model_.steps(), questionShownAt_);
@@ -426,7 +426,7 @@ void TfSolverBoard::showQuestion()
     vvPosition = model_.vvPosition();
     N = model_.N();
     img->update();
-    questionShown();
+    startQuestionTimer();
 }
 
 void TfSolverBoard::setBlanked(bool blanked)

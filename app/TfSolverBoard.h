@@ -9,34 +9,36 @@
 // handlers, by name alone. A question button's number is its handler number, not the number
 // in its caption: the handlers keep their numbers while the captions follow the order the
 // teacher reads them in, and questions/QuestionTable.h ties the two together.
+//
+// The window holds its components, their layout and one-line handlers: the lesson itself (the
+// board, the question on it, its steps, the history, RANDOM's bag) is lesson::LessonModel, the
+// keys are lesson/KeyTable.h, where the board shows is BoardShow and presenter mode is
+// PresenterMode.
 
 #include "app/EquationEntry.h"
 #include "app/LogoImage.h"
 #include "app/RevealBar.h"
 #include "app/Swatch.h"
 #include "app/WorksheetView.h"
-#include "questions/Question.h"
-#include "questions/QuestionTable.h"
-#include "questions/QuestionBag.h"
-#include "worksheet/Color.h"
-#include "worksheet/Board.h"
 #include "lesson/History.h"
 #include "lesson/KeyTable.h"
 #include "lesson/LessonModel.h"
+#include "questions/Question.h"
+#include "questions/QuestionBag.h"
+#include "questions/QuestionTable.h"
+#include "worksheet/Board.h"
+#include "worksheet/Color.h"
 #include "worksheet/RandomSource.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QScreen;
 
 namespace app {
 class BlankScreen;
@@ -224,7 +226,8 @@ private:
     void runKey(const lesson::KeyEntry& entry);
     void stepKey(lesson::KeyAction action);
     void showNote(const QString& note);
-    void questionShown();
+    // The question on the board starts its time now, and the teacher's view reads it.
+    void startQuestionTimer();
 
     lesson::LessonModel model_;
     std::unique_ptr<app::BoardShow> show_;           // full screen and hosting
