@@ -4,6 +4,7 @@
 #include "lesson/LessonModel.h"
 
 #include "lesson/BoardLayout.h"
+#include "questions/RecordQuestion.h"
 #include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
@@ -73,7 +74,9 @@ bool LessonModel::drawQuestion(int handlerNumber)
     const questions::QuestionBinding* binding = questions::findByHandler(handlerNumber);
     if (!binding || !binding->draw)
         return false;
-    return draw(*binding, [this, binding](worksheet::Canvas& canvas) { return binding->draw(canvas, random_); });
+    keepQuestion();
+    put(questions::recordQuestion(*binding, random_, metrics_));
+    return true;
 }
 
 bool LessonModel::drawTyped(const questions::Question& question)
@@ -81,21 +84,23 @@ bool LessonModel::drawTyped(const questions::Question& question)
     const questions::QuestionBinding* binding = questions::findByType(question.type);
     if (!binding || !binding->drawValues)
         return false;
-    return draw(*binding, [&question](worksheet::Canvas& canvas) { return questions::drawQuestion(canvas, question); });
+    keepQuestion();
+    put(questions::recordQuestion(question, metrics_));
+    return true;
 }
 
-bool LessonModel::draw(const questions::QuestionBinding& binding,
-                       const std::function<questions::QuestionResult(worksheet::Canvas&)>& routine)
+void LessonModel::keepQuestion()
 {
     start();
     // The question on the board is kept in the history as it is left, so that a new question
     // pressed by mistake loses nothing.
     history_.startEntry(currentEntry());
+}
+
+void LessonModel::put(const worksheet::RecordedQuestion& q)
+{
     // The question comes as one recorded value, as the renderer and the lesson page take it.
     // Its wipe starts a fresh sheet: the ink and its history go with the old one.
-    questions::QuestionResult result;
-    const worksheet::RecordedQuestion q =
-        worksheet::recordSheet(metrics_, [&](worksheet::Canvas& canvas) { result = routine(canvas); });
     {
         const worksheet::Board::Batch batch(*board_);
         for (const worksheet::DrawOp& op : q.ops)
@@ -103,12 +108,12 @@ bool LessonModel::draw(const questions::QuestionBinding& binding,
     }
     setVisibleHeight(q.revealHeight);
     steps_ = q.steps;
-    caption_ = QLatin1String(binding.caption);
-    vvPosition_ = result.vvPosition;
-    if (result.N != 0)
-        N_ = result.N;
+    caption_ = q.caption;
+    vvPosition_ = q.vvPosition;
+    // The constant stays that of the last question that had one.
+    if (q.N != 0)
+        N_ = q.N;
     emit questionShown();
-    return true;
 }
 
 HistoryEntry LessonModel::currentEntry()

@@ -17,10 +17,10 @@
 #include "worksheet/Board.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RandomSource.h"
+#include "worksheet/RecordedQuestion.h"
 
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,8 +96,8 @@ signals:
 private:
     HistoryEntry currentEntry();
     void show(HistoryEntry entry);
-    bool draw(const questions::QuestionBinding& binding,
-              const std::function<questions::QuestionResult(worksheet::Canvas&)>& routine);
+    void keepQuestion();
+    void put(const worksheet::RecordedQuestion& question);
 
     worksheet::RandomSource& random_;
     worksheet::FontMetrics metrics_;
