@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EquationEntry.h"
 
-#include "app/Geometry.h"
+#include "lesson/BoardLayout.h"
 #include "worksheet/Color.h"
 #include "worksheet/Fonts.h"
 
 #include <QKeyEvent>
 
 namespace app {
+
+using namespace lesson;
 
 EquationEntry::EquationEntry(QWidget* parent, QWidget* sentenceParent, const QRect& sentenceArea)
     : QWidget(parent)
@@ -22,7 +24,7 @@ EquationEntry::EquationEntry(QWidget* parent, QWidget* sentenceParent, const QRe
     // As large as the question buttons' captions, to be read from the back of the room.
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("equationEdit"));
-    edit_->setFont(worksheet::fontWithEm(QStringLiteral("Times New Roman"), kQuestionFontEm));
+    edit_->setFont(questionFont());
     edit_->setMaxLength(questions::kMaxEquationLength);
     edit_->setPlaceholderText(QStringLiteral("輸入方程，例如 3/4 x = 12，按 Enter"));
     edit_->setAttribute(Qt::WA_InputMethodEnabled);
@@ -35,7 +37,7 @@ EquationEntry::EquationEntry(QWidget* parent, QWidget* sentenceParent, const QRe
     sentence_->setGeometry(sentenceArea);
     sentence_->setWordWrap(true);
     sentence_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    sentence_->setFont(worksheet::fontWithEm(QStringLiteral("DFKai-SB"), kRefusalFontEm));
+    sentence_->setFont(refusalFont());
     sentence_->setAutoFillBackground(true);
     QPalette sp = sentence_->palette();
     sp.setColor(QPalette::Window, QColor(255, 255, 224));

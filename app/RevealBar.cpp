@@ -3,7 +3,8 @@
 
 #include "app/RevealBar.h"
 
-#include "app/Geometry.h"
+#include "lesson/BoardLayout.h"
+#include "worksheet/RevealSteps.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -11,6 +12,8 @@
 #include <algorithm>
 
 namespace app {
+
+using namespace lesson;
 
 namespace {
 
@@ -37,12 +40,6 @@ RevealBar::RevealBar(QWidget* parent) : QWidget(parent)
         hatch_->setAttribute(Qt::WA_TransparentForMouseEvents);
         hatch_->hide();
     }
-}
-
-int RevealBar::proposedHeight(int start, int dy)
-{
-    const int h = std::clamp(start + dy, kRevealMin, kRevealMax);
-    return h == kRevealMin ? 0 : h;
 }
 
 void RevealBar::takePressesFrom(QWidget* cover)
@@ -118,7 +115,7 @@ void RevealBar::move(int y)
 {
     if (!dragging_)
         return;
-    prospective_ = rest(proposedHeight(startHeight_, y - pressY_));
+    prospective_ = rest(worksheet::proposedHeight(startHeight_, y - pressY_));
     showHatch(prospective_);
 }
 

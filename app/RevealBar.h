@@ -28,18 +28,14 @@ public:
     bool dragging() const { return dragging_; }
     int prospectiveHeight() const { return prospective_; }
 
-    // The height a drag of dy pixels from `start` proposes.
-    static int proposedHeight(int start, int dy);
-
     // Where a proposed height comes to rest (the window lands a near miss on a step); the
     // hatched line shows that place. Unset, a height rests where it is proposed.
     std::function<int(int)> restingHeight;
 
     // Presses on `cover` (the bar's parent, the pane under the worksheet) below the bar's top,
-    // and within kCoverGrip pixels under the bar, are presses on the bar; the cover's other
-    // widgets keep theirs.
+    // and within lesson::kCoverGrip pixels under the bar, are presses on the bar; the cover's
+    // other widgets keep theirs.
     void takePressesFrom(QWidget* cover);
-    static constexpr int kCoverGrip = 4;
 
 signals:
     void heightChosen(int height);

@@ -3,9 +3,9 @@
 #include "app/TeacherView.h"
 
 #include "app/BoardFit.h"
-#include "app/Geometry.h"
 #include "app/ProgramName.h"
 #include "app/RevealBar.h"
+#include "lesson/BoardLayout.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RevealSteps.h"
@@ -19,6 +19,8 @@
 #include <cmath>
 
 namespace app {
+
+using namespace lesson;
 
 namespace {
 
@@ -139,7 +141,7 @@ void TeacherView::paintEvent(QPaintEvent* event)
     const QRect strip(0, 0, width(), kStripHeight);
     painter.fillRect(strip, worksheet::toQColor(kNavy));
     painter.setPen(worksheet::toQColor(kAqua));
-    painter.setFont(worksheet::fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm));
+    painter.setFont(titleFont());
     const QString line = caption_.isEmpty() ? QString()
                                             : caption_ + QStringLiteral("　　") + stepText() + QStringLiteral("　　") + clockText();
     painter.drawText(strip.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, line);
@@ -213,7 +215,7 @@ void TeacherView::mouseMoveEvent(QMouseEvent* event)
 {
     if (dragging_) {
         const int dy = static_cast<int>(std::lround((event->position().y() - pressY_) / sheetScale()));
-        proposed_ = worksheet::snapToStep(steps_, RevealBar::proposedHeight(startHeight_, dy));
+        proposed_ = worksheet::snapToStep(steps_, worksheet::proposedHeight(startHeight_, dy));
         update();
         return;
     }

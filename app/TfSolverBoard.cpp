@@ -3,15 +3,17 @@
 
 #include "app/TfSolverBoard.h"
 
-#include "app/BoardFit.h"
+#include "app/BlankScreen.h"
 #include "app/BoardHost.h"
+#include "app/BoardShow.h"
 #include "app/BoardPicture.h"
-#include "app/DesktopPrimary.h"
+#include "app/PresenterMode.h"
 #include "app/ProgramName.h"
-#include "app/Geometry.h"
-#include "app/KeyLegend.h"
-#include "app/LogoLink.h"
+#include "lesson/BoardLayout.h"
+#include "lesson/KeyTable.h"
+#include "lesson/LogoLink.h"
 #include "app/TeacherView.h"
+#include "app/TitleNote.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
@@ -26,12 +28,10 @@
 #include <QScreen>
 
 using namespace app;
-using worksheet::fontWithEm;
+using namespace lesson;
 using worksheet::toQColor;
 
 namespace {
-
-const QString kTimesNewRoman = QStringLiteral("Times New Roman");
 
 // A plain area filled with one colour: the panels and the 1-pixel frame lines.
 QWidget* makeArea(QWidget* parent, const char* name, const QRect& geometry, const QColor& color)
@@ -48,23 +48,6 @@ QWidget* makeArea(QWidget* parent, const char* name, const QRect& geometry, cons
     return w;
 }
 
-// The black screen a presenter remote's B gives: a click on it, like a key, shows the board again.
-class BlankScreen final : public QWidget {
-public:
-    explicit BlankScreen(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("blankScreen"));
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::black);
-        setPalette(p);
-        setAutoFillBackground(true);
-        hide();
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { hide(); }
-};
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
                         const QFont& font)
 {
@@ -79,9 +62,22 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), random_(random)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), model_(random)
 {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    connect(&model_, &lesson::LessonModel::visibleHeightChanged, this, &TfSolverBoard::showVisibleHeight);
+    connect(&model_, &lesson::LessonModel::questionShown, this, &TfSolverBoard::showQuestion);
+    // Leaving a question ends a stroke in progress on it.
+    connect(&model_, &lesson::LessonModel::leavingQuestion, this, [this] { md = false; });
+    show_ = std::make_unique<BoardShow>(this, [this] { FormActivate(); }, [this] { return Tag != 0; });
+    connect(show_.get(), &BoardShow::pressedWhileBlanked, this, [this] { setBlanked(false); });
+    presenter_ = std::make_unique<PresenterMode>(*show_, this);
+    presenter_->penColor = [this] { return mColor; };
+    connect(presenter_.get(), &PresenterMode::refused, this, &TfSolverBoard::showNote);
+    connect(presenter_.get(), &PresenterMode::opened, this, &TfSolverBoard::startQuestionTimer);
+    connect(presenter_.get(), &PresenterMode::questionChosen, this, &TfSolverBoard::callHandler);
+    connect(presenter_.get(), &PresenterMode::randomChosen, this, &TfSolverBoard::btnQallClick);
+    connect(presenter_.get(), &PresenterMode::heightChosen, this, &TfSolverBoard::setVisibleHeight);
     // Keys reach the window itself: no button ever takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     buildLayout();
@@ -89,11 +85,10 @@ TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
 
 TfSolverBoard::~TfSolverBoard()
 {
-    // The teacher's view shows the board, which goes with this window.
-    teacher_.reset();
-    // The host's scene would delete the board with itself.
-    if (host_)
-        host_->release();
+    // The teacher's view shows the board, which goes with this window; the host gives the
+    // board back before it goes.
+    presenter_.reset();
+    show_.reset();
 }
 
 void TfSolverBoard::buildLayout()
@@ -102,7 +97,7 @@ void TfSolverBoard::buildLayout()
     // The task bar shows the program by the name its menu entry gives it.
     setWindowTitle(programName());
     setFixedSize(kWindowSize);
-    setFont(fontWithEm(QStringLiteral("Tahoma"), kDefaultFontEm));
+    setFont(defaultFont());
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
     setPalette(windowPalette);
@@ -118,23 +113,22 @@ void TfSolverBoard::buildLayout()
     // The title strip.
     Panel2 = makeArea(paneBase, "Panel2", kPanel2, toQColor(kNavy));
     Shape6 = makeArea(Panel2, "Shape6", kShape6, frame);
-    txtTitle = new QLabel(QStringLiteral(" 晨星教室　含小數與百分數的方程　(教學版)"), Panel2);
+    txtTitle = new QLabel(boardText(kTitleText), Panel2);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
     txtTitle->setGeometry(kTxtTitle);
     txtTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    txtTitle->setFont(fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm));
+    txtTitle->setFont(titleFont());
     QPalette titlePalette = txtTitle->palette();
     titlePalette.setColor(QPalette::WindowText, toQColor(kAqua));
     txtTitle->setPalette(titlePalette);
-    btnExit = makeButton(Panel2, "btnExit", QStringLiteral("離開"), kBtnExit,
-                         fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm));
+    btnExit = makeButton(Panel2, "btnExit", boardText(kExitText), kBtnExit, titleFont());
     connect(btnExit, &QPushButton::clicked, this, &TfSolverBoard::btnExitClick);
 
     // The question column.
     Panel1 = makeArea(paneBase, "Panel1", kPanel1, toQColor(kLightCyan));
     Shape5 = makeArea(Panel1, "Shape5", kShape5, frame);
     Panel3 = makeArea(Panel1, "Panel3", kPanel3, QColor());
-    const QFont questionFont = fontWithEm(kTimesNewRoman, kQuestionFontEm);
+    const QFont buttonFont = questionFont();
     QPushButton** const byHandler[] = {&btnQ01, &btnQ02, &btnQ03, &btnQ04, &btnQ05, &btnQ06,
                                        &btnQ07, &btnQ08, &btnQ09, &btnQ10, &btnQ11, &btnQ12};
     int row = 0;
@@ -143,7 +137,7 @@ void TfSolverBoard::buildLayout()
         const QByteArray name = "btnQ" + QByteArray::number(n).rightJustified(2, '0');
         const QRect geometry(0, row * kQuestionButtonHeight, kQuestionButtonWidth, kQuestionButtonHeight);
         QPushButton* button =
-            makeButton(Panel3, name.constData(), QLatin1String(binding.caption), geometry, questionFont);
+            makeButton(Panel3, name.constData(), QLatin1String(binding.caption), geometry, buttonFont);
         *byHandler[n - 1] = button;
         connect(button, &QPushButton::clicked, this, [this, n] { callHandler(n); });
         ++row;
@@ -151,16 +145,15 @@ void TfSolverBoard::buildLayout()
     Label1 = new QLabel(Panel3);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(kLabel1);
-    btnQall = makeButton(Panel3, "btnQall", QStringLiteral("RANDOM"), kBtnQall,
-                         fontWithEm(kTimesNewRoman, kRandomFontEm));
+    btnQall = makeButton(Panel3, "btnQall", boardText(kRandomText), kBtnQall, randomFont());
     connect(btnQall, &QPushButton::clicked, this, &TfSolverBoard::btnQallClick);
-    btnEquation = makeButton(Panel3, "btnEquation", QStringLiteral("自訂"), kBtnEquation, questionFont);
+    btnEquation = makeButton(Panel3, "btnEquation", boardText(kEquationText), kBtnEquation, buttonFont);
     connect(btnEquation, &QPushButton::clicked, this, &TfSolverBoard::btnEquationClick);
     imgLogo = new LogoImage(Panel3);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(kImgLogo);
     imgLogo->setPixmap(LogoImage::picture().scaled(kImgLogo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    imgLogo->setToolTip(QStringLiteral("各位可點按此處探訪晨星教室"));
+    imgLogo->setToolTip(boardText(kLogoHint));
     connect(imgLogo, &LogoImage::clicked, this, &TfSolverBoard::imgLogoClick);
 
     Panel4 = makeArea(paneBase, "Panel4", kPanel4, toQColor(kLightCyan));
@@ -170,7 +163,10 @@ void TfSolverBoard::buildLayout()
     img = new WorksheetView(paneImage);
     img->setObjectName(QStringLiteral("img"));
     // Hosted, the worksheet shows at the host's screen density times the board's scale.
-    img->scaleSource = [this] { return host_ ? host_->devicePixelRatio() * host_->boardScale() : img->devicePixelRatio(); };
+    img->scaleSource = [this] {
+        const BoardHost* h = host();
+        return h ? h->devicePixelRatio() * h->boardScale() : img->devicePixelRatio();
+    };
     connect(img, &WorksheetView::mouseDown, this, &TfSolverBoard::imgMouseDown);
     connect(img, &WorksheetView::mouseMove, this, &TfSolverBoard::imgMouseMove);
     connect(img, &WorksheetView::mouseUp, this, &TfSolverBoard::imgMouseUp);
@@ -189,8 +185,7 @@ void TfSolverBoard::buildLayout()
         swatches[i]->setGeometry(QRect(swatch.pos, kSwatchSize));
         connect(swatches[i], &Swatch::mouseDown, this, &TfSolverBoard::Shape7MouseDown);
     }
-    Button15 = makeButton(paneImage, "Button15", QStringLiteral("RANDOM"), kButton15,
-                          fontWithEm(kTimesNewRoman, kRandomFontEm));
+    Button15 = makeButton(paneImage, "Button15", boardText(kRandomText), kButton15, randomFont());
     Button15->setEnabled(false);
 
     // The ink buttons, styled like the question column's.
@@ -201,22 +196,22 @@ void TfSolverBoard::buildLayout()
         QRect geometry;
         void (TfSolverBoard::*handler)();
     } inkButtons[] = {
-        {&btnUndo, "btnUndo", u"收回", kBtnUndo, &TfSolverBoard::btnUndoClick},
-        {&btnRedo, "btnRedo", u"畫回", kBtnRedo, &TfSolverBoard::btnRedoClick},
-        {&btnClear, "btnClear", u"清除", kBtnClear, &TfSolverBoard::btnClearClick},
+        {&btnUndo, "btnUndo", kUndoText, kBtnUndo, &TfSolverBoard::btnUndoClick},
+        {&btnRedo, "btnRedo", kRedoText, kBtnRedo, &TfSolverBoard::btnRedoClick},
+        {&btnClear, "btnClear", kClearText, kBtnClear, &TfSolverBoard::btnClearClick},
     };
     for (const auto& b : inkButtons) {
-        *b.button = makeButton(Panel4, b.name, QString::fromUtf16(b.caption), b.geometry, questionFont);
+        *b.button = makeButton(Panel4, b.name, boardText(b.caption), b.geometry, buttonFont);
         connect(*b.button, &QPushButton::clicked, this, b.handler);
     }
 
     // The cover under the worksheet is the bar's grip, and a drag that stops near a step's
     // edge lands on it.
     Splitter1->takePressesFrom(paneImage);
-    Splitter1->restingHeight = [this](int h) { return worksheet::snapToStep(steps_, h); };
+    Splitter1->restingHeight = [this](int h) { return model_.restingHeight(h); };
 
     blank_ = new BlankScreen(this);
-    blank_->setGeometry(rect());
+    note_ = new TitleNote(txtTitle);
 }
 
 app::EquationEntry* TfSolverBoard::equationEntry()
@@ -231,16 +226,6 @@ app::EquationEntry* TfSolverBoard::equationEntry()
     return equationEntry_;
 }
 
-QListWidget* TfSolverBoard::QList()
-{
-    if (!bag_) {
-        bag_ = new QListWidget(Panel4);
-        bag_->setObjectName(QStringLiteral("QList"));
-        bag_->hide();
-    }
-    return bag_;
-}
-
 QLabel* TfSolverBoard::keyLegend()
 {
     if (!legend_)
@@ -248,12 +233,13 @@ QLabel* TfSolverBoard::keyLegend()
     return legend_;
 }
 
+// The legend's rows come from the key table, in its order: the keys and their meaning.
 void TfSolverBoard::buildKeyLegend()
 {
-    QString html = QStringLiteral("<b>%1</b>").arg(QString::fromUtf16(app::kKeyLegendTitle));
-    for (const app::KeyLegendEntry& e : app::kKeyLegend)
+    QString html = QStringLiteral("<b>%1</b>").arg(boardText(lesson::kKeyLegendTitle));
+    for (const lesson::LegendRow& row : lesson::legendRows())
         html += QStringLiteral("<p style='margin-top:8px; margin-bottom:0px'><b>%1</b><br>%2</p>")
-                    .arg(QString::fromUtf16(e.keys).toHtmlEscaped(), QString::fromUtf16(e.meaning).toHtmlEscaped());
+                    .arg(boardText(row.keys).toHtmlEscaped(), boardText(row.meaning).toHtmlEscaped());
     legend_ = new QLabel(html, Panel4);
     legend_->setObjectName(QStringLiteral("keyLegend"));
     legend_->setTextFormat(Qt::RichText);
@@ -261,8 +247,7 @@ void TfSolverBoard::buildKeyLegend()
     legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     legend_->setGeometry(kKeyLegendArea);
     legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Larger than the window's 11-pixel default, to be read from a step away from the screen.
-    legend_->setFont(fontWithEm(QStringLiteral("Tahoma"), 12));
+    legend_->setFont(legendFont());
     legend_->hide();
 }
 
@@ -278,69 +263,26 @@ void TfSolverBoard::FormActivate()
     if (Tag != 0)
         return;
     Tag = 1;
-    if (bag_)
-        bag_->clear();
     mColor = FinalColor->color();
     // A hosted board is placed by its host.
-    if (const QScreen* s = screen(); s && !host_) {
+    if (const QScreen* s = screen(); s && !host()) {
         const QSize screenSize = s->size();
         move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 6);
     }
     fSize = 18;
-    // The first use of the canvas creates the worksheet.
-    board_ = std::make_unique<worksheet::Board>();
-    canvas_ = std::make_unique<worksheet::BoardCanvas>(*board_, metrics_);
-    canvas_->onVisibleHeight = [this](int h) { setVisibleHeight(h); };
-    canvas_->setBrushColor(worksheet::kWhite);
-    canvas_->fillRect(0, 0, img->width(), img->height());
-    board_->setVisibleHeight(visibleHeight());
-    img->setBoard(board_.get());
-    connect(qApp, &QGuiApplication::screenRemoved, this, &TfSolverBoard::screenGone);
+    // The worksheet, a white sheet, and an empty question bag.
+    model_.start();
+    img->setBoard(model_.board());
+    connect(qApp, &QGuiApplication::screenRemoved, presenter_.get(), &PresenterMode::screenGone);
 }
 
-void TfSolverBoard::showBoard(bool fullScreen)
-{
-    const QScreen* s = host_ ? host_->screen() : screen();
-    if (!s)
-        s = QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    fullScreen_ = fullScreen;
-    BoardPlacement placement = fullScreen ? placeFullScreen(size(), s->geometry())
-                                          : placeWindow(size(), s->geometry(), s->availableGeometry());
-    if (!host_ && !fullScreen && placement.scale == 1.0) {
-        show();  // its own window, placed at its first activation
-        return;
-    }
-    if (!host_)
-        embedInHost();
-    if (fullScreen) {
-        host_->setGeometry(placement.rect);
-        host_->showFullScreen();
-    } else {
-        if (placement.scale == 1.0 && !windowPos_.isNull())
-            placement.rect.moveTopLeft(windowPos_);  // back where the window stood
-        host_->showNormal();
-        host_->setGeometry(placement.rect);
-        host_->show();
-    }
-    host_->activateWindow();
-    host_->setFocus();
-    FormActivate();
-}
+void TfSolverBoard::showBoard(bool fullScreen) { show_->show(fullScreen); }
 
-void TfSolverBoard::embedInHost()
-{
-    if (Tag != 0)
-        windowPos_ = pos();
-    // Off the screen as a window of its own, then shown again inside the host.
-    hide();
-    host_ = std::make_unique<BoardHost>(this);
-    connect(host_.get(), &BoardHost::pressedWhileBlanked, this, [this] { setBlanked(false); });
-    show();
-}
+bool TfSolverBoard::isFullScreenShown() const { return show_->fullScreen(); }
 
-qreal TfSolverBoard::boardScale() const { return host_ ? host_->boardScale() : 1.0; }
+BoardHost* TfSolverBoard::host() const { return show_ ? show_->host() : nullptr; }
+
+qreal TfSolverBoard::boardScale() const { return show_->scale(); }
 
 void TfSolverBoard::keyPressEvent(QKeyEvent* event)
 {
@@ -358,309 +300,151 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // The class's screen stays full in presenter mode: the full-screen keys, with any modifier,
+    // do nothing; P or the teacher's view ends it.
     const int key = event->key();
-    if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
-        undoStroke();
-    } else if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
-               (mods == Qt::ControlModifier && key == Qt::Key_Y)) {
-        redoStroke();
-    } else if (mods == Qt::ControlModifier && key == Qt::Key_S) {
-        saveBoard();
-    } else if (mods == Qt::NoModifier && key == Qt::Key_Delete) {
-        clearInk();
-    } else if (mods == Qt::NoModifier && key == Qt::Key_P) {
-        togglePresenter();
-    } else if (presenter() && (key == Qt::Key_F11 || key == Qt::Key_F5 || key == Qt::Key_Escape)) {
-        // The class's screen stays full in presenter mode; P or the teacher's view ends it.
-    } else if (mods == Qt::NoModifier && key == Qt::Key_F11) {
-        toggleFullScreen();
-    } else if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier) && key == Qt::Key_F5) {
+    if (presenter() && (key == Qt::Key_F11 || key == Qt::Key_F5 || key == Qt::Key_Escape))
+        return;
+    const lesson::KeyEntry* entry = lesson::findKey(key, event->modifiers(), event->text());
+    if (!entry) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    runKey(*entry);
+}
+
+void TfSolverBoard::runKey(const lesson::KeyEntry& entry)
+{
+    using lesson::KeyAction;
+    switch (entry.action) {
+    case KeyAction::NextStep:
+    case KeyAction::PreviousStep:
+    case KeyAction::FirstStep:
+    case KeyAction::LastStep: stepKey(entry.action); break;
+    case KeyAction::PreviousQuestion: previousQuestion(); break;
+    case KeyAction::NextQuestion: nextQuestion(); break;
+    case KeyAction::Question:
+        if (const questions::QuestionBinding* binding =
+                questions::findByCaption(QStringLiteral("Q%1").arg(entry.question, 2, 10, QLatin1Char('0'))))
+            callHandler(binding->handlerNumber);
+        break;
+    case KeyAction::Random: btnQallClick(); break;
+    case KeyAction::Equation: btnEquationClick(); break;
+    case KeyAction::Undo: undoStroke(); break;
+    case KeyAction::Redo: redoStroke(); break;
+    case KeyAction::ClearInk: clearInk(); break;
+    case KeyAction::ToggleFullScreen: toggleFullScreen(); break;
+    case KeyAction::EnterFullScreen:
         // A presenter remote's start button: full screen, as a slide program starts its show.
-        if (!fullScreen_)
+        if (!isFullScreenShown())
             showBoard(true);
-    } else if (key == Qt::Key_Escape) {
+        break;
+    case KeyAction::LeaveFullScreen:
         // Escape never ends the lesson; it only leaves full screen.
-        if (fullScreen_)
+        if (isFullScreenShown())
             showBoard(false);
-    } else if (mods == Qt::AltModifier && key == Qt::Key_Left) {
-        previousQuestion();
-    } else if (mods == Qt::AltModifier && key == Qt::Key_Right) {
-        nextQuestion();
-    } else if ((mods == Qt::NoModifier && key == Qt::Key_B) || event->text() == QLatin1String(".")) {
-        setBlanked(true);
-    } else if (event->text() == QLatin1String("?")) {
+        break;
+    case KeyAction::Presenter: togglePresenter(); break;
+    case KeyAction::Blank: setBlanked(true); break;
+    case KeyAction::SaveBoard: saveBoard(); break;
+    case KeyAction::Legend: {
         QLabel* legend = keyLegend();
         legend->setVisible(!legend->isVisible());
         if (legend->isVisible())
             legend->raise();
-    } else if (mods == Qt::NoModifier && key == Qt::Key_R) {
-        btnQallClick();
-    } else if (mods == Qt::NoModifier && key == Qt::Key_E) {
-        btnEquationClick();
-    } else {
-        const bool handled = (mods == Qt::NoModifier && stepKey(key)) || questionKey(*event);
-        if (!handled)
-            QWidget::keyPressEvent(event);
+        break;
+    }
     }
 }
 
-// PageDown and its friends uncover the next step, as if the bar had been dragged there and
-// released; PageUp and its friends cover the last one again.
-bool TfSolverBoard::stepKey(int key)
+void TfSolverBoard::stepKey(lesson::KeyAction action)
 {
-    int height;
-    switch (key) {
-    case Qt::Key_PageDown:
-    case Qt::Key_Space:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        height = worksheet::nextStep(steps_, visibleHeight());
-        // At the end of the solution the next key goes on to the question after this one.
-        if (height == visibleHeight() && (steps_.empty() || height >= steps_.back()))
-            nextQuestion();
-        else
-            setVisibleHeight(height);
-        return true;
-    case Qt::Key_PageUp:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Backspace:
-        height = worksheet::previousStep(steps_, visibleHeight());
-        // From the question alone the key goes back to the question before it, as it was left.
-        if (height == visibleHeight())
-            previousQuestion();
-        else
-            setVisibleHeight(height);
-        return true;
-    case Qt::Key_Home: height = worksheet::firstStep(steps_, visibleHeight()); break;
-    case Qt::Key_End: height = worksheet::lastStep(steps_, visibleHeight()); break;
-    default: return false;
+    switch (action) {
+    case lesson::KeyAction::NextStep: model_.nextStep(); break;
+    case lesson::KeyAction::PreviousStep: model_.previousStep(); break;
+    case lesson::KeyAction::FirstStep: model_.firstStep(); break;
+    case lesson::KeyAction::LastStep: model_.lastStep(); break;
+    default: break;
     }
-    setVisibleHeight(height);
-    return true;
-}
-
-// F1 to F12 draw "Q01" to "Q12" by caption. F11 is the full-screen key, so "Q11" is on
-// Shift+F11, and F5 and Shift+F5 are what a presenter remote's start button sends, so "Q05" is
-// on Ctrl+F5: a question key pressed by habit, or by a remote, would put a new question on the
-// board.
-bool TfSolverBoard::questionKey(const QKeyEvent& event)
-{
-    const int key = event.key();
-    if (key < Qt::Key_F1 || key > Qt::Key_F12)
-        return false;
-    const int number = key - Qt::Key_F1 + 1;
-    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const Qt::KeyboardModifiers expected =
-        number == 11 ? Qt::ShiftModifier : number == 5 ? Qt::ControlModifier : Qt::NoModifier;
-    if (mods != expected)
-        return false;
-    const QString caption = QStringLiteral("Q%1").arg(number, 2, 10, QLatin1Char('0'));
-    if (const questions::QuestionBinding* binding = questions::findByCaption(caption))
-        callHandler(binding->handlerNumber);
-    return true;
 }
 
 QString TfSolverBoard::saveBoard()
 {
     FormActivate();
-    const PictureResult result = saveBoardPicture(board_->render(2.0), caption_);
+    const PictureResult result = saveBoardPicture(model_.board()->render(2.0), model_.caption());
     showNote(result.note);
     return result.saved ? result.path : QString();
 }
 
-void TfSolverBoard::showNote(const QString& text)
-{
-    // The note stands in the title strip for a few seconds, then the title returns.
-    if (!noteTimer_) {
-        noteTimer_ = new QTimer(this);
-        noteTimer_->setSingleShot(true);
-        connect(noteTimer_, &QTimer::timeout, this, [this] { txtTitle->setText(titleBeforeNote_); });
-    }
-    if (!noteTimer_->isActive())
-        titleBeforeNote_ = txtTitle->text();
-    // A long path loses its middle rather than its file name.
-    const QString note = QLatin1Char(' ') + text;
-    txtTitle->setText(txtTitle->fontMetrics().elidedText(note, Qt::ElideMiddle, txtTitle->width() - 4));
-    noteTimer_->start(kNoteMilliseconds);
-}
-
-namespace {
-
-QScreen* screenNamed(const QString& name)
-{
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->name() == name)
-            return s;
-    return nullptr;
-}
-
-}  // namespace
+void TfSolverBoard::showNote(const QString& text) { note_->show(text); }
 
 bool TfSolverBoard::setPresenter(bool on)
 {
     if (on == presenter())
         return on;
     if (!on) {
-        endPresenter(presenterPlace_.teacherScreen);
+        presenter_->end();
         return false;
     }
     FormActivate();
-    std::vector<ScreenArea> screens;
-    for (const QScreen* s : QGuiApplication::screens())
-        screens.push_back({s->name(), s->geometry(), s->availableGeometry()});
-    const PresenterPlacement place = placePresenter(screens, desktopPrimaryScreen());
-    QScreen* boardScreen = screenNamed(place.boardScreen);
-    QScreen* teacherScreen = screenNamed(place.teacherScreen);
-    if (!place.possible() || !boardScreen || !teacherScreen) {
-        showNote(QStringLiteral("教師畫面需要第二個螢幕：請接上投影機再按 P"));
-        return false;
-    }
-    presenterPlace_ = place;
-    fullScreenBeforePresenter_ = fullScreen_;
-    if (!host_)
-        embedInHost();
-    else if (!fullScreen_)
-        windowPos_ = host_->pos();
-    // The class's board: full screen on the other screen, as F11 shows it.
-    fullScreen_ = true;
-    host_->showNormal();
-    host_->setScreen(boardScreen);
-    host_->setGeometry(place.board);
-    host_->showFullScreen();
-
-    teacher_ = std::make_unique<TeacherView>(*board_);
-    teacher_->setKeyTarget(this);
-    teacher_->penColor = [this] { return mColor; };
-    connect(teacher_.get(), &TeacherView::questionChosen, this, &TfSolverBoard::callHandler);
-    connect(teacher_.get(), &TeacherView::randomChosen, this, &TfSolverBoard::btnQallClick);
-    connect(teacher_.get(), &TeacherView::heightChosen, this, &TfSolverBoard::setVisibleHeight);
-    // Closed from the desktop: presenter mode ends once the view's own close is through.
-    connect(teacher_.get(), &TeacherView::closed, this, [this] { QTimer::singleShot(0, this, [this] { setPresenter(false); }); });
-    questionShown();
-    teacher_->setScreen(teacherScreen);
-    teacher_->setGeometry(place.teacher);
-    teacher_->show();
-    teacher_->activateWindow();
-    teacher_->setFocus();
-    return true;
+    return presenter_->start(*model_.board());
 }
 
-void TfSolverBoard::endPresenter(const QString& boardScreen)
-{
-    if (!teacher_)
-        return;
-    // Out of the way first: its close must not end presenter mode a second time.
-    TeacherView* view = teacher_.release();
-    view->disconnect(this);
-    view->hide();
-    view->deleteLater();
-    QScreen* back = screenNamed(boardScreen);
-    if (!back)
-        back = QGuiApplication::primaryScreen();
-    // Where the board stood before, when it comes back to that screen; else centred.
-    if (boardScreen != presenterPlace_.teacherScreen)
-        windowPos_ = QPoint();
-    host_->showNormal();
-    if (back)
-        host_->setScreen(back);
-    fullScreen_ = false;
-    showBoard(fullScreenBeforePresenter_);
-}
+bool TfSolverBoard::presenter() const { return presenter_ && presenter_->on(); }
 
-void TfSolverBoard::screenGone(QScreen* gone)
-{
-    if (!presenter())
-        return;
-    std::vector<QString> remaining;
-    for (const QScreen* s : QGuiApplication::screens())
-        if (s != gone)
-            remaining.push_back(s->name());
-    const QString target = boardScreenAfterRemoval(presenterPlace_, remaining, gone->name());
-    if (target.isEmpty())
-        return;
-    // After the platform has moved the windows off the screen that went.
-    QTimer::singleShot(0, this, [this, target] { endPresenter(target); });
-}
+app::TeacherView* TfSolverBoard::teacherView() const { return presenter_ ? presenter_->view() : nullptr; }
 
-void TfSolverBoard::questionShown()
+void TfSolverBoard::startQuestionTimer()
 {
     questionShownAt_.start();
-    if (teacher_ && !caption_.isEmpty())
-        teacher_->setQuestion(caption_, steps_, questionShownAt_);
+    presenter_->showQuestion(model_.caption(), model_.steps(), questionShownAt_);
 }
 
 void TfSolverBoard::undoStroke()
 {
-    if (board_ && !md && board_->undoStroke())
+    if (!md && model_.undoStroke())
         img->update();
 }
 
 void TfSolverBoard::redoStroke()
 {
-    if (board_ && !md && board_->redoStroke())
+    if (!md && model_.redoStroke())
         img->update();
 }
 
 void TfSolverBoard::clearInk()
 {
-    if (board_ && !md && board_->clearInk())
+    if (!md && model_.clearInk())
         img->update();
 }
 
-worksheet::LessonPage TfSolverBoard::currentPage()
-{
-    md = false;
-    return {board_->page(), visibleHeight(), steps_, caption_.toStdString(), vvPosition, N};
-}
+bool TfSolverBoard::previousQuestion() { return model_.previousQuestion(); }
 
-void TfSolverBoard::showPage(worksheet::LessonPage page)
+bool TfSolverBoard::nextQuestion() { return model_.nextQuestion(); }
+
+void TfSolverBoard::showQuestion()
 {
-    board_->setPage(std::move(page.board));
-    steps_ = std::move(page.steps);
-    caption_ = QString::fromStdString(page.caption);
-    vvPosition = page.vvPosition;
-    N = page.N;
-    setVisibleHeight(page.visibleHeight);
+    fSize = worksheet::fSize;
+    vvPosition = model_.vvPosition();
+    N = model_.N();
     img->update();
-    questionShown();
-}
-
-bool TfSolverBoard::previousQuestion()
-{
-    if (!board_ || !lesson_.canGoBack())
-        return false;
-    showPage(*lesson_.back(currentPage()));
-    return true;
-}
-
-bool TfSolverBoard::nextQuestion()
-{
-    if (!board_ || !lesson_.canGoForward())
-        return false;
-    showPage(*lesson_.forward(currentPage()));
-    return true;
+    startQuestionTimer();
 }
 
 void TfSolverBoard::setBlanked(bool blanked)
 {
-    blank_->setVisible(blanked);
-    if (blanked)
-        blank_->raise();
-    if (host_)
-        host_->setBlanked(blanked);
+    blank_->setBlanked(blanked);
+    show_->setBlanked(blanked);
 }
 
-bool TfSolverBoard::isBlanked() const { return blank_ && blank_->isVisible(); }
+bool TfSolverBoard::isBlanked() const { return blank_ && blank_->blanked(); }
 
-int TfSolverBoard::visibleHeight() const { return img->height(); }
+int TfSolverBoard::visibleHeight() const { return model_.visibleHeight(); }
 
-void TfSolverBoard::setVisibleHeight(int pixels)
+void TfSolverBoard::setVisibleHeight(int pixels) { model_.setVisibleHeight(pixels); }
+
+void TfSolverBoard::showVisibleHeight(int pixels)
 {
-    // The board's visible height is what the teacher's view tints below.
-    if (board_)
-        board_->setVisibleHeight(pixels);
     img->setGeometry(0, 0, kImgWidth, pixels);
     Splitter1->setGeometry(0, pixels, kImgWidth, kSplitterHeight);
     Splitter1->setCurrentHeight(pixels);
@@ -673,10 +457,8 @@ void TfSolverBoard::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     // A hosted board closes with the window that shows it, and the program ends whichever way
     // the board was shown: a window left on a projector could not be closed from the board.
-    if (host_)
-        host_->hide();
-    if (teacher_)
-        teacher_->hide();
+    show_->hide();
+    presenter_->hideView();
     emit closed();
 }
 
@@ -691,11 +473,10 @@ QString TfSolverBoard::vCode() const { return worksheet::vCode(vvPosition); }
 
 void TfSolverBoard::imgClear()
 {
-    if (!canvas_)
+    if (!model_.started())
         return;  // nothing to wipe before the first activation
     fSize = worksheet::fSize;
-    steps_.clear();
-    worksheet::imgClear(*canvas_);
+    model_.clearSheet();
     img->update();
 }
 
@@ -714,22 +495,17 @@ void TfSolverBoard::btnQ12Click() { drawQuestion(12); }
 
 void TfSolverBoard::drawQuestion(int handlerNumber)
 {
-    const questions::QuestionBinding* binding = questions::findByHandler(handlerNumber);
-    if (!binding || !binding->draw)
-        return;
-    drawWith(*binding, [this, binding](worksheet::Canvas& canvas) { return binding->draw(canvas, random_); });
+    prepareQuestion();
+    model_.drawQuestion(handlerNumber);
 }
 
 void TfSolverBoard::drawTypedQuestion(const questions::Question& question)
 {
-    const questions::QuestionBinding* binding = questions::findByType(question.type);
-    if (!binding || !binding->drawValues)
-        return;
-    drawWith(*binding, [&question](worksheet::Canvas& canvas) { return questions::drawQuestion(canvas, question); });
+    prepareQuestion();
+    model_.drawTyped(question);
 }
 
-void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
-                             const std::function<questions::QuestionResult(worksheet::Canvas&)>& draw)
+void TfSolverBoard::prepareQuestion()
 {
     // A click reaches a window that is not yet active only where no window manager
     // activates it; the bitmap must exist all the same.
@@ -737,28 +513,6 @@ void TfSolverBoard::drawWith(const questions::QuestionBinding& binding,
     // A question button pressed while the equation's line is open draws instead of it.
     if (equationEntry_)
         equationEntry_->close();
-    // The question on the board is kept in the lesson as it is left, so that a new question
-    // pressed by mistake loses nothing.
-    lesson_.startPage(currentPage());
-    // The question comes as one recorded value, as the renderer and the lesson page take it.
-    // Its wipe starts a fresh sheet: the ink and its history go with the old one.
-    questions::QuestionResult result;
-    const worksheet::RecordedQuestion q =
-        worksheet::recordSheet(metrics_, [&](worksheet::Canvas& canvas) { result = draw(canvas); });
-    {
-        const worksheet::Board::Batch batch(*board_);
-        for (const worksheet::DrawOp& op : q.ops)
-            board_->append(op);
-    }
-    setVisibleHeight(q.revealHeight);
-    steps_ = q.steps;
-    caption_ = QString::fromUtf8(binding.caption);
-    fSize = worksheet::fSize;
-    vvPosition = result.vvPosition;
-    if (result.N != 0)
-        N = result.N;
-    img->update();
-    questionShown();
 }
 
 void TfSolverBoard::btnEquationClick()
@@ -768,43 +522,29 @@ void TfSolverBoard::btnEquationClick()
     equationEntry()->open();
 }
 
+// A handler number's handler, as the question table numbers them.
 void TfSolverBoard::callHandler(int handlerNumber)
 {
-    switch (handlerNumber) {
-    case 1: btnQ01Click(); break;
-    case 2: btnQ02Click(); break;
-    case 3: btnQ03Click(); break;
-    case 4: btnQ04Click(); break;
-    case 5: btnQ05Click(); break;
-    case 6: btnQ06Click(); break;
-    case 7: btnQ07Click(); break;
-    case 8: btnQ08Click(); break;
-    case 9: btnQ09Click(); break;
-    case 10: btnQ10Click(); break;
-    case 11: btnQ11Click(); break;
-    case 12: btnQ12Click(); break;
-    default: break;
-    }
+    static constexpr void (TfSolverBoard::*kHandlers[])() = {
+        &TfSolverBoard::btnQ01Click, &TfSolverBoard::btnQ02Click, &TfSolverBoard::btnQ03Click,
+        &TfSolverBoard::btnQ04Click, &TfSolverBoard::btnQ05Click, &TfSolverBoard::btnQ06Click,
+        &TfSolverBoard::btnQ07Click, &TfSolverBoard::btnQ08Click, &TfSolverBoard::btnQ09Click,
+        &TfSolverBoard::btnQ10Click, &TfSolverBoard::btnQ11Click, &TfSolverBoard::btnQ12Click};
+    if (handlerNumber >= 1 && handlerNumber <= 12)
+        (this->*kHandlers[handlerNumber - 1])();
 }
 
-void TfSolverBoard::btnQallClick()
-{
-    if (QList()->count() == 0)
-        for (int n = 1; n <= 12; ++n)
-            QList()->addItem(QString::number(n));
-    const int k1 = random_.random(QList()->count());
-    const int k2 = QList()->item(k1)->text().toInt();
-    callHandler(k2);
-    delete QList()->takeItem(k1);
-}
+// RANDOM: the bag gives a handler number, and that handler draws, as its button would.
+void TfSolverBoard::btnQallClick() { callHandler(model_.nextFromBag()); }
 
 void TfSolverBoard::imgMouseDown(Qt::MouseButton, QPoint pos)
 {
     FormActivate();
     md = true;
-    canvas_->setPenWidth(kPenWidth);
-    canvas_->setPenColor(mColor);
-    canvas_->moveTo(pos.x(), pos.y());
+    worksheet::BoardCanvas* canvas = model_.canvas();
+    canvas->setPenWidth(kPenWidth);
+    canvas->setPenColor(mColor);
+    canvas->moveTo(pos.x(), pos.y());
     img->pen()->begin(mColor, kPenWidth, pos);
 }
 
@@ -812,7 +552,7 @@ void TfSolverBoard::imgMouseMove(QPoint pos)
 {
     if (!md)
         return;
-    canvas_->moveTo(pos.x(), pos.y());
+    model_.canvas()->moveTo(pos.x(), pos.y());
     // The view is told of the rectangle the segment touched, as every other view of the board.
     img->pen()->extend(pos);
 }
@@ -820,7 +560,7 @@ void TfSolverBoard::imgMouseMove(QPoint pos)
 void TfSolverBoard::imgMouseUp(Qt::MouseButton, QPoint)
 {
     md = false;
-    if (board_)
+    if (model_.board())
         img->pen()->end();
 }
 

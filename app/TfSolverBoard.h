@@ -9,37 +9,43 @@
 // handlers, by name alone. A question button's number is its handler number, not the number
 // in its caption: the handlers keep their numbers while the captions follow the order the
 // teacher reads them in, and questions/QuestionTable.h ties the two together.
+//
+// The window holds its components, their layout and one-line handlers: the lesson itself (the
+// board, the question on it, its steps, the history, RANDOM's bag) is lesson::LessonModel, the
+// keys are lesson/KeyTable.h, where the board shows is BoardShow and presenter mode is
+// PresenterMode.
 
 #include "app/EquationEntry.h"
 #include "app/LogoImage.h"
-#include "app/PresenterPlacement.h"
 #include "app/RevealBar.h"
 #include "app/Swatch.h"
 #include "app/WorksheetView.h"
+#include "lesson/History.h"
+#include "lesson/KeyTable.h"
+#include "lesson/LessonModel.h"
 #include "questions/Question.h"
+#include "questions/QuestionBag.h"
 #include "questions/QuestionTable.h"
-#include "worksheet/Color.h"
-#include "worksheet/Fonts.h"
 #include "worksheet/Board.h"
-#include "worksheet/Lesson.h"
+#include "worksheet/Color.h"
 #include "worksheet/RandomSource.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QScreen;
-
 namespace app {
+class BlankScreen;
 class BoardHost;
+class BoardShow;
+class PresenterMode;
+class TitleNote;
 class TeacherView;
 }
 
@@ -91,9 +97,8 @@ public:
     app::EquationEntry* equationEntry();
     app::LogoImage* imgLogo;
     QWidget* Panel4;
-    // The question bag of RANDOM; never shown, and made when RANDOM first needs it (an empty
-    // bag and a bag not yet made are the same bag).
-    QListWidget* QList();
+    // The question bag of RANDOM: the lesson's own bag, which no widget shows.
+    questions::QuestionBag* QList() { return &model_.bag(); }
     QWidget* paneImage;
     app::WorksheetView* img;
     app::RevealBar* Splitter1;
@@ -106,22 +111,25 @@ public:
     QPushButton* btnClear;
 
     // The worksheet bitmap at 1x; null until the first activation creates it.
-    const QImage* worksheetImage() const { return board_ ? &board_->image() : nullptr; }
+    const QImage* worksheetImage() const { return board() ? &board()->image() : nullptr; }
     // The worksheet as drawn (the question's operations and the strokes); null until the first
     // activation.
-    worksheet::Board* board() const { return board_.get(); }
+    worksheet::Board* board() const { return model_.board(); }
+    // The lesson the window shows: the board, the question on it, its steps, the history and
+    // RANDOM's bag. The handlers below are one-line calls into it.
+    lesson::LessonModel& lessonModel() { return model_; }
 
     // Shows the board on its screen: as its own 1024 x 768 window where that fits the screen's
     // available area, otherwise scaled down to fit; or scaled to fill the screen.
     void showBoard(bool fullScreen);
-    void toggleFullScreen() { showBoard(!fullScreen_); }
-    bool isFullScreenShown() const { return fullScreen_; }
+    void toggleFullScreen() { showBoard(!isFullScreenShown()); }
+    bool isFullScreenShown() const;
     // How large the board is shown: 1 as its own window.
     qreal boardScale() const;
     // The window that shows the board scaled; null while the board is its own window.
-    app::BoardHost* host() const { return host_.get(); }
+    app::BoardHost* host() const;
     // The visible heights the step keys move between, for the question on the board.
-    const std::vector<int>& revealSteps() const { return steps_; }
+    const std::vector<int>& revealSteps() const { return model_.steps(); }
     // The key legend over the right-hand strip; hidden until "?" is pressed.
     // Made at its first use: the legend's rich text costs start-up time and memory, and most
     // lessons never show it.
@@ -141,7 +149,7 @@ public:
     // it, each given back exactly as it was left. Each returns whether the board changed.
     bool previousQuestion();
     bool nextQuestion();
-    const worksheet::Lesson& lesson() const { return lesson_; }
+    const lesson::History& history() const { return model_.history(); }
 
     // Presenter mode: the board, as the class sees it, fills a screen other than the window's,
     // as full screen does, and the teacher's view of the same board opens on the window's
@@ -151,9 +159,9 @@ public:
     // steps and ink. Each returns whether presenter mode is on afterwards.
     bool setPresenter(bool on);
     bool togglePresenter() { return setPresenter(!presenter()); }
-    bool presenter() const { return teacher_ != nullptr; }
+    bool presenter() const;
     // The teacher's view while presenter mode is on, else null.
-    app::TeacherView* teacherView() const { return teacher_.get(); }
+    app::TeacherView* teacherView() const;
 
     // A black screen over the whole board, as a presenter remote's B or "." gives; any key or
     // click takes it away and shows the board as it was.
@@ -208,38 +216,25 @@ private:
     void drawQuestion(int handlerNumber);
     // A typed equation's question, drawn as a button draws its question.
     void drawTypedQuestion(const questions::Question& question);
-    void drawWith(const questions::QuestionBinding& binding,
-                  const std::function<questions::QuestionResult(worksheet::Canvas&)>& draw);
+    // Before a question is drawn: the board exists and the equation's line is closed.
+    void prepareQuestion();
+    // The model's news: a question drawn or given back, the visible height.
+    void showQuestion();
+    void showVisibleHeight(int pixels);
     void callHandler(int handlerNumber);
-    void embedInHost();
     void buildKeyLegend();
-    bool stepKey(int key);
-    bool questionKey(const QKeyEvent& event);
-    worksheet::LessonPage currentPage();
+    void runKey(const lesson::KeyEntry& entry);
+    void stepKey(lesson::KeyAction action);
     void showNote(const QString& note);
-    void questionShown();
-    void screenGone(QScreen* screen);
-    void endPresenter(const QString& boardScreen);
-    void showPage(worksheet::LessonPage page);
+    // The question on the board starts its time now, and the teacher's view reads it.
+    void startQuestionTimer();
 
-    worksheet::RandomSource& random_;
-    worksheet::FontMetrics metrics_;
-    std::unique_ptr<worksheet::Board> board_;
-    std::unique_ptr<worksheet::BoardCanvas> canvas_;
-    std::unique_ptr<app::BoardHost> host_;
-    std::vector<int> steps_;
-    worksheet::Lesson lesson_;
-    std::unique_ptr<app::TeacherView> teacher_;
-    app::PresenterPlacement presenterPlace_;  // where presenter mode put the views
-    bool fullScreenBeforePresenter_ = false;
+    lesson::LessonModel model_;
+    std::unique_ptr<app::BoardShow> show_;           // full screen and hosting
+    std::unique_ptr<app::PresenterMode> presenter_;  // the class's board and the teacher's view
     QElapsedTimer questionShownAt_;  // since the question on the board was drawn or given back
-    QWidget* blank_ = nullptr;  // the black screen, over every other component while shown
-    QString caption_;           // the type of the question on the board, "Q04"
-    QString titleBeforeNote_;   // what the title strip says when no note is showing
-    QTimer* noteTimer_ = nullptr;
+    app::BlankScreen* blank_ = nullptr;
+    app::TitleNote* note_ = nullptr;
     QLabel* legend_ = nullptr;
     app::EquationEntry* equationEntry_ = nullptr;
-    QListWidget* bag_ = nullptr;
-    bool fullScreen_ = false;
-    QPoint windowPos_;  // where the board stood as its own window before it was hosted
 };

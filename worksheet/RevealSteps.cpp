@@ -127,4 +127,10 @@ int snapToStep(const std::vector<int>& steps, int height, int reach)
     return best;
 }
 
+int proposedHeight(int start, int dy, RevealLimits limits)
+{
+    const int h = std::clamp(start + dy, limits.min, limits.max);
+    return h == limits.min ? 0 : h;
+}
+
 }  // namespace worksheet

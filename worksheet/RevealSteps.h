@@ -110,4 +110,8 @@ int lastStep(const std::vector<int>& steps, int visibleHeight);
 constexpr int kStepSnapReach = 8;
 int snapToStep(const std::vector<int>& steps, int height, int reach = kStepSnapReach);
 
+// The visible height a drag of the bar by dy pixels from `start` proposes: held within the
+// limits, and 0 (the worksheet closed) at the least of them.
+int proposedHeight(int start, int dy, RevealLimits limits = kBarLimits);
+
 }  // namespace worksheet

@@ -7,7 +7,7 @@
 // method's composition and commit are read as typed.
 
 #include "app/BoardHost.h"
-#include "app/Geometry.h"
+#include "lesson/BoardLayout.h"
 #include "app/TfSolverBoard.h"
 #include "questions/EquationReader.h"
 #include "questions/QuestionTable.h"
@@ -89,8 +89,8 @@ void EquationEntryTest::theButtonStandsInTheSpacerAndMovesNothing()
 {
     QCOMPARE(w_->btnEquation->text(), QStringLiteral("自訂"));
     QCOMPARE(w_->btnEquation->parentWidget(), w_->Panel3);
-    QCOMPARE(w_->btnEquation->geometry(), app::kBtnEquation);
-    QVERIFY(app::kLabel1.contains(app::kBtnEquation));
+    QCOMPARE(w_->btnEquation->geometry(), lesson::kBtnEquation);
+    QVERIFY(lesson::kLabel1.contains(lesson::kBtnEquation));
     // Sized and styled like the question buttons.
     QCOMPARE(w_->btnEquation->size(), w_->btnQ12->size());
     QCOMPARE(w_->btnEquation->font(), w_->btnQ12->font());
@@ -128,8 +128,8 @@ void EquationEntryTest::enterDrawsAsAButtonDraws()
     QTest::keyClick(w_, Qt::Key_F2);
     stroke(*w_, {100, 50}, {300, 80});
     QVERIFY(w_->board()->canUndo());
-    const int bagBefore = w_->QList()->count();
-    const int lessonBefore = static_cast<int>(w_->lesson().size());
+    const int bagBefore = int(w_->QList()->items().size());
+    const int lessonBefore = static_cast<int>(w_->history().size());
 
     QTest::keyClick(w_, Qt::Key_E);
     QTest::keyClicks(w_->equationEntry()->edit(), QStringLiteral("3/4x = 12"));
@@ -141,8 +141,8 @@ void EquationEntryTest::enterDrawsAsAButtonDraws()
     QCOMPARE(w_->visibleHeight(), 144);  // Q06's reveal height: the heading and the question
     QCOMPARE(w_->revealSteps(), worksheet::revealSteps(drawnFrom(q06), 144));
     QVERIFY(!w_->board()->canUndo());  // the ink went with the old sheet
-    QCOMPARE(w_->QList()->count(), bagBefore);  // RANDOM's bag is not touched
-    QCOMPARE(static_cast<int>(w_->lesson().size()), lessonBefore + 1);
+    QCOMPARE(int(w_->QList()->items().size()), bagBefore);  // RANDOM's bag is not touched
+    QCOMPARE(static_cast<int>(w_->history().size()), lessonBefore + 1);
     QCOMPARE(w_->vvPosition, 22);
 
     // The keys work on it as on any question.

@@ -215,17 +215,17 @@ void KeysTest::functionKeysDrawByCaption()
     QVERIFY(!expected.empty());
     QVERIFY(sameOps(w_->board()->sheet(), expected));
     QVERIFY(!w_->isFullScreenShown());
-    QCOMPARE(w_->QList()->count(), 0);  // the bag is RANDOM's alone
+    QCOMPARE(int(w_->QList()->items().size()), 0);  // the bag is RANDOM's alone
 }
 
 void KeysTest::rDrawsFromTheBag()
 {
     QTest::keyClick(w_, Qt::Key_R);
-    QCOMPARE(w_->QList()->count(), 11);
+    QCOMPARE(int(w_->QList()->items().size()), 11);
     QVERIFY(!w_->board()->sheet().empty());
     for (int i = 0; i < 11; ++i)
         QTest::keyClick(w_, Qt::Key_R);
-    QCOMPARE(w_->QList()->count(), 0);
+    QCOMPARE(int(w_->QList()->items().size()), 0);
 }
 
 void KeysTest::inkIsTakenBackAndPutBackExactly()
@@ -516,6 +516,12 @@ void KeysTest::theBlackScreenGoesWithAnyKeyOrClick()
     QVERIFY(!w_->isBlanked());
     QVERIFY(shown(*w_) == before);
     QCOMPARE(w_->grab().toImage(), screen);
+    // Shift+B, as a remote sends it with Caps Lock on, blanks as B does, as on the lesson page.
+    QTest::keyClick(w_, Qt::Key_B, Qt::ShiftModifier);
+    QVERIFY(w_->isBlanked());
+    QTest::keyClick(w_, Qt::Key_Space);
+    QVERIFY(!w_->isBlanked());
+    QVERIFY(shown(*w_) == before);
 }
 
 void KeysTest::inkButtonsDoWhatTheirKeysDo()

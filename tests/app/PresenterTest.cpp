@@ -113,8 +113,8 @@ void PresenterTest::eitherViewActsOnTheOneBoard()
     QCOMPARE(teacher->stepText(), QStringLiteral("第 1 步／共 %1 步").arg(w_->revealSteps().size()));
     QTest::keyClick(teacher, Qt::Key_End);
     teacher->questionButtons()[12]->click();  // RANDOM
-    QCOMPARE(w_->QList()->count(), 11);
-    QCOMPARE(w_->lesson().size(), 2u);  // Q07 kept as it was left, and the new one
+    QCOMPARE(int(w_->QList()->items().size()), 11);
+    QCOMPARE(w_->history().size(), 2u);  // Q07 kept as it was left, and the new one
     QCOMPARE(teacher->stepText(), QStringLiteral("第 1 步／共 %1 步").arg(w_->revealSteps().size()));
 
     // The step keys on the teacher's view uncover the board, and its strip follows.

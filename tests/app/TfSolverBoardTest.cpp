@@ -96,8 +96,8 @@ QImage drawnBy(questions::QuestionRoutine routine, const std::vector<int>& value
 QStringList bagOf(TfSolverBoard& w)
 {
     QStringList items;
-    for (int i = 0; i < w.QList()->count(); ++i)
-        items << w.QList()->item(i)->text();
+    for (const int item : w.QList()->items())
+        items << QString::number(item);
     return items;
 }
 
@@ -270,7 +270,7 @@ void TfSolverBoardTest::coloursFontsAndCaptions()
     QCOMPARE(w_->imgLogo->toolTip(), QStringLiteral("各位可點按此處探訪晨星教室"));
     QVERIFY(!w_->imgLogo->pixmap().isNull());
     QVERIFY(w_->imgLogo->pixmap().width() <= 67 && w_->imgLogo->pixmap().height() <= 81);
-    QVERIFY(w_->QList()->isHidden());
+    QVERIFY(!w_->findChild<QWidget*>(QStringLiteral("QList")));  // the bag is no widget: nothing shows it
     QCOMPARE(w_->Splitter1->cursor().shape(), Qt::SizeVerCursor);
 
     const TColor swatchColors[] = {0xFF0000, 0x0000FF, 0xFFFF00, 0x8080FF, 0x00FFFF, 0x80FF00, 0x00FF80, 0x400040};
@@ -284,12 +284,12 @@ void TfSolverBoardTest::firstActivation()
     TfSolverBoard fresh(random_);
     QCOMPARE(fresh.Tag, 0);
     QVERIFY(!fresh.worksheetImage());
-    fresh.QList()->addItem(QStringLiteral("3"));
+    fresh.QList()->draw(random_);  // a bag with items in it
     fresh.show();
     fresh.FormActivate();
 
     QCOMPARE(fresh.Tag, 1);
-    QCOMPARE(fresh.QList()->count(), 0);
+    QCOMPARE(int(fresh.QList()->items().size()), 0);
     QCOMPARE(fresh.mColor, TColor{0xFF0000});
     QCOMPARE(fresh.fSize, 18);
     QCOMPARE(fresh.md, false);
@@ -306,7 +306,8 @@ void TfSolverBoardTest::laterActivationsChangeNothing()
 {
     w_->btnQ07->click();
     QTest::mousePress(w_->swatches[1], Qt::LeftButton);  // red
-    w_->QList()->addItem(QStringLiteral("5"));
+    w_->QList()->draw(random_);
+    const std::vector<int> bag = w_->QList()->items();
     const QImage before = *w_->worksheetImage();
     w_->move(3, 4);
 
@@ -314,7 +315,7 @@ void TfSolverBoardTest::laterActivationsChangeNothing()
     QApplication::sendEvent(w_, &activate);
 
     QCOMPARE(w_->mColor, TColor{0x0000FF});
-    QCOMPARE(w_->QList()->count(), 1);
+    QVERIFY(w_->QList()->items() == bag);
     QCOMPARE(w_->fSize, 24);
     QCOMPARE(w_->pos(), QPoint(3, 4));
     QCOMPARE(*w_->worksheetImage(), before);
@@ -582,14 +583,14 @@ void TfSolverBoardTest::theOpeningSheetShowsWhiteAndTheFirstStrokeAtOnce()
 
 void TfSolverBoardTest::randomFillsTheBagOnItsFirstClick()
 {
-    QCOMPARE(w_->QList()->count(), 0);
+    QCOMPARE(int(w_->QList()->items().size()), 0);
     w_->btnQall->click();
-    QCOMPARE(w_->QList()->count(), 11);
+    QCOMPARE(int(w_->QList()->items().size()), 11);
     for (int i = 0; i < 11; ++i)
         w_->btnQall->click();
-    QCOMPARE(w_->QList()->count(), 0);
+    QCOMPARE(int(w_->QList()->items().size()), 0);
     w_->btnQall->click();
-    QCOMPARE(w_->QList()->count(), 11);
+    QCOMPARE(int(w_->QList()->items().size()), 11);
 }
 
 void TfSolverBoardTest::randomBagItemsReachTheirTypes_data()
@@ -615,7 +616,7 @@ void TfSolverBoardTest::randomBagItemsReachTheirTypes()
     QCOMPARE(random.log.front(), item - 1);
     const std::vector<int> values(random.log.begin() + 1, random.log.end());
     QCOMPARE(*w.worksheetImage(), drawnBy(reinterpret_cast<questions::QuestionRoutine>(routine), values));
-    QCOMPARE(w.QList()->count(), 11);
+    QCOMPARE(int(w.QList()->items().size()), 11);
     QVERIFY(!bagOf(w).contains(QString::number(item)));
 }
 
@@ -635,18 +636,18 @@ void TfSolverBoardTest::randomDrawsEveryTypeOnceACycle()
         const std::vector<int> values(random.log.begin() + 1, random.log.end());
         QVERIFY2(*w.worksheetImage() == drawnBy(expected.routine, values), expected.caption);
         drawn << QLatin1String(expected.caption);
-        QCOMPARE(w.QList()->count(), 11 - click);
+        QCOMPARE(int(w.QList()->items().size()), 11 - click);
         if (click % 3 == 1) {  // manual clicks leave the bag alone
             w.btnQ07->click();
             w.btnQ12->click();
-            QCOMPARE(w.QList()->count(), 11 - click);
+            QCOMPARE(int(w.QList()->items().size()), 11 - click);
         }
     }
     drawn.sort();
     QCOMPARE(drawn, QStringList({"Q01", "Q02", "Q03", "Q04", "Q05", "Q06", "Q07", "Q08", "Q09", "Q10", "Q11", "Q12"}));
     // The thirteenth click starts a new cycle of twelve.
     w.btnQall->click();
-    QCOMPARE(w.QList()->count(), 11);
+    QCOMPARE(int(w.QList()->items().size()), 11);
 }
 
 void TfSolverBoardTest::exitCloses()

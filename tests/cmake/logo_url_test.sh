@@ -36,7 +36,7 @@ out=$(cmake -S "$source_dir" -B "$work/build" '-DSOLVERBOARD_LOGO_URL=https://x.
 grep -q "SOLVERBOARD_LOGO_URL 'https://x.org/\"' is refused" <<<"$out" || fail "no clear message: $out"
 
 # A taken address reaches the program's source as the same text.
-sed "s|@SOLVERBOARD_LOGO_URL@|https://[::1]/a;b?c='d'\&e=(f)|" "$source_dir/app/LogoUrlConfig.h.in" >"$work/LogoUrlConfig.h"
+sed "s|@SOLVERBOARD_LOGO_URL@|https://[::1]/a;b?c='d'\&e=(f)|" "$source_dir/lesson/LogoUrlConfig.h.in" >"$work/LogoUrlConfig.h"
 cat >"$work/main.cpp" <<'CPP'
 #include "LogoUrlConfig.h"
 #include <cstring>

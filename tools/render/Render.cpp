@@ -21,15 +21,15 @@ RenderedQuestion renderQuestion(const questions::QuestionBinding& binding, std::
 {
     worksheet::SeededRandom random(seed);
     worksheet::RecordedQuestion q = questions::recordQuestion(binding, random, metrics);
-    return {q.caption, seed, worksheet::vCode(q.vvPosition), q.revealHeight, std::move(q.ops), std::move(q.steps),
-            std::nullopt};
+    const QString letter = worksheet::vCode(q.vvPosition);
+    return {std::move(q), seed, letter, std::nullopt};
 }
 
 RenderedQuestion renderTyped(const questions::Question& question, worksheet::TextMetrics& metrics)
 {
     worksheet::RecordedQuestion q = questions::recordQuestion(question, metrics);
-    return {q.caption, 0, worksheet::vCode(q.vvPosition), q.revealHeight, std::move(q.ops), std::move(q.steps),
-            question};
+    const QString letter = worksheet::vCode(q.vvPosition);
+    return {std::move(q), 0, letter, question};
 }
 
 namespace {

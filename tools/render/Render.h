@@ -19,13 +19,11 @@ class QPainter;
 
 namespace render {
 
-struct RenderedQuestion {
-    QString caption;
+// A recorded question (its caption, letter, operations, reveal height and steps, exactly as the
+// window puts it on the board) with what the renderer writes of where it came from.
+struct RenderedQuestion : worksheet::RecordedQuestion {
     std::uint32_t seed = 0;
-    QString letter;
-    int revealHeight = 0;
-    std::vector<worksheet::DrawOp> ops;
-    std::vector<int> steps;  // the reveal's steps, as the window moves by them
+    QString letter;  // the letter's text, from its position
     // A typed equation's question, drawn from its values rather than from a seed.
     std::optional<questions::Question> typed;
 };

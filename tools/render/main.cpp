@@ -6,7 +6,8 @@
 
 #include "tools/render/EquationList.h"
 #include "tools/render/Handout.h"
-#include "tools/render/Lesson.h"
+#include "lesson/LogoLink.h"
+#include "tools/render/LessonPage.h"
 #include "tools/render/OutputFile.h"
 #include "tools/render/Render.h"
 #include "tools/render/RenderOptions.h"
@@ -92,7 +93,7 @@ int writeLessonPage(const render::RenderOptions& o, const std::vector<render::Re
                     const QString& command, const QString& defaultName)
 {
     const QString path = o.output.isEmpty() ? defaultName : o.output;
-    const QByteArray page = render::lessonHtml(drawn, render::lessonLogoAddress(), command);
+    const QByteArray page = render::lessonHtml(drawn, lesson::configuredLogoAddress(), command);
     QString error;
     if (!render::writeOutput(path, page, &error))
         return fail(error);

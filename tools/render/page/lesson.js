@@ -359,7 +359,7 @@
 
   document.addEventListener('keydown', (e) => {
     if (state.blank) return unblank(e);
-    const action = Keys.action(e);
+    const action = Keys.action(data.keys, e);
     if (!action) return;
     e.preventDefault();
     actions[action]();

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/LogoLink.h"
-#include "app/LogoUrlConfig.h"
+#include "lesson/LogoLink.h"
+#include "lesson/LogoUrlConfig.h"
 
 #include <QtGlobal>
 
-namespace app {
+namespace lesson {
 
 QString configuredLogoAddress()
 {
@@ -26,4 +26,10 @@ std::optional<QUrl> openableLogoUrl(const QString& address)
     return url;
 }
 
-}  // namespace app
+QString logoHref(const QString& address)
+{
+    const std::optional<QUrl> url = openableLogoUrl(address);
+    return url ? url->toString(QUrl::FullyEncoded) : QString();
+}
+
+}  // namespace lesson

@@ -32,20 +32,13 @@ std::vector<const questions::QuestionBinding*> lessonTypes(const QuestionChoice&
 std::vector<RenderedQuestion> drawLessonQuestions(const QuestionChoice& choice, int perType, std::uint32_t seed,
                                                   worksheet::TextMetrics& metrics);
 
-// The logo's address as the window has it: the environment variable SOLVERBOARD_LOGO_URL, or
-// the address built in.
-QString lessonLogoAddress();
-
-// The logo's link as the page carries it: the address when it is http or https with a host,
-// otherwise empty (the logo then links nowhere).
-QString lessonLogoUrl(const QString& address);
-
 // SVG path data ("m", "l", "c" and "z", relative, in whole units) of an outline: every point
 // rounded to the nearest whole unit, and nothing else lost.
 QString svgPathData(const QPainterPath& path);
 
 // The whole page. The same questions give the same bytes.
-QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QString& logoUrl,
+// `logoAddress` is the logo's address as configured; the page links only to an openable one.
+QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QString& logoAddress,
                       const QString& command);
 
 // The command that writes the same lesson again.

@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worksheet/Lesson.h"
+#include "lesson/History.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace worksheet {
+namespace lesson {
 
-Lesson::Lesson(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
+History::History(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
 
-void Lesson::startPage(LessonPage leaving)
+void History::startEntry(HistoryEntry leaving)
 {
     if (pages_.empty()) {
         // The sheet the program opens with is a page only once something was written on it.
-        const BoardPage& b = leaving.board;
+        const worksheet::BoardPage& b = leaving.board;
         if (!leaving.caption.empty() || !b.strokes.empty() || !b.done.empty() || !b.undone.empty())
             pages_.push_back(std::move(leaving));
     } else {
@@ -26,7 +26,7 @@ void Lesson::startPage(LessonPage leaving)
     current_ = pages_.size() - 1;
 }
 
-std::optional<LessonPage> Lesson::back(LessonPage leaving)
+std::optional<HistoryEntry> History::back(HistoryEntry leaving)
 {
     if (!canGoBack())
         return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<LessonPage> Lesson::back(LessonPage leaving)
     return pages_[current_];
 }
 
-std::optional<LessonPage> Lesson::forward(LessonPage leaving)
+std::optional<HistoryEntry> History::forward(HistoryEntry leaving)
 {
     if (!canGoForward())
         return std::nullopt;
@@ -44,4 +44,4 @@ std::optional<LessonPage> Lesson::forward(LessonPage leaving)
     return pages_[current_];
 }
 
-}  // namespace worksheet
+}  // namespace lesson

@@ -4,7 +4,8 @@
 // markup or script, and that it can fetch nothing. Its behaviour in a browser is tested by
 // tests/tools/page/lesson_page_test.py.
 
-#include "tools/render/Lesson.h"
+#include "lesson/LogoLink.h"
+#include "tools/render/LessonPage.h"
 #include "tools/render/RenderOptions.h"
 #include "worksheet/Fonts.h"
 
@@ -122,10 +123,10 @@ TEST(LessonPage, ContentPolicyAllowsOnlyItsOwnScriptAndNoRequests)
     // No address the page could load from: only the logo's link, which is not loaded.
     EXPECT_FALSE(page.contains("src=\"http"));
     EXPECT_FALSE(page.contains("url(http"));
-    EXPECT_EQ(lessonLogoUrl(QStringLiteral("javascript:alert(1)")), QString());
-    EXPECT_EQ(lessonLogoUrl(QStringLiteral("file:///etc/passwd")), QString());
-    EXPECT_EQ(lessonLogoUrl(QStringLiteral("https://example.org/a b")), QString());
-    EXPECT_EQ(lessonLogoUrl(QStringLiteral("https://example.org/maths/")), QStringLiteral("https://example.org/maths/"));
+    EXPECT_EQ(lesson::logoHref(QStringLiteral("javascript:alert(1)")), QString());
+    EXPECT_EQ(lesson::logoHref(QStringLiteral("file:///etc/passwd")), QString());
+    EXPECT_EQ(lesson::logoHref(QStringLiteral("https://example.org/a b")), QString());
+    EXPECT_EQ(lesson::logoHref(QStringLiteral("https://example.org/maths/")), QStringLiteral("https://example.org/maths/"));
 }
 
 // The outlines read back, as a browser reads SVG path data, give every point of the path

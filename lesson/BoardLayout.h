@@ -2,14 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Where every component of the main window sits: pixels relative to its parent's client area.
+// The board as the window shows it and the lesson page draws it: where every component sits
+// (pixels relative to its parent's client area), its colours, fonts and texts. The window lays
+// its widgets out from these, and the renderer writes the page's board from the same values.
 
 #include "worksheet/Color.h"
+#include "worksheet/Fonts.h"
 #include "worksheet/RevealSteps.h"
 
+#include <QFont>
 #include <QRect>
+#include <QString>
 
-namespace app {
+namespace lesson {
 
 using worksheet::TColor;
 
@@ -54,6 +59,8 @@ constexpr int kRevealMin = 30;  // the least visible height a drag leaves; it sn
 constexpr int kRevealMax = 725 - 30 - kSplitterHeight;  // 692
 static_assert(worksheet::kBarLimits.min == kRevealMin && worksheet::kBarLimits.max == kRevealMax,
               "the reveal steps keep to the bar's limits");
+// Presses on the worksheet's cover within this many pixels under the bar take the bar.
+constexpr int kCoverGrip = 4;
 constexpr QRect kFinalColor{625, 634, 137, 14};
 // Inside Panel4: the ink buttons stand at the foot of the strip, finger-sized, and the key
 // legend keeps above them.
@@ -93,11 +100,40 @@ constexpr int kPenWidth = 2;
 // How long a note (where a saved picture went) stands in the title strip.
 constexpr int kNoteMilliseconds = 5000;
 
+// The board's texts.
+inline constexpr char16_t kTitleText[] = u" 晨星教室　含小數與百分數的方程　(教學版)";
+inline constexpr char16_t kExitText[] = u"離開";
+inline constexpr char16_t kRandomText[] = u"RANDOM";
+inline constexpr char16_t kEquationText[] = u"自訂";
+inline constexpr char16_t kLogoHint[] = u"各位可點按此處探訪晨星教室";
+inline constexpr char16_t kUndoText[] = u"收回";
+inline constexpr char16_t kRedoText[] = u"畫回";
+inline constexpr char16_t kClearText[] = u"清除";
+// The lesson page's own button, one pitch above the ink buttons: the window has F11 instead.
+inline constexpr char16_t kFullScreenText[] = u"全螢幕";
+
+// The board's font families.
+inline constexpr char16_t kDefaultFamily[] = u"Tahoma";
+inline constexpr char16_t kTitleFamily[] = u"DFKai-SB";
+inline constexpr char16_t kQuestionFamily[] = u"Times New Roman";
+
 // Character heights (em pixels) of the window's fonts.
 constexpr int kDefaultFontEm = 11;   // Tahoma
 constexpr int kTitleFontEm = 21;     // DFKai-SB
 constexpr int kQuestionFontEm = 27;  // Times New Roman
 constexpr int kRandomFontEm = 24;    // Times New Roman
 constexpr int kRefusalFontEm = 20;   // DFKai-SB, a refused equation's sentence
+constexpr int kLegendFontEm = 12;    // Tahoma, the key legend: to be read from a step away
 
-}  // namespace app
+// A text of the board as a string.
+inline QString boardText(const char16_t* text) { return QString::fromUtf16(text); }
+
+// The board's fonts, at the pixel sizes above.
+inline QFont defaultFont() { return worksheet::fontWithEm(boardText(kDefaultFamily), kDefaultFontEm); }
+inline QFont titleFont() { return worksheet::fontWithEm(boardText(kTitleFamily), kTitleFontEm); }
+inline QFont questionFont() { return worksheet::fontWithEm(boardText(kQuestionFamily), kQuestionFontEm); }
+inline QFont randomFont() { return worksheet::fontWithEm(boardText(kQuestionFamily), kRandomFontEm); }
+inline QFont refusalFont() { return worksheet::fontWithEm(boardText(kTitleFamily), kRefusalFontEm); }
+inline QFont legendFont() { return worksheet::fontWithEm(boardText(kDefaultFamily), kLegendFontEm); }
+
+}  // namespace lesson

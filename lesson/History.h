@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of a lesson, so that none is lost to a key pressed by mistake.
 //
-// Every question drawn becomes the newest page of the lesson; the board shows one page at a
+// Every question drawn becomes the newest page of the history; the board shows one page at a
 // time. Leaving a page (for a new question, or to go back or forward) keeps it as it was left:
 // its operations, its ink with the ink's history, how far it was uncovered and its steps. Going
 // back and forward gives those back exactly. A new question is always added after the newest
@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-namespace worksheet {
+namespace lesson {
 
 // One question of the lesson as it was left.
-struct LessonPage {
-    BoardPage board;
+struct HistoryEntry {
+    worksheet::BoardPage board;
     int visibleHeight = 0;
     std::vector<int> steps;
     std::string caption;  // the question's type, "Q04"; empty for the sheet before any question
@@ -29,18 +29,18 @@ struct LessonPage {
     int N = 0;
 };
 
-class Lesson {
+class History {
 public:
     static constexpr std::size_t kDefaultCapacity = 100;
-    explicit Lesson(std::size_t capacity = kDefaultCapacity);
+    explicit History(std::size_t capacity = kDefaultCapacity);
 
     // Keeps `leaving` (the page on the board) and makes a new, newest page the current one; the
     // caller then draws the question on the board. The oldest page goes when the lesson is full.
-    void startPage(LessonPage leaving);
+    void startEntry(HistoryEntry leaving);
     // Keeps `leaving` and gives the page before it, or nothing (and keeps nothing) at the oldest.
-    std::optional<LessonPage> back(LessonPage leaving);
+    std::optional<HistoryEntry> back(HistoryEntry leaving);
     // Keeps `leaving` and gives the page after it, or nothing at the newest.
-    std::optional<LessonPage> forward(LessonPage leaving);
+    std::optional<HistoryEntry> forward(HistoryEntry leaving);
 
     bool canGoBack() const { return current_ > 0; }
     bool canGoForward() const { return current_ + 1 < pages_.size(); }
@@ -49,8 +49,8 @@ public:
 
 private:
     std::size_t capacity_;
-    std::vector<LessonPage> pages_;  // oldest first; pages_[current_] is stale while shown
+    std::vector<HistoryEntry> pages_;  // oldest first; pages_[current_] is stale while shown
     std::size_t current_ = 0;
 };
 
-}  // namespace worksheet
+}  // namespace lesson

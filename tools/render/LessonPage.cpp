@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/render/Lesson.h"
+#include "tools/render/LessonPage.h"
 
-#include "app/Geometry.h"
-#include "app/LogoUrlConfig.h"
-#include "app/RevealBar.h"
+#include "lesson/BoardLayout.h"
+#include "lesson/KeyTable.h"
+#include "lesson/LogoLink.h"
 #include "worksheet/Fonts.h"
 
 #include <QCryptographicHash>
@@ -51,22 +51,6 @@ std::vector<RenderedQuestion> drawLessonQuestions(const QuestionChoice& choice, 
         for (int i = 0; i < perType; ++i)
             drawn.push_back(renderQuestion(*binding, questionSeed++, metrics));
     return drawn;
-}
-
-QString lessonLogoAddress()
-{
-    const QString fromEnvironment = qEnvironmentVariable("SOLVERBOARD_LOGO_URL");
-    return fromEnvironment.isEmpty() ? QStringLiteral(SOLVERBOARD_LOGO_URL) : fromEnvironment;
-}
-
-QString lessonLogoUrl(const QString& address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        url.host().isEmpty())
-        return QString();
-    return url.toString(QUrl::FullyEncoded);
 }
 
 QString lessonCommand(const QuestionChoice& choice, int perType, std::uint32_t seed)
@@ -276,7 +260,7 @@ QJsonObject button(GlyphBook& book, const QString& id, const QRect& r, const QFo
 // Where the board's components stand, in window pixels, from the window's own geometry.
 QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
 {
-    using namespace app;
+    using namespace lesson;
     const QPoint base = kPaneBase.topLeft();
     const QPoint title = base + kPanel2.topLeft();
     const QPoint column = base + kPanel1.topLeft() + kPanel3.topLeft();
@@ -294,12 +278,12 @@ QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
     for (const QRect& r : {kShape1, kShape2, kShape3, kShape4})
         area(r, kFrameBlue);
 
-    const QFont kai = worksheet::fontWithEm(QStringLiteral("DFKai-SB"), kTitleFontEm);
-    const QFont question = worksheet::fontWithEm(QStringLiteral("Times New Roman"), kQuestionFontEm);
-    const QFont random = worksheet::fontWithEm(QStringLiteral("Times New Roman"), kRandomFontEm);
+    const QFont kai = titleFont();
+    const QFont question = questionFont();
+    const QFont random = randomFont();
 
     QJsonArray buttons;
-    buttons.append(button(book, QStringLiteral("exit"), kBtnExit.translated(title), kai, QStringLiteral("離開")));
+    buttons.append(button(book, QStringLiteral("exit"), kBtnExit.translated(title), kai, boardText(kExitText)));
     int row = 0;
     for (const QuestionBinding& b : questions::questionTable()) {
         const QRect r(column.x(), column.y() + row * kQuestionButtonHeight, kQuestionButtonWidth,
@@ -308,24 +292,24 @@ QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
         ++row;
     }
     buttons.append(button(book, QStringLiteral("RANDOM"), kBtnQall.translated(column), random,
-                          QStringLiteral("RANDOM")));
+                          boardText(kRandomText)));
     // The board's disabled button under the worksheet, greyed as the window shows it.
     buttons.append(button(book, QStringLiteral("Button15"), kButton15.translated(pane), random,
-                          QStringLiteral("RANDOM"), 0xA0A0A0));
+                          boardText(kRandomText), 0xA0A0A0));
     // For a panel without a keyboard: the ink buttons where the board has them, and one pitch
     // above them the page's full-screen button.
     const QPoint strip = base + kPanel4.topLeft();
     const QRect fullScreen = kBtnUndo.translated(0, kBtnUndo.y() - kBtnRedo.y());
     const struct {
         const char* id;
-        const char* text;
+        const char16_t* text;
         QRect rect;
-    } inkButtons[] = {{"fullscreen", "全螢幕", fullScreen},
-                      {"undo", "收回", kBtnUndo},
-                      {"redo", "畫回", kBtnRedo},
-                      {"clear", "清除", kBtnClear}};
+    } inkButtons[] = {{"fullscreen", kFullScreenText, fullScreen},
+                      {"undo", kUndoText, kBtnUndo},
+                      {"redo", kRedoText, kBtnRedo},
+                      {"clear", kClearText, kBtnClear}};
     for (const auto& ib : inkButtons)
-        buttons.append(button(book, QLatin1String(ib.id), ib.rect.translated(strip), question, QString::fromUtf8(ib.text)));
+        buttons.append(button(book, QLatin1String(ib.id), ib.rect.translated(strip), question, boardText(ib.text)));
 
     QJsonArray swatches;
     for (const SwatchLayout& s : kSwatches)
@@ -333,7 +317,7 @@ QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
                                    kSwatchSize.height(), hex(s.color)});
 
     const QRect titleRect = kTxtTitle.translated(title);
-    QJsonObject titleJson = label(book, kai, QStringLiteral(" 晨星教室　含小數與百分數的方程　(教學版)"), titleRect.size(),
+    QJsonObject titleJson = label(book, kai, boardText(kTitleText), titleRect.size(),
                                   false, kAqua);
     titleJson.insert(QStringLiteral("rect"), rect(titleRect));
 
@@ -350,7 +334,7 @@ QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
             {QStringLiteral("barHeight"), kSplitterHeight},
             {QStringLiteral("limits"), QJsonArray{kRevealMin, kRevealMax}},
             {QStringLiteral("snapReach"), worksheet::kStepSnapReach},
-            {QStringLiteral("coverGrip"), RevealBar::kCoverGrip},
+            {QStringLiteral("coverGrip"), kCoverGrip},
             {QStringLiteral("finalColor"), QJsonArray{pane.x() + kFinalColor.x(), pane.y() + kFinalColor.y(),
                                                       kFinalColor.width(), kFinalColor.height()}},
             {QStringLiteral("swatches"), swatches},
@@ -359,8 +343,34 @@ QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
             {QStringLiteral("logo"), QJsonObject{{QStringLiteral("rect"), rect(logoRect)},
                                                  {QStringLiteral("clip"), rect(kPanel1.translated(base))},
                                                  {QStringLiteral("href"), logoUrl},
-                                                 {QStringLiteral("hint"), QStringLiteral("各位可點按此處探訪晨星教室")},
+                                                 {QStringLiteral("hint"), boardText(kLogoHint)},
                                                  {QStringLiteral("png"), QString::fromLatin1(logo.readAll().toBase64())}}}};
+}
+
+// The keys the page answers: the key table's entries whose action the page has, as a browser
+// names the key. A key matched whatever its modifiers carries "any"; otherwise the modifiers
+// it needs, each only when it needs it.
+QJsonArray keysJson()
+{
+    QJsonArray keys;
+    for (const lesson::KeyEntry& e : lesson::keyTable()) {
+        const QString action = lesson::pageAction(e.action);
+        if (action.isEmpty())
+            continue;
+        QJsonObject k{{QStringLiteral("key"), lesson::browserKey(e.key)}, {QStringLiteral("action"), action}};
+        if (e.match != lesson::KeyMatch::Exact)
+            k.insert(QStringLiteral("any"), true);
+        if (e.match == lesson::KeyMatch::Exact) {
+            if (e.modifiers & Qt::ControlModifier)
+                k.insert(QStringLiteral("ctrl"), true);
+            if (e.modifiers & Qt::ShiftModifier)
+                k.insert(QStringLiteral("shift"), true);
+            if (e.modifiers & Qt::AltModifier)
+                k.insert(QStringLiteral("alt"), true);
+        }
+        keys.append(k);
+    }
+    return keys;
 }
 
 QByteArray resource(const char* name)
@@ -404,10 +414,10 @@ QByteArray fillTemplate(const QByteArray& page, const QList<QPair<QByteArray, QB
 
 }  // namespace
 
-QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QString& logoUrl, const QString& command)
+QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QString& logoAddress, const QString& command)
 {
     GlyphBook book;
-    const QJsonObject board = boardJson(book, lessonLogoUrl(logoUrl));
+    const QJsonObject board = boardJson(book, lesson::logoHref(logoAddress));
     QJsonArray drawn;
     for (const RenderedQuestion& q : questions)
         drawn.append(questionJson(q, book));
@@ -416,6 +426,7 @@ QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QStr
                            {QStringLiteral("shapes"), book.shapes()},
                            {QStringLiteral("glyphs"), book.glyphs()},
                            {QStringLiteral("glyphUnits"), book.glyphUnits()},
+                           {QStringLiteral("keys"), keysJson()},
                            {QStringLiteral("command"), command}};
 
     QByteArray script;

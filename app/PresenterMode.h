@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Presenter mode: the board, as the class sees it, fills a screen other than the window's, as
+// full screen does, and the teacher's view of the same board opens on the window's screen. It
+// needs two screens; with one it refuses and nothing changes. Ending it (closing the teacher's
+// view, or unplugging either screen) brings the board back where it stood, with its question,
+// steps and ink.
+
+#include "app/PresenterPlacement.h"
+#include "worksheet/Board.h"
+#include "worksheet/Color.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QScreen;
+class QWidget;
+
+namespace app {
+
+class BoardShow;
+class TeacherView;
+
+class PresenterMode final : public QObject {
+    Q_OBJECT
+public:
+    // `keys` is the window the teacher's view hands its keys to.
+    PresenterMode(BoardShow& show, QWidget* keys);
+    ~PresenterMode() override;
+
+    // Starts presenter mode for `board`; false, with refused() said, where it needs a second
+    // screen. Ends it, bringing the board back.
+    bool start(worksheet::Board& board);
+    void end();
+    bool on() const { return view_ != nullptr; }
+    TeacherView* view() const { return view_.get(); }
+    void hideView();
+    // The question the teacher's view reads: its type, steps and when it was drawn.
+    void showQuestion(const QString& caption, const std::vector<int>& steps, const QElapsedTimer& drawnAt);
+    // The pen colour the teacher's view draws in.
+    std::function<worksheet::TColor()> penColor;
+
+    // A screen the desktop took away: presenter mode ends where it needs that screen.
+    void screenGone(QScreen* gone);
+
+signals:
+    void refused(const QString& note);
+    // The teacher's view is open and waits for the question on the board.
+    void opened();
+    // The teacher's view asks for these, as the board's own buttons and bar do.
+    void questionChosen(int handlerNumber);
+    void randomChosen();
+    void heightChosen(int height);
+
+private:
+    void endOn(const QString& boardScreen);
+
+    BoardShow& show_;
+    QWidget* keys_;
+    std::unique_ptr<TeacherView> view_;
+    PresenterPlacement place_;  // where presenter mode put the views
+    bool fullScreenBefore_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A note in the title strip (where a saved picture went, why presenter mode cannot start): it
+// stands for a few seconds, then the title returns. A second note while one stands replaces
+// it and starts the few seconds again; the title that returns is the one before the first.
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QTimer;
+
+namespace app {
+
+class TitleNote final : public QObject {
+public:
+    explicit TitleNote(QLabel* title);
+
+    void show(const QString& text);
+
+private:
+    QLabel* title_;
+    QTimer* timer_;
+    QString titleBeforeNote_;  // what the title strip says when no note is showing
+};
+
+}  // namespace app

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lesson/LessonModel.h"
+
+#include "lesson/BoardLayout.h"
+#include "questions/RecordQuestion.h"
+#include "worksheet/RecordedQuestion.h"
+#include "worksheet/RevealSteps.h"
+#include "worksheet/Worksheet.h"
+
+namespace lesson {
+
+LessonModel::LessonModel(worksheet::RandomSource& random, QObject* parent)
+    : QObject(parent), random_(random), visibleHeight_(kImgHeight)
+{
+}
+
+LessonModel::~LessonModel() = default;
+
+void LessonModel::start()
+{
+    if (board_)
+        return;
+    bag_.clear();
+    // The first use of the canvas creates the worksheet.
+    board_ = std::make_unique<worksheet::Board>();
+    canvas_ = std::make_unique<worksheet::BoardCanvas>(*board_, metrics_);
+    canvas_->onVisibleHeight = [this](int h) { setVisibleHeight(h); };
+    canvas_->setBrushColor(worksheet::kWhite);
+    canvas_->fillRect(0, 0, kImgWidth, visibleHeight_);
+    board_->setVisibleHeight(visibleHeight_);
+}
+
+void LessonModel::setVisibleHeight(int pixels)
+{
+    visibleHeight_ = pixels;
+    // The board's visible height is what the teacher's view tints below.
+    if (board_)
+        board_->setVisibleHeight(pixels);
+    emit visibleHeightChanged(pixels);
+}
+
+// The step keys uncover the next step, as if the bar had been dragged there and released, or
+// cover the last one again.
+void LessonModel::nextStep()
+{
+    const int height = worksheet::nextStep(steps_, visibleHeight_);
+    if (height == visibleHeight_ && (steps_.empty() || height >= steps_.back()))
+        nextQuestion();
+    else
+        setVisibleHeight(height);
+}
+
+void LessonModel::previousStep()
+{
+    const int height = worksheet::previousStep(steps_, visibleHeight_);
+    if (height == visibleHeight_)
+        previousQuestion();
+    else
+        setVisibleHeight(height);
+}
+
+void LessonModel::firstStep() { setVisibleHeight(worksheet::firstStep(steps_, visibleHeight_)); }
+
+void LessonModel::lastStep() { setVisibleHeight(worksheet::lastStep(steps_, visibleHeight_)); }
+
+int LessonModel::restingHeight(int proposed) const { return worksheet::snapToStep(steps_, proposed); }
+
+int LessonModel::nextFromBag() { return bag_.draw(random_); }
+
+bool LessonModel::drawQuestion(int handlerNumber)
+{
+    const questions::QuestionBinding* binding = questions::findByHandler(handlerNumber);
+    if (!binding || !binding->draw)
+        return false;
+    keepQuestion();
+    put(questions::recordQuestion(*binding, random_, metrics_));
+    return true;
+}
+
+bool LessonModel::drawTyped(const questions::Question& question)
+{
+    const questions::QuestionBinding* binding = questions::findByType(question.type);
+    if (!binding || !binding->drawValues)
+        return false;
+    keepQuestion();
+    put(questions::recordQuestion(question, metrics_));
+    return true;
+}
+
+void LessonModel::keepQuestion()
+{
+    start();
+    // The question on the board is kept in the history as it is left, so that a new question
+    // pressed by mistake loses nothing.
+    history_.startEntry(currentEntry());
+}
+
+void LessonModel::put(const worksheet::RecordedQuestion& q)
+{
+    // The question comes as one recorded value, as the renderer and the lesson page take it.
+    // Its wipe starts a fresh sheet: the ink and its history go with the old one.
+    {
+        const worksheet::Board::Batch batch(*board_);
+        for (const worksheet::DrawOp& op : q.ops)
+            board_->append(op);
+    }
+    setVisibleHeight(q.revealHeight);
+    steps_ = q.steps;
+    caption_ = q.caption;
+    vvPosition_ = q.vvPosition;
+    // The constant stays that of the last question that had one.
+    if (q.N != 0)
+        N_ = q.N;
+    emit questionShown();
+}
+
+HistoryEntry LessonModel::currentEntry()
+{
+    emit leavingQuestion();
+    return {board_->page(), visibleHeight_, steps_, caption_.toStdString(), vvPosition_, N_};
+}
+
+void LessonModel::show(HistoryEntry entry)
+{
+    board_->setPage(std::move(entry.board));
+    steps_ = std::move(entry.steps);
+    caption_ = QString::fromStdString(entry.caption);
+    vvPosition_ = entry.vvPosition;
+    N_ = entry.N;
+    setVisibleHeight(entry.visibleHeight);
+    emit questionShown();
+}
+
+bool LessonModel::previousQuestion()
+{
+    if (!board_ || !history_.canGoBack())
+        return false;
+    show(*history_.back(currentEntry()));
+    return true;
+}
+
+bool LessonModel::nextQuestion()
+{
+    if (!board_ || !history_.canGoForward())
+        return false;
+    show(*history_.forward(currentEntry()));
+    return true;
+}
+
+bool LessonModel::undoStroke() { return board_ && board_->undoStroke(); }
+
+bool LessonModel::redoStroke() { return board_ && board_->redoStroke(); }
+
+bool LessonModel::clearInk() { return board_ && board_->clearInk(); }
+
+void LessonModel::clearSheet()
+{
+    if (!canvas_)
+        return;  // nothing to wipe before the start
+    steps_.clear();
+    worksheet::imgClear(*canvas_);
+}
+
+}  // namespace lesson

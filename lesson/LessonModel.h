@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The lesson as the board runs it, with no widget: the board document and the canvas the pen
+// and the questions draw on, the question on the board (its caption, letter, constant and
+// steps), how far it is uncovered, the history of the questions left, and RANDOM's bag.
+//
+// A question comes from a button (its handler number), from RANDOM's bag or from a typed
+// equation; each keeps the question on the board in the history first, so nothing drawn is
+// lost. The views follow the signals: the visible height, and a question drawn or given back.
+
+#include "lesson/History.h"
+#include "questions/Question.h"
+#include "questions/QuestionBag.h"
+#include "questions/QuestionTable.h"
+#include "worksheet/Board.h"
+#include "worksheet/Fonts.h"
+#include "worksheet/RandomSource.h"
+#include "worksheet/RecordedQuestion.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace lesson {
+
+class LessonModel final : public QObject {
+    Q_OBJECT
+public:
+    // `random` is the program's one generator; the questions and RANDOM's bag draw from it.
+    explicit LessonModel(worksheet::RandomSource& random, QObject* parent = nullptr);
+    ~LessonModel() override;
+
+    // Creates the board document, a white sheet as wide as the worksheet and as high as the
+    // visible height, and empties RANDOM's bag. Done once; later calls change nothing.
+    void start();
+    bool started() const { return board_ != nullptr; }
+    // Null until start().
+    worksheet::Board* board() const { return board_.get(); }
+    worksheet::BoardCanvas* canvas() const { return canvas_.get(); }
+    worksheet::TextMetrics& metrics() { return metrics_; }
+
+    // The question on the board.
+    const std::vector<int>& steps() const { return steps_; }
+    const QString& caption() const { return caption_; }  // "Q04"; empty before any question
+    int vvPosition() const { return vvPosition_; }
+    int N() const { return N_; }  // the constant of the last question that had one
+
+    // A fresh question of the type of a handler number (1..12); a typed equation's question.
+    // Each returns whether a question was drawn. Before start() they start the lesson.
+    bool drawQuestion(int handlerNumber);
+    bool drawTyped(const questions::Question& question);
+    // RANDOM: the handler number its bag gives next (the caller then draws it, as a button
+    // would), and the two together.
+    int nextFromBag();
+    bool drawRandom() { return drawQuestion(nextFromBag()); }
+    // RANDOM's bag: the handler numbers not yet drawn in this cycle of twelve.
+    questions::QuestionBag& bag() { return bag_; }
+
+    // How much of the worksheet shows, in pixels from its top.
+    int visibleHeight() const { return visibleHeight_; }
+    void setVisibleHeight(int pixels);
+    // The step keys. At the end of the solution the next step is the question after this one;
+    // from the question alone the previous step is the question before it.
+    void nextStep();
+    void previousStep();
+    void firstStep();
+    void lastStep();
+    // Where a drag of the bar that stops at `proposed` comes to rest: on a step it nearly hit.
+    int restingHeight(int proposed) const;
+
+    // The question before the one on the board and the one after it, each given back exactly
+    // as it was left. Each returns whether the board changed.
+    bool previousQuestion();
+    bool nextQuestion();
+    const History& history() const { return history_; }
+
+    // Ink: takes back the last stroke (or clearing), puts back the last one taken, clears it
+    // all. Each returns whether the ink changed.
+    bool undoStroke();
+    bool redoStroke();
+    bool clearInk();
+
+    // Wipes the worksheet white and forgets the steps, as a question does before it draws.
+    void clearSheet();
+
+signals:
+    void visibleHeightChanged(int pixels);
+    // About to keep the question on the board in the history: a stroke in progress ends.
+    void leavingQuestion();
+    // A question was drawn or given back; caption, steps, letter and constant are its own.
+    void questionShown();
+
+private:
+    HistoryEntry currentEntry();
+    void show(HistoryEntry entry);
+    void keepQuestion();
+    void put(const worksheet::RecordedQuestion& question);
+
+    worksheet::RandomSource& random_;
+    worksheet::FontMetrics metrics_;
+    std::unique_ptr<worksheet::Board> board_;
+    std::unique_ptr<worksheet::BoardCanvas> canvas_;
+    int visibleHeight_;
+    std::vector<int> steps_;
+    QString caption_;
+    int vvPosition_ = 0;
+    int N_ = 0;
+    History history_;
+    questions::QuestionBag bag_;
+};
+
+}  // namespace lesson
