@@ -102,14 +102,6 @@ Rational constantOf(const Side& s)
     return v;
 }
 
-bool hasLetterTerm(const Side& s)
-{
-    for (const Mono& m : s)
-        if (m.letter)
-            return true;
-    return false;
-}
-
 Side expand(const Expr& e)
 {
     switch (e.kind) {
@@ -129,19 +121,28 @@ Side expand(const Expr& e)
     case Expr::Kind::Product: {
         // Numbers multiply what holds the letter term by term; a factor of numbers only is one
         // number first.
+        // A factor whose letter terms cancel, (x - x - 5), is its number.
+        auto collapsed = [](const Side& s) -> Side {
+            Rational letters, numbers;
+            for (const Mono& m : s)
+                (m.letter ? letters : numbers) += m.c;
+            if (letters.isZero())
+                return {{numbers, false}};
+            return s;
+        };
         Side out{{Rational(1), false}};
         for (const Expr& f : e.items) {
-            Side s = expand(f);
-            if (!hasLetterTerm(s))
-                s = {{constantOf(s), false}};
+            const Side s = collapsed(expand(f));
             if (s.size() == 1 && !s[0].letter) {
                 for (Mono& m : out)
                     m.c *= s[0].c;
             } else {
-                const Rational k = constantOf(out);  // out holds numbers only here
-                for (Mono& m : s)
+                // The product is linear, so what came before is one number here.
+                const Rational k = collapsed(out)[0].c;
+                Side scaled = s;
+                for (Mono& m : scaled)
                     m.c *= k;
-                out = s;
+                out = scaled;
             }
         }
         return out;
