@@ -320,12 +320,12 @@ struct Layout {
     int rightEnd = 0;
 };
 
-Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap)
+Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int questionSize)
 {
     const LinearPlan& plan = *g.plan;
     const QString v = vCode(g.letter);
     Layout l;
-    l.rows.push_back(makeRow(&plan.typed, QString(), kQuestionSize));
+    l.rows.push_back(makeRow(&plan.typed, QString(), questionSize));
     const Equation* before = &plan.typed;
     for (const PlanStep& s : plan.steps) {
         if (s.kind == StepKind::ClearDenominators && !s.cancels.empty()) {
@@ -393,14 +393,16 @@ bool fits(const Layout& l) { return kFirstRowTop + l.height <= kSheetBottom && l
 
 Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
 {
+    // The question keeps its full size while the rows after it can shrink to fit; a question
+    // too wide for the sheet at full size shrinks with them.
     Layout l;
-    for (int size = fSize; size >= fSize / 2; size -= 2) {
-        for (const double gap : kRowGaps) {
-            l = layOut(canvas, g, size, gap);
-            if (fits(l))
-                return l;
-        }
-    }
+    for (const bool shrinkQuestion : {false, true})
+        for (int size = fSize; size >= fSize / 2; size -= 2)
+            for (const double gap : kRowGaps) {
+                l = layOut(canvas, g, size, gap, shrinkQuestion ? size : kQuestionSize);
+                if (fits(l))
+                    return l;
+            }
     return l;
 }
 
