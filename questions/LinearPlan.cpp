@@ -260,6 +260,17 @@ std::optional<PlanStep> clearOnTree(const Equation& eq, std::int64_t m)
     return step;
 }
 
+// Where the letter's terms cancel inside a bracket, 3/4(x - x), the rows keep the letter as 0x,
+// so that each still says what it is about (and reads back as an equation in the letter).
+void keepLetter(Flat& flat)
+{
+    for (const Side* s : {&flat.left, &flat.right})
+        for (const Mono& m : *s)
+            if (m.letter)
+                return;
+    flat.left.insert(flat.left.begin(), Mono{Rational(0), true});
+}
+
 }  // namespace
 
 QString LinearPlan::answerText() const
@@ -299,6 +310,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
             // A denominator inside a bracket: the brackets go first, then the denominators of
             // the terms they leave.
             flat = {expand(typed.left), expand(typed.right)};
+            keepLetter(flat);
             flatNow = true;
             plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
                                   QStringLiteral("去括號"), Rational(), {}});
@@ -325,6 +337,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
     }
     if (!flatNow) {
         flat = {expand(current.left), expand(current.right)};
+        keepLetter(flat);
         if (hasGroup(current.left) || hasGroup(current.right))
             plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
                                   QStringLiteral("去括號"), Rational(), {}});
