@@ -208,6 +208,14 @@ int rowHeight(const Row& r)
     return h;
 }
 
+// A small note at half the row's size (a row shrunk to fit keeps its notes in proportion).
+void smallNote(Canvas& canvas, int rowSize, int x, int y, const QString& text, TColor color)
+{
+    canvas.setFontSize(rowSize / 2);
+    canvas.setFontColor(color);
+    canvas.textOut(x, y, text);
+}
+
 // The stacked fraction a term is written over: the term itself, or a coefficient before the
 // letter or a bracket.
 const Expr* termFraction(const Expr& term)
@@ -256,9 +264,9 @@ int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x,
             const int W = std::max(wt, wb) + 2 * (size / 8);
             const int barY = y + units(size, kBarDrop);
             cancelMark(canvas, termX + (W - wb) / 2, wb, barY + units(size, 0.1), barY + units(size, 1.3), kRed);
-            note(canvas, termX + (W + wb) / 2 + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kRed);
+            smallNote(canvas, size, termX + (W + wb) / 2 + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kRed);
             cancelMark(canvas, mX, wM, y + units(size, 0.1), y + units(size, 1.35), kRed);
-            note(canvas, mX - size / 6, y - units(size, 0.55), cancel->quotient.text(), kBlue);
+            smallNote(canvas, size, mX - size / 6, y - units(size, 0.55), cancel->quotient.text(), kBlue);
         }
     }
     return w;
@@ -293,10 +301,10 @@ int dividedSide(Canvas& canvas, const QString& v, int size, bool draw, int x, in
         cancelMark(canvas, topX, wA, topY + units(size, 0.1), topY + units(size, 1.35), kBlue);
         canvas.setFontSize(size / 2);
         const int wOne = canvas.textWidth(QStringLiteral("1"));
-        note(canvas, topX - size / 6 - wOne, topY - units(size, 0.4), QStringLiteral("1"), kBlue);
+        smallNote(canvas, size, topX - size / 6 - wOne, topY - units(size, 0.4), QStringLiteral("1"), kBlue);
         const int bottomX = x + (W - wBottom) / 2;
         cancelMark(canvas, bottomX, wBottom, barY + units(size, 0.1), barY + units(size, 1.3), kBlue);
-        note(canvas, bottomX + wBottom + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kBlue);
+        smallNote(canvas, size, bottomX + wBottom + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kBlue);
     }
     return W;
 }
