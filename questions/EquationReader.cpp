@@ -1210,6 +1210,20 @@ bool drawsWell(const Question& q)
     return true;
 }
 
+// The question of one of the twelve shapes the tokens are, with values its type draws well.
+std::optional<Question> twelveShape(const QString& text, const std::vector<Token>& tokens, int letter)
+{
+    if (std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.square || t.thirdPlace; }))
+        return std::nullopt;
+    Side left, right;
+    Parser parser(tokens, text);
+    Refusal ignored;
+    Question q;
+    if (parser.equation(left, right, ignored) && classify(text, left, right, letter, ignored, q) && drawsWell(q))
+        return q;
+    return std::nullopt;
+}
+
 }  // namespace
 
 EquationReading readEquation(const QString& text)
@@ -1243,17 +1257,20 @@ EquationReading readEquation(const QString& text)
     if (!theLetter(tokens, letter, refusal))
         return refuse(refusal);
 
-    // One of the twelve shapes, with values its type draws well, is drawn as that type.
-    if (std::none_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.square || t.thirdPlace; })) {
-        Side left, right;
-        Parser parser(tokens, text);
-        Refusal ignored;
-        Question q;
-        if (parser.equation(left, right, ignored) && classify(text, left, right, letter, ignored, q) && drawsWell(q)) {
+    // One of the twelve shapes, with values its type draws well, is drawn as that type: as typed,
+    // or as the reader writes it back ((x + (3))/4 is (x + 3)/4), so that a row reads back as the
+    // question it came from.
+    if (std::optional<Question> q = twelveShape(text, tokens, letter)) {
+        out.question = q;
+        return out;
+    }
+    const QString written = questions::equationText(typed, worksheet::vCode(letter));
+    std::vector<Token> writtenTokens;
+    if (written != text && tokenize(written, writtenTokens, refusal))
+        if (std::optional<Question> q = twelveShape(written, writtenTokens, letter)) {
             out.question = q;
             return out;
         }
-    }
     // Any other linear equation: planned now, drawn by the general layout.
     try {
         auto plan = std::make_shared<LinearPlan>(planEquation(typed, letter));
