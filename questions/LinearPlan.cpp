@@ -297,6 +297,18 @@ LinearPlan planEquation(const Equation& typed, int letter)
     const bool decimalRows = decimals && !fractions;
     Equation current = typed;
 
+    // An equation that already says the answer, x = 2.5, is its own last row.
+    if (typed.left.items.size() == 1 && typed.left.signs[0] > 0 && typed.left.items[0].kind == Expr::Kind::Letter) {
+        bool linear = true;
+        const Linear right = linearOf(typed.right, &linear);
+        if (right.a.isZero()) {
+            plan.answer = right.b;
+            plan.decimalAnswer = decimals && !right.b.isInteger() && right.b.decimalPlaces() > 0 &&
+                                 right.b.decimalPlaces() <= kRowPlaces;
+            return plan;
+        }
+    }
+
     Flat flat;
     bool flatNow = false;
     if (hasDenominator(typed.left) || hasDenominator(typed.right)) {
