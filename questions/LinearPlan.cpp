@@ -298,15 +298,26 @@ LinearPlan planEquation(const Equation& typed, int letter)
     Equation current = typed;
 
     // An equation that already says the answer, x = 2.5, is its own last row.
-    if (typed.left.items.size() == 1 && typed.left.signs[0] > 0 && typed.left.items[0].kind == Expr::Kind::Letter) {
+    const auto oneNumber = [](const Expr& side) {
+        if (side.items.size() != 1)
+            return false;
+        const Expr& t = side.items[0];
+        return (t.kind == Expr::Kind::Number && !t.percent) ||
+               (t.kind == Expr::Kind::Fraction && t.items[0].kind == Expr::Kind::Number && !t.items[0].percent &&
+                t.items[0].value.isInteger() && t.items[1].kind == Expr::Kind::Number);
+    };
+    if (typed.left.items.size() == 1 && typed.left.signs[0] > 0 && typed.left.items[0].kind == Expr::Kind::Letter &&
+        oneNumber(typed.right)) {
         bool linear = true;
         const Linear right = linearOf(typed.right, &linear);
-        if (right.a.isZero()) {
-            plan.answer = right.b;
-            plan.decimalAnswer = decimals && !right.b.isInteger() && right.b.decimalPlaces() > 0 &&
-                                 right.b.decimalPlaces() <= kRowPlaces;
+        plan.answer = right.b;
+        plan.decimalAnswer = decimals && !right.b.isInteger() && right.b.decimalPlaces() > 0 &&
+                             right.b.decimalPlaces() <= kRowPlaces;
+        // As the answer is written: 6/4 and 0.750 are worked to 3/2 and 0.75.
+        if (exprText(typed.right, QStringLiteral("x")) == plan.answerText())
             return plan;
-        }
+        plan.answer = Rational();
+        plan.decimalAnswer = false;
     }
 
     Flat flat;
