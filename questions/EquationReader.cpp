@@ -507,6 +507,8 @@ private:
 constexpr long long kMaxTypedWhole = 99999999;
 constexpr long long kMaxDenominator = 9999;
 constexpr std::int64_t kMaxRowNumber = kMaxTypedWhole;
+// The longest row of a worked solution, in the reader's syntax.
+constexpr int kMaxRowChars = 90;
 
 class GeneralParser {
 public:
@@ -1279,6 +1281,13 @@ EquationReading readEquation(const QString& text)
             fit = fit && rowNumbersFit(s.after.left) && rowNumbersFit(s.after.right);
         if (!fit)
             return refuse({QStringLiteral("解題過程中的數太大了，黑板上寫不下；請換小一點的數。"), -1, 0});
+        // A row much longer than this does not fit the sheet even at the smallest size.
+        const QString v = worksheet::vCode(letter);
+        bool short_ = questions::equationText(plan->typed, v).size() <= kMaxRowChars;
+        for (const PlanStep& s : plan->steps)
+            short_ = short_ && questions::equationText(s.after, v).size() <= kMaxRowChars;
+        if (!short_)
+            return refuse({QStringLiteral("解題過程中的算式太長了，黑板上寫不下；請換一個短一點的方程。"), -1, 0});
         const QString row = questions::equationText(typed, worksheet::vCode(letter));
         out.question = Question{kGeneralType, GeneralValues{letter, row, std::move(plan)}};
     } catch (const RationalOverflow&) {

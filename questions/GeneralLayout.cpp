@@ -326,21 +326,29 @@ struct Layout {
     int height = 0;     // from the first row's top to the last mark's bottom
     double gap = kRowGaps[0];
     int rightEnd = 0;
+    bool aligned = true;  // every row on one "=" column, or each row from the left margin
+
+    // The "=" of a row.
+    int equalsAt(const Row& r) const { return aligned ? E : fSize + r.wLeft + r.size / 2; }
 };
 
-Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int questionSize)
+// `worked`: a clearing step shows its terms times the multiplier and a division both sides over
+// the coefficient, each a row of its own; without, each step is the one row after it.
+Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int questionSize, bool worked,
+              bool aligned)
 {
     const LinearPlan& plan = *g.plan;
     const QString v = vCode(g.letter);
     Layout l;
+    l.aligned = aligned;
     l.rows.push_back(makeRow(&plan.typed, QString(), questionSize));
     const Equation* before = &plan.typed;
     for (const PlanStep& s : plan.steps) {
-        if (s.kind == StepKind::ClearDenominators && !s.cancels.empty()) {
+        if (worked && s.kind == StepKind::ClearDenominators && !s.cancels.empty()) {
             Row multiply = makeRow(before, s.note, size, RowForm::Multiply, &s);
             l.rows.push_back(multiply);
             l.rows.push_back(makeRow(&s.after, QString(), size));
-        } else if (s.kind == StepKind::Divide) {
+        } else if (worked && s.kind == StepKind::Divide) {
             Row divide = makeRow(before, s.note, size, RowForm::Divide, &s);
             const Linear left = [&] { bool ok = true; return linearOf(before->left, &ok); }();
             const Linear right = [&] { bool ok = true; return linearOf(before->right, &ok); }();
@@ -366,7 +374,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int 
     l.E = std::max(E, 13 * fSize);
     for (Row& r : l.rows) {
         canvas.setFontSize(r.size);
-        int end = l.E + canvas.textWidth(QStringLiteral(" = ")) + r.wRight;
+        int end = l.equalsAt(r) + canvas.textWidth(QStringLiteral(" = ")) + r.wRight;
         if (!r.note.isEmpty()) {
             canvas.setFontFace(kTextFace);
             canvas.setFontSize(r.size / 2);
@@ -376,7 +384,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int 
         l.rightEnd = std::max(l.rightEnd, end);
     }
     const int overflow = l.rightEnd - (kImageWidth - fSize);
-    if (overflow > 0) {
+    if (aligned && overflow > 0) {
         const int shift = std::min(overflow, l.E - E);
         l.E -= shift;
         l.rightEnd -= shift;
@@ -384,7 +392,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int 
     if (!plan.closingSentence().isEmpty()) {
         canvas.setFontFace(kTextFace);
         canvas.setFontSize(size);
-        l.rightEnd = std::max(l.rightEnd, l.E - size + canvas.textWidth(plan.closingSentence()));
+        l.rightEnd = std::max(l.rightEnd, l.equalsAt(l.rows.back()) - size + canvas.textWidth(plan.closingSentence()));
         canvas.setFontFace(kTextFace);
     }
     int h = 0;
@@ -402,15 +410,18 @@ bool fits(const Layout& l) { return kFirstRowTop + l.height <= kSheetBottom && l
 Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
 {
     // The question keeps its full size while the rows after it can shrink to fit; a question
-    // too wide for the sheet at full size shrinks with them.
+    // too wide for the sheet at full size shrinks with them. Where even that does not fit, the
+    // multiplied and divided rows go, and last the one "=" column (each row from the margin).
     Layout l;
-    for (const bool shrinkQuestion : {false, true})
-        for (int size = fSize; size >= fSize / 2; size -= 2)
-            for (const double gap : kRowGaps) {
-                l = layOut(canvas, g, size, gap, shrinkQuestion ? size : kQuestionSize);
-                if (fits(l))
-                    return l;
-            }
+    for (const bool aligned : {true, false})
+        for (const bool worked : {true, false})
+            for (const bool shrinkQuestion : {false, true})
+                for (int size = fSize; size >= fSize / 2; size -= 2)
+                    for (const double gap : kRowGaps) {
+                        l = layOut(canvas, g, size, gap, shrinkQuestion ? size : kQuestionSize, worked, aligned);
+                        if (fits(l))
+                            return l;
+                    }
     return l;
 }
 
@@ -441,15 +452,16 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         ExprPainter p(canvas, v, r.size, true);
         canvas.setFontSize(r.size);
         const int wEquals = canvas.textWidth(QStringLiteral(" = "));
-        sideWidth(canvas, v, r, true, true, l.E - r.wLeft - r.size / 2, textY);
-        p.text(l.E, textY, QStringLiteral("="));
-        sideWidth(canvas, v, r, false, true, l.E + wEquals, textY);
+        const int E = l.equalsAt(r);
+        sideWidth(canvas, v, r, true, true, E - r.wLeft - r.size / 2, textY);
+        p.text(E, textY, QStringLiteral("="));
+        sideWidth(canvas, v, r, false, true, E + wEquals, textY);
         if (!r.note.isEmpty()) {
             // Beside the row, a row's size after its right side, on its text line.
             canvas.setFontFace(kTextFace);
             canvas.setFontSize(r.size / 2);
             canvas.setFontColor(kNavy);
-            canvas.textOut(l.E + wEquals + r.wRight + r.size, textY + units(r.size, kNoteDrop), r.note);
+            canvas.textOut(E + wEquals + r.wRight + r.size, textY + units(r.size, kNoteDrop), r.note);
             canvas.setFontFace(kTextFace);
         }
         y += rowHeight(r) + units(r.size, l.gap);
@@ -461,7 +473,7 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         canvas.setFontFace(kTextFace);
         canvas.setFontSize(rowSize);
         canvas.setFontColor(kRed);
-        canvas.textOut(l.E - rowSize, y, closing);
+        canvas.textOut(l.equalsAt(l.rows.back()) - rowSize, y, closing);
     }
     canvas.setFontFace(kTextFace);
     fullSizeBlack(canvas);
