@@ -409,7 +409,18 @@ LinearPlan planEquation(const Equation& typed, int letter)
     plan.answer = b / a;
     plan.decimalAnswer = decimals && !plan.answer.isInteger() && plan.answer.decimalPlaces() > 0 &&
                          plan.answer.decimalPlaces() <= kRowPlaces;
-    if (a != Rational(1)) {
+    if (a == Rational(1)) {
+        // x = 3 × 5: the answer still to be worked out of how the number is written.
+        const Equation& last = plan.steps.empty() ? plan.typed : plan.steps.back().after;
+        Expr right = Expr::sum();
+        right.add(plan.answer.sign() < 0 ? -1 : +1, numberExpr(plan.answer, plan.decimalAnswer));
+        const QString v = QStringLiteral("x");
+        if (exprText(last.left, v) != v || exprText(last.right, v) != exprText(right, v)) {
+            Expr left = Expr::sum();
+            left.add(+1, Expr::letter());
+            plan.steps.push_back({StepKind::Collect, {left, right}, QStringLiteral("計算"), Rational(), {}});
+        }
+    } else {
         Expr left = Expr::sum();
         left.add(+1, Expr::letter());
         Expr right = Expr::sum();
