@@ -650,8 +650,10 @@ private:
             }
             break;
         }
+        // The letter in two factors is the letter times itself, whatever the numbers (0x·x too).
+        const auto withLetter = std::count_if(factors.begin(), factors.end(), [](const Expr& f) { return hasLetterIn(f); });
         out = factors.size() == 1 ? std::move(factors[0]) : Expr::product(std::move(factors));
-        bool linear = true;
+        bool linear = withLetter <= 1;
         linearOf(out, &linear);
         if (!linear) {
             const Token& last = t_[i_ - 1];
