@@ -507,6 +507,8 @@ private:
 constexpr long long kMaxTypedWhole = 99999999;
 constexpr long long kMaxDenominator = 9999;
 constexpr std::int64_t kMaxRowNumber = kMaxTypedWhole;
+// The longest row of a worked solution, in the reader's syntax.
+constexpr int kMaxRowChars = 90;
 
 class GeneralParser {
 public:
@@ -648,8 +650,10 @@ private:
             }
             break;
         }
+        // The letter in two factors is the letter times itself, whatever the numbers (0x·x too).
+        const auto withLetter = std::count_if(factors.begin(), factors.end(), [](const Expr& f) { return hasLetterIn(f); });
         out = factors.size() == 1 ? std::move(factors[0]) : Expr::product(std::move(factors));
-        bool linear = true;
+        bool linear = withLetter <= 1;
         linearOf(out, &linear);
         if (!linear) {
             const Token& last = t_[i_ - 1];
@@ -1210,6 +1214,20 @@ bool drawsWell(const Question& q)
     return true;
 }
 
+// The question of one of the twelve shapes the tokens are, with values its type draws well.
+std::optional<Question> twelveShape(const QString& text, const std::vector<Token>& tokens, int letter)
+{
+    if (std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.square || t.thirdPlace; }))
+        return std::nullopt;
+    Side left, right;
+    Parser parser(tokens, text);
+    Refusal ignored;
+    Question q;
+    if (parser.equation(left, right, ignored) && classify(text, left, right, letter, ignored, q) && drawsWell(q))
+        return q;
+    return std::nullopt;
+}
+
 }  // namespace
 
 EquationReading readEquation(const QString& text)
@@ -1243,17 +1261,20 @@ EquationReading readEquation(const QString& text)
     if (!theLetter(tokens, letter, refusal))
         return refuse(refusal);
 
-    // One of the twelve shapes, with values its type draws well, is drawn as that type.
-    if (std::none_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.square || t.thirdPlace; })) {
-        Side left, right;
-        Parser parser(tokens, text);
-        Refusal ignored;
-        Question q;
-        if (parser.equation(left, right, ignored) && classify(text, left, right, letter, ignored, q) && drawsWell(q)) {
+    // One of the twelve shapes, with values its type draws well, is drawn as that type: as typed,
+    // or as the reader writes it back ((x + (3))/4 is (x + 3)/4), so that a row reads back as the
+    // question it came from.
+    if (std::optional<Question> q = twelveShape(text, tokens, letter)) {
+        out.question = q;
+        return out;
+    }
+    const QString written = questions::equationText(typed, worksheet::vCode(letter));
+    std::vector<Token> writtenTokens;
+    if (written != text && tokenize(written, writtenTokens, refusal))
+        if (std::optional<Question> q = twelveShape(written, writtenTokens, letter)) {
             out.question = q;
             return out;
         }
-    }
     // Any other linear equation: planned now, drawn by the general layout.
     try {
         auto plan = std::make_shared<LinearPlan>(planEquation(typed, letter));
@@ -1262,6 +1283,13 @@ EquationReading readEquation(const QString& text)
             fit = fit && rowNumbersFit(s.after.left) && rowNumbersFit(s.after.right);
         if (!fit)
             return refuse({QStringLiteral("解題過程中的數太大了，黑板上寫不下；請換小一點的數。"), -1, 0});
+        // A row much longer than this does not fit the sheet even at the smallest size.
+        const QString v = worksheet::vCode(letter);
+        bool short_ = questions::equationText(plan->typed, v).size() <= kMaxRowChars;
+        for (const PlanStep& s : plan->steps)
+            short_ = short_ && questions::equationText(s.after, v).size() <= kMaxRowChars;
+        if (!short_)
+            return refuse({QStringLiteral("解題過程中的算式太長了，黑板上寫不下；請換一個短一點的方程。"), -1, 0});
         const QString row = questions::equationText(typed, worksheet::vCode(letter));
         out.question = Question{kGeneralType, GeneralValues{letter, row, std::move(plan)}};
     } catch (const RationalOverflow&) {

@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a typed equation: the question type its shape is and the values it is drawn with, or
-// a refusal in one Traditional Chinese sentence.
+// any other linear equation in one letter with its planned solution (type kGeneralType), or a
+// refusal in one Traditional Chinese sentence.
 //
-// The shapes are the twelve of the question table, written as a teacher types them: ASCII or
-// the full-width characters of a Chinese input method, ×, *, ·, ÷, the minus signs, spaces
-// anywhere or none, implicit products, and a fraction coefficient either way round (3/4x,
-// 3/4 x, (3/4)x, 3x/4). The type is the shape: x × 30% + 0.7 = 3.2 is Q02 and 0.3x + 0.7 = 3.2
-// is Q04, although both say the same. A value is accepted only within the ranges where the
-// type's worked solution stays true, exact and readable on the sheet (the README lists them).
+// Written as a teacher types it: ASCII or the full-width characters of a Chinese input method,
+// ×, *, ·, ÷, the minus signs, spaces anywhere or none, implicit products, brackets ( ) and
+// [ ], percentages, decimals up to three places and stacked fractions (3/4x, 3/4 x, (3/4)x, 3x/4,
+// (x + 1)/2). One of the twelve shapes, with values in the ranges where the type's worked
+// solution stays true, exact and readable (the README lists them), is that type: x × 30% + 0.5
+// = 2.6 is Q02 and 0.3x + 0.5 = 2.6 is Q04, although both say the same. Everything else that is
+// linear goes to the general layout.
 
 #include "questions/QuestionValues.h"
 

@@ -208,6 +208,14 @@ int rowHeight(const Row& r)
     return h;
 }
 
+// A small note at half the row's size (a row shrunk to fit keeps its notes in proportion).
+void smallNote(Canvas& canvas, int rowSize, int x, int y, const QString& text, TColor color)
+{
+    canvas.setFontSize(rowSize / 2);
+    canvas.setFontColor(color);
+    canvas.textOut(x, y, text);
+}
+
 // The stacked fraction a term is written over: the term itself, or a coefficient before the
 // letter or a bracket.
 const Expr* termFraction(const Expr& term)
@@ -256,9 +264,9 @@ int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x,
             const int W = std::max(wt, wb) + 2 * (size / 8);
             const int barY = y + units(size, kBarDrop);
             cancelMark(canvas, termX + (W - wb) / 2, wb, barY + units(size, 0.1), barY + units(size, 1.3), kRed);
-            note(canvas, termX + (W + wb) / 2 + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kRed);
+            smallNote(canvas, size, termX + (W + wb) / 2 + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kRed);
             cancelMark(canvas, mX, wM, y + units(size, 0.1), y + units(size, 1.35), kRed);
-            note(canvas, mX - size / 6, y - units(size, 0.55), cancel->quotient.text(), kBlue);
+            smallNote(canvas, size, mX - size / 6, y - units(size, 0.55), cancel->quotient.text(), kBlue);
         }
     }
     return w;
@@ -293,10 +301,10 @@ int dividedSide(Canvas& canvas, const QString& v, int size, bool draw, int x, in
         cancelMark(canvas, topX, wA, topY + units(size, 0.1), topY + units(size, 1.35), kBlue);
         canvas.setFontSize(size / 2);
         const int wOne = canvas.textWidth(QStringLiteral("1"));
-        note(canvas, topX - size / 6 - wOne, topY - units(size, 0.4), QStringLiteral("1"), kBlue);
+        smallNote(canvas, size, topX - size / 6 - wOne, topY - units(size, 0.4), QStringLiteral("1"), kBlue);
         const int bottomX = x + (W - wBottom) / 2;
         cancelMark(canvas, bottomX, wBottom, barY + units(size, 0.1), barY + units(size, 1.3), kBlue);
-        note(canvas, bottomX + wBottom + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kBlue);
+        smallNote(canvas, size, bottomX + wBottom + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kBlue);
     }
     return W;
 }
@@ -318,21 +326,29 @@ struct Layout {
     int height = 0;     // from the first row's top to the last mark's bottom
     double gap = kRowGaps[0];
     int rightEnd = 0;
+    bool aligned = true;  // every row on one "=" column, or each row from the left margin
+
+    // The "=" of a row.
+    int equalsAt(const Row& r) const { return aligned ? E : fSize + r.wLeft + r.size / 2; }
 };
 
-Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap)
+// `worked`: a clearing step shows its terms times the multiplier and a division both sides over
+// the coefficient, each a row of its own; without, each step is the one row after it.
+Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int questionSize, bool worked,
+              bool aligned)
 {
     const LinearPlan& plan = *g.plan;
     const QString v = vCode(g.letter);
     Layout l;
-    l.rows.push_back(makeRow(&plan.typed, QString(), kQuestionSize));
+    l.aligned = aligned;
+    l.rows.push_back(makeRow(&plan.typed, QString(), questionSize));
     const Equation* before = &plan.typed;
     for (const PlanStep& s : plan.steps) {
-        if (s.kind == StepKind::ClearDenominators && !s.cancels.empty()) {
+        if (worked && s.kind == StepKind::ClearDenominators && !s.cancels.empty()) {
             Row multiply = makeRow(before, s.note, size, RowForm::Multiply, &s);
             l.rows.push_back(multiply);
             l.rows.push_back(makeRow(&s.after, QString(), size));
-        } else if (s.kind == StepKind::Divide) {
+        } else if (worked && s.kind == StepKind::Divide) {
             Row divide = makeRow(before, s.note, size, RowForm::Divide, &s);
             const Linear left = [&] { bool ok = true; return linearOf(before->left, &ok); }();
             const Linear right = [&] { bool ok = true; return linearOf(before->right, &ok); }();
@@ -358,7 +374,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap)
     l.E = std::max(E, 13 * fSize);
     for (Row& r : l.rows) {
         canvas.setFontSize(r.size);
-        int end = l.E + canvas.textWidth(QStringLiteral(" = ")) + r.wRight;
+        int end = l.equalsAt(r) + canvas.textWidth(QStringLiteral(" = ")) + r.wRight;
         if (!r.note.isEmpty()) {
             canvas.setFontFace(kTextFace);
             canvas.setFontSize(r.size / 2);
@@ -368,7 +384,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap)
         l.rightEnd = std::max(l.rightEnd, end);
     }
     const int overflow = l.rightEnd - (kImageWidth - fSize);
-    if (overflow > 0) {
+    if (aligned && overflow > 0) {
         const int shift = std::min(overflow, l.E - E);
         l.E -= shift;
         l.rightEnd -= shift;
@@ -376,7 +392,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap)
     if (!plan.closingSentence().isEmpty()) {
         canvas.setFontFace(kTextFace);
         canvas.setFontSize(size);
-        l.rightEnd = std::max(l.rightEnd, l.E - size + canvas.textWidth(plan.closingSentence()));
+        l.rightEnd = std::max(l.rightEnd, l.equalsAt(l.rows.back()) - size + canvas.textWidth(plan.closingSentence()));
         canvas.setFontFace(kTextFace);
     }
     int h = 0;
@@ -393,14 +409,19 @@ bool fits(const Layout& l) { return kFirstRowTop + l.height <= kSheetBottom && l
 
 Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
 {
+    // The question keeps its full size while the rows after it can shrink to fit; a question
+    // too wide for the sheet at full size shrinks with them. Where even that does not fit, the
+    // multiplied and divided rows go, and last the one "=" column (each row from the margin).
     Layout l;
-    for (int size = fSize; size >= fSize / 2; size -= 2) {
-        for (const double gap : kRowGaps) {
-            l = layOut(canvas, g, size, gap);
-            if (fits(l))
-                return l;
-        }
-    }
+    for (const bool aligned : {true, false})
+        for (const bool worked : {true, false})
+            for (const bool shrinkQuestion : {false, true})
+                for (int size = fSize; size >= fSize / 2; size -= 2)
+                    for (const double gap : kRowGaps) {
+                        l = layOut(canvas, g, size, gap, shrinkQuestion ? size : kQuestionSize, worked, aligned);
+                        if (fits(l))
+                            return l;
+                    }
     return l;
 }
 
@@ -431,15 +452,16 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         ExprPainter p(canvas, v, r.size, true);
         canvas.setFontSize(r.size);
         const int wEquals = canvas.textWidth(QStringLiteral(" = "));
-        sideWidth(canvas, v, r, true, true, l.E - r.wLeft - r.size / 2, textY);
-        p.text(l.E, textY, QStringLiteral("="));
-        sideWidth(canvas, v, r, false, true, l.E + wEquals, textY);
+        const int E = l.equalsAt(r);
+        sideWidth(canvas, v, r, true, true, E - r.wLeft - r.size / 2, textY);
+        p.text(E, textY, QStringLiteral("="));
+        sideWidth(canvas, v, r, false, true, E + wEquals, textY);
         if (!r.note.isEmpty()) {
             // Beside the row, a row's size after its right side, on its text line.
             canvas.setFontFace(kTextFace);
             canvas.setFontSize(r.size / 2);
             canvas.setFontColor(kNavy);
-            canvas.textOut(l.E + wEquals + r.wRight + r.size, textY + units(r.size, kNoteDrop), r.note);
+            canvas.textOut(E + wEquals + r.wRight + r.size, textY + units(r.size, kNoteDrop), r.note);
             canvas.setFontFace(kTextFace);
         }
         y += rowHeight(r) + units(r.size, l.gap);
@@ -451,7 +473,7 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         canvas.setFontFace(kTextFace);
         canvas.setFontSize(rowSize);
         canvas.setFontColor(kRed);
-        canvas.textOut(l.E - rowSize, y, closing);
+        canvas.textOut(l.equalsAt(l.rows.back()) - rowSize, y, closing);
     }
     canvas.setFontFace(kTextFace);
     fullSizeBlack(canvas);

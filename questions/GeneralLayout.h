@@ -19,7 +19,8 @@
 // A long solution stays in one column: the rows after the question are drawn at the largest
 // size (24 down to 12 points, with roomy gaps between the rows before narrow ones) at which every
 // row fits the 775 x 577 sheet, so that the eye reads
-// straight down one "=" column and the question keeps the size its button would give it.
+// straight down one "=" column and the question keeps the size its button would give it (unless
+// the question itself is too wide for the sheet, when it shrinks with them).
 
 #include "questions/Question.h"
 

@@ -102,14 +102,6 @@ Rational constantOf(const Side& s)
     return v;
 }
 
-bool hasLetterTerm(const Side& s)
-{
-    for (const Mono& m : s)
-        if (m.letter)
-            return true;
-    return false;
-}
-
 Side expand(const Expr& e)
 {
     switch (e.kind) {
@@ -129,19 +121,28 @@ Side expand(const Expr& e)
     case Expr::Kind::Product: {
         // Numbers multiply what holds the letter term by term; a factor of numbers only is one
         // number first.
+        // A factor whose letter terms cancel, (x - x - 5), is its number.
+        auto collapsed = [](const Side& s) -> Side {
+            Rational letters, numbers;
+            for (const Mono& m : s)
+                (m.letter ? letters : numbers) += m.c;
+            if (letters.isZero())
+                return {{numbers, false}};
+            return s;
+        };
         Side out{{Rational(1), false}};
         for (const Expr& f : e.items) {
-            Side s = expand(f);
-            if (!hasLetterTerm(s))
-                s = {{constantOf(s), false}};
+            const Side s = collapsed(expand(f));
             if (s.size() == 1 && !s[0].letter) {
                 for (Mono& m : out)
                     m.c *= s[0].c;
             } else {
-                const Rational k = constantOf(out);  // out holds numbers only here
-                for (Mono& m : s)
+                // The product is linear, so what came before is one number here.
+                const Rational k = collapsed(out)[0].c;
+                Side scaled = s;
+                for (Mono& m : scaled)
                     m.c *= k;
-                out = s;
+                out = scaled;
             }
         }
         return out;
@@ -259,6 +260,17 @@ std::optional<PlanStep> clearOnTree(const Equation& eq, std::int64_t m)
     return step;
 }
 
+// Where the letter's terms cancel inside a bracket, 3/4(x - x), the rows keep the letter as 0x,
+// so that each still says what it is about (and reads back as an equation in the letter).
+void keepLetter(Flat& flat)
+{
+    for (const Side* s : {&flat.left, &flat.right})
+        for (const Mono& m : *s)
+            if (m.letter)
+                return;
+    flat.left.insert(flat.left.begin(), Mono{Rational(0), true});
+}
+
 }  // namespace
 
 QString LinearPlan::answerText() const
@@ -285,6 +297,29 @@ LinearPlan planEquation(const Equation& typed, int letter)
     const bool decimalRows = decimals && !fractions;
     Equation current = typed;
 
+    // An equation that already says the answer, x = 2.5, is its own last row.
+    const auto oneNumber = [](const Expr& side) {
+        if (side.items.size() != 1)
+            return false;
+        const Expr& t = side.items[0];
+        return (t.kind == Expr::Kind::Number && !t.percent) ||
+               (t.kind == Expr::Kind::Fraction && t.items[0].kind == Expr::Kind::Number && !t.items[0].percent &&
+                t.items[0].value.isInteger() && t.items[1].kind == Expr::Kind::Number);
+    };
+    if (typed.left.items.size() == 1 && typed.left.signs[0] > 0 && typed.left.items[0].kind == Expr::Kind::Letter &&
+        oneNumber(typed.right)) {
+        bool linear = true;
+        const Linear right = linearOf(typed.right, &linear);
+        plan.answer = right.b;
+        plan.decimalAnswer = decimals && !right.b.isInteger() && right.b.decimalPlaces() > 0 &&
+                             right.b.decimalPlaces() <= kRowPlaces;
+        // As the answer is written: 6/4 and 0.750 are worked to 3/2 and 0.75.
+        if (exprText(typed.right, QStringLiteral("x")) == plan.answerText())
+            return plan;
+        plan.answer = Rational();
+        plan.decimalAnswer = false;
+    }
+
     Flat flat;
     bool flatNow = false;
     if (hasDenominator(typed.left) || hasDenominator(typed.right)) {
@@ -298,6 +333,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
             // A denominator inside a bracket: the brackets go first, then the denominators of
             // the terms they leave.
             flat = {expand(typed.left), expand(typed.right)};
+            keepLetter(flat);
             flatNow = true;
             plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
                                   QStringLiteral("去括號"), Rational(), {}});
@@ -324,6 +360,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
     }
     if (!flatNow) {
         flat = {expand(current.left), expand(current.right)};
+        keepLetter(flat);
         if (hasGroup(current.left) || hasGroup(current.right))
             plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
                                   QStringLiteral("去括號"), Rational(), {}});
@@ -372,7 +409,18 @@ LinearPlan planEquation(const Equation& typed, int letter)
     plan.answer = b / a;
     plan.decimalAnswer = decimals && !plan.answer.isInteger() && plan.answer.decimalPlaces() > 0 &&
                          plan.answer.decimalPlaces() <= kRowPlaces;
-    if (a != Rational(1)) {
+    if (a == Rational(1)) {
+        // x = 3 × 5: the answer still to be worked out of how the number is written.
+        const Equation& last = plan.steps.empty() ? plan.typed : plan.steps.back().after;
+        Expr right = Expr::sum();
+        right.add(plan.answer.sign() < 0 ? -1 : +1, numberExpr(plan.answer, plan.decimalAnswer));
+        const QString v = QStringLiteral("x");
+        if (exprText(last.left, v) != v || exprText(last.right, v) != exprText(right, v)) {
+            Expr left = Expr::sum();
+            left.add(+1, Expr::letter());
+            plan.steps.push_back({StepKind::Collect, {left, right}, QStringLiteral("計算"), Rational(), {}});
+        }
+    } else {
         Expr left = Expr::sum();
         left.add(+1, Expr::letter());
         Expr right = Expr::sum();

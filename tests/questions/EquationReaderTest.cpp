@@ -151,6 +151,7 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
         {QStringLiteral("x^2 = 4"), "次方", 1, 1},
         {QStringLiteral("x² + 1 = 4"), "次方", 1, 1},
         {QStringLiteral("x × x = 4"), "未知數乘以未知數", 0, 5},
+        {QStringLiteral("0x·x + 6x = 7x"), "未知數乘以未知數", 0, 4},
         {QStringLiteral("3 + x(x + 1) = 2"), "未知數乘以未知數", 4, 8},
         {QStringLiteral("2(x + 1)(x - 1) = 0"), "未知數乘以未知數", 0, 15},
         {QStringLiteral("3/x = 4"), "分母裡", 2, 1},

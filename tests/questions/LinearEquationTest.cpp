@@ -4,10 +4,12 @@
 // rows and notes, and a sweep over thousands of generated equations whose every row the test
 // checks with its own exact arithmetic, reads back, and draws readably.
 
+#include "FixedMetrics.h"
 #include "Rational.h"
 #include "ReadableSheet.h"
 #include "questions/EquationReader.h"
 #include "questions/LinearPlan.h"
+#include "questions/GeneralLayout.h"
 #include "questions/QuestionTable.h"
 #include "questions/RecordQuestion.h"
 #include "worksheet/Fonts.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -235,8 +238,9 @@ TEST(LinearEquation, TheTextbooksEquationsHaveTheAnswersWorkedByHand)
         const QStringList rows = solutionRows(*r.question);
         ASSERT_FALSE(rows.isEmpty()) << c.text;
         const std::string a = c.answer;
-        if (a != "none" && a != "all")
+        if (a != "none" && a != "all") {
             EXPECT_EQ(rows.back().toStdString(), "x = " + a) << c.text;
+        }
     }
 }
 
@@ -289,6 +293,109 @@ TEST(LinearEquation, PlansTheTextbooksOrderWithEachStepOnlyWhereItApplies)
     EXPECT_EQ(cleared->steps[0].cancels[0].quotient, questions::Rational(3));
     EXPECT_EQ(cleared->steps[0].cancels[1].side, 1);
     EXPECT_EQ(cleared->steps[0].cancels[1].quotient, questions::Rational(2));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The drawing, from a recording canvas
+
+TEST(LinearEquation, DrawsEachRowOnOneEqualsColumnWithNotesBesideAndCancelMarks)
+{
+    testsupport::FixedMetrics metrics;
+    const EquationReading r = readEquation(QStringLiteral("(x + 1)/2 = (x - 1)/3"));
+    ASSERT_TRUE(r.question);
+    const worksheet::RecordedQuestion q = recordQuestion(*r.question, metrics);
+    EXPECT_EQ(q.caption, QStringLiteral("自訂"));
+    std::vector<const worksheet::DrawOp*> equals, notes, texts;
+    int red = 0, blue = 0;
+    for (const worksheet::DrawOp& op : q.ops) {
+        if (op.kind == worksheet::DrawOp::Kind::Text) {
+            texts.push_back(&op);
+            if (op.text == QLatin1String("="))
+                equals.push_back(&op);
+            if (op.color == worksheet::kNavy)
+                notes.push_back(&op);
+        }
+        if (op.kind == worksheet::DrawOp::Kind::Line && op.color == worksheet::kRed)
+            ++red;
+        if (op.kind == worksheet::DrawOp::Kind::Line && op.color == worksheet::kBlue)
+            ++blue;
+    }
+    // The question, 6 × each side, 3(x + 1) = 2(x - 1), the brackets gone, moved, collected.
+    ASSERT_EQ(equals.size(), 6u);
+    for (const auto* e : equals)
+        EXPECT_EQ(e->a, equals.front()->a);
+    for (std::size_t i = 1; i < equals.size(); ++i)
+        EXPECT_GT(equals[i]->b, equals[i - 1]->b);
+    std::vector<std::string> noteTexts;
+    for (const auto* n : notes)
+        noteTexts.push_back(n->text.toStdString());
+    EXPECT_EQ(noteTexts, (std::vector<std::string>{"兩邊同乘以 6", "去括號", "移項", "合併同類項"}));
+    // Each note stands beside its row, right of the "=" and on the row's text line.
+    for (const auto* n : notes) {
+        EXPECT_GT(n->a, equals.front()->a);
+        EXPECT_TRUE(std::any_of(equals.begin(), equals.end(), [&](const worksheet::DrawOp* e) {
+            return n->b > e->b && n->b < e->b + e->h;
+        })) << n->text.toStdString();
+    }
+    // Both denominators and both multipliers struck in red, the quotients 3 and 2 in blue above.
+    EXPECT_EQ(red, 4);
+    EXPECT_EQ(blue, 0);
+    int quotients = 0;
+    for (const auto* t : texts)
+        if (t->color == worksheet::kBlue && t->size == worksheet::fSize / 2 &&
+            (t->text == QLatin1String("3") || t->text == QLatin1String("2")))
+            ++quotients;
+    EXPECT_EQ(quotients, 2);
+    // The question alone first, then one step a row.
+    EXPECT_EQ(q.steps.size(), 6u);
+    EXPECT_LT(q.revealHeight, equals[1]->b);
+    EXPECT_GT(q.revealHeight, equals[0]->b + equals[0]->h);
+
+    // Dividing by the coefficient strikes it and the divisor in blue.
+    const worksheet::RecordedQuestion d = recordQuestion(*readEquation(QStringLiteral("2x - 1 = 4")).question, metrics);
+    int struck = 0;
+    for (const worksheet::DrawOp& op : d.ops)
+        if (op.kind == worksheet::DrawOp::Kind::Line && op.color == worksheet::kBlue)
+            ++struck;
+    EXPECT_EQ(struck, 2);
+    // No answer: the closing sentence in red.
+    const worksheet::RecordedQuestion none =
+        recordQuestion(*readEquation(QStringLiteral("2x + 1 = 2x + 3")).question, metrics);
+    EXPECT_TRUE(std::any_of(none.ops.begin(), none.ops.end(), [](const worksheet::DrawOp& op) {
+        return op.kind == worksheet::DrawOp::Kind::Text && op.text == kNoSolution && op.color == worksheet::kRed;
+    }));
+}
+
+// A long solution shrinks its later rows, and keeps the question's size where the question fits;
+// everything stays on the sheet, readable.
+TEST(LinearEquation, ALongSolutionShrinksItsLaterRowsToFitTheSheet)
+{
+    worksheet::installFontStandIns();
+    worksheet::FontMetrics metrics;
+    testsupport::InkAtlas atlas;
+    struct Long {
+        QString text;
+        bool questionFullSize;
+    };
+    const Long cases[] = {
+        {QStringLiteral("(2x - 1)/3 - (x + 2)/4 + (3x - 5)/6 = (x - 7)/12 + 2[3(x - 1) - 4]"), true},
+        {QStringLiteral("(2x - 1)/3 - (x + 2)/4 + (3x - 5)/6 = (x - 7)/12 + 2[3(x - 1) - 4] - 5(x + 3)"), false},
+    };
+    for (const Long& c : cases) {
+        const EquationReading r = readEquation(c.text);
+        ASSERT_TRUE(r.question) << r.refusal.toStdString();
+        worksheet::RecordingCanvas canvas(metrics);
+        drawQuestion(canvas, *r.question);
+        const auto& g = std::get<GeneralValues>(r.question->values);
+        EXPECT_LT(generalRowSize(canvas, g), worksheet::fSize) << c.text.toStdString();
+        for (const std::string& f : testsupport::unreadable(canvas.ops(), atlas))
+            ADD_FAILURE() << c.text.toStdString() << ": " << f;
+        const auto firstEquals = std::find_if(canvas.ops().begin(), canvas.ops().end(), [](const worksheet::DrawOp& op) {
+            return op.kind == worksheet::DrawOp::Kind::Text && op.text == QLatin1String("=");
+        });
+        ASSERT_NE(firstEquals, canvas.ops().end());
+        EXPECT_EQ(firstEquals->size == worksheet::fSize, c.questionFullSize) << c.text.toStdString();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -382,8 +489,9 @@ TEST(LinearEquation, EveryRowOfThousandsOfGeneratedEquationsIsTrueReadsBackAndIs
             for (const std::string& f : testsupport::unreadable(q.ops, atlas))
                 ADD_FAILURE() << text << ": " << f;
             const auto plan = planOf(*r.question);
-            if (r.question->type == kGeneralType)
+            if (r.question->type == kGeneralType) {
                 EXPECT_GE(q.steps.size(), plan->steps.size() + 1) << text;
+            }
         }
     }
     std::cout << "[ sweep    ] " << accepted << " generated equations accepted, " << drawn << " drawn\n";
