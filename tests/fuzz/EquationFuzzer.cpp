@@ -8,6 +8,7 @@
 
 #include "ReadableSheet.h"
 #include "Rational.h"
+#include "RowArithmetic.h"
 #include "questions/EquationReader.h"
 #include "questions/LinearPlan.h"
 #include "questions/QuestionTable.h"
@@ -39,124 +40,8 @@ testsupport::InkAtlas* atlas = nullptr;
     std::abort();
 }
 
-// The fuzzer's own reading of a row in the reader's syntax: lhs - rhs as a x + b, or false.
-struct Lin {
-    testsupport::Rational a, b;
-};
-
-class RowEval {
-public:
-    explicit RowEval(const std::string& s) : s_(s) {}
-    bool equation(Lin& out)
-    {
-        Lin l, r;
-        if (!sum(l) || peek() != '=')
-            return false;
-        ++i_;
-        if (!sum(r) || peek() != '\0')
-            return false;
-        out = {l.a - r.a, l.b - r.b};
-        return true;
-    }
-
-private:
-    using R = testsupport::Rational;
-    char peek()
-    {
-        while (i_ < s_.size() && s_[i_] == ' ')
-            ++i_;
-        return i_ < s_.size() ? s_[i_] : '\0';
-    }
-    bool sum(Lin& out)
-    {
-        out = {R(0), R(0)};
-        int sign = 1;
-        if (peek() == '-' || peek() == '+') {
-            sign = peek() == '-' ? -1 : 1;
-            ++i_;
-        }
-        for (;;) {
-            Lin t;
-            if (!product(t))
-                return false;
-            out = {out.a + R(sign) * t.a, out.b + R(sign) * t.b};
-            if (peek() != '+' && peek() != '-')
-                return true;
-            sign = peek() == '-' ? -1 : 1;
-            ++i_;
-        }
-    }
-    static bool mul(Lin& x, const Lin& y)
-    {
-        if (x.a.num != 0 && y.a.num != 0)
-            return false;
-        x = {x.a * y.b + x.b * y.a, x.b * y.b};
-        return true;
-    }
-    bool product(Lin& out)
-    {
-        if (!factor(out))
-            return false;
-        for (;;) {
-            const char c = peek();
-            Lin f;
-            if (c == '*' || c == '/')
-                ++i_;
-            else if (!(std::isalpha(static_cast<unsigned char>(c)) || c == '(' || c == '['))
-                return true;
-            if (!factor(f))
-                return false;
-            if (c == '/') {
-                if (f.a.num != 0 || f.b.num == 0)
-                    return false;
-                out = {out.a / f.b, out.b / f.b};
-            } else if (!mul(out, f)) {
-                return false;
-            }
-        }
-    }
-    bool factor(Lin& out)
-    {
-        const char c = peek();
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            std::size_t j = i_;
-            while (j < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[j])) || s_[j] == '.'))
-                ++j;
-            const auto v = R::parseDecimal(s_.substr(i_, j - i_));
-            if (!v)
-                return false;
-            i_ = j;
-            out = {R(0), *v};
-            if (peek() == '%') {
-                ++i_;
-                out.b = out.b / R(100);
-            }
-            return true;
-        }
-        if (std::isalpha(static_cast<unsigned char>(c))) {
-            ++i_;
-            out = {R(1), R(0)};
-            return true;
-        }
-        if (c == '(' || c == '[') {
-            ++i_;
-            if (!sum(out) || peek() != (c == '(' ? ')' : ']'))
-                return false;
-            ++i_;
-            return true;
-        }
-        return false;
-    }
-    std::string s_;
-    std::size_t i_ = 0;
-};
-
-bool sameSolutions(const Lin& p, const Lin& q)
-{
-    if (p.a.num == 0 || q.a.num == 0)
-        return p.a.num == 0 && q.a.num == 0 && (p.b.num == 0) == (q.b.num == 0);
-    return p.b / p.a == q.b / q.a;
-}
+using testsupport::Lin;
+using testsupport::sameSolutions;
 
 // The worked solution's properties for an accepted question.
 void checkSolution(const QString& text, const questions::Question& q)
@@ -165,11 +50,11 @@ void checkSolution(const QString& text, const questions::Question& q)
     if (rows.isEmpty())
         fault("an accepted equation has no worked solution", text);
     Lin typed;
-    if (!RowEval(rows.front().toStdString()).equation(typed))
+    if (!testsupport::readRow(rows.front().toStdString(), typed))
         fault("the question's row does not read", text, rows.front());
     for (const QString& row : rows) {
         Lin l;
-        if (!RowEval(row.toStdString()).equation(l) || !sameSolutions(l, typed))
+        if (!testsupport::readRow(row.toStdString(), l) || !sameSolutions(l, typed))
             fault("a row of the worked solution has other solutions", text, row);
         if (!questions::readEquation(row).question)
             fault("a row of the worked solution does not read back", text, row);

@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "RowArithmetic.h"
+
+#include <cctype>
+
+namespace testsupport {
+
+namespace {
+
+using R = Rational;
+
+class RowEval {
+public:
+    explicit RowEval(const std::string& s) : s_(s) {}
+
+    bool equation(Lin& out)
+    {
+        Lin l, r;
+        if (!sum(l))
+            return false;
+        skip();
+        if (peek() != '=')
+            return false;
+        ++i_;
+        if (!sum(r))
+            return false;
+        skip();
+        if (i_ != s_.size())
+            return false;
+        out = {l.a - r.a, l.b - r.b};
+        return true;
+    }
+
+private:
+    void skip()
+    {
+        while (i_ < s_.size() && s_[i_] == ' ')
+            ++i_;
+    }
+    char peek()
+    {
+        skip();
+        return i_ < s_.size() ? s_[i_] : '\0';
+    }
+    bool sum(Lin& out)
+    {
+        out = {R(0), R(0)};
+        int sign = 1;
+        if (peek() == '-' || peek() == '+') {
+            sign = peek() == '-' ? -1 : 1;
+            ++i_;
+        }
+        for (;;) {
+            Lin t;
+            if (!product(t))
+                return false;
+            out = {out.a + R(sign) * t.a, out.b + R(sign) * t.b};
+            const char c = peek();
+            if (c != '+' && c != '-')
+                return true;
+            sign = c == '-' ? -1 : 1;
+            ++i_;
+        }
+    }
+    static bool mul(Lin& x, const Lin& y)
+    {
+        if (x.a.num != 0 && y.a.num != 0)
+            return false;
+        x = {x.a * y.b + x.b * y.a, x.b * y.b};
+        return true;
+    }
+    bool product(Lin& out)
+    {
+        if (!factor(out))
+            return false;
+        for (;;) {
+            const char c = peek();
+            Lin f;
+            if (c == '*') {
+                ++i_;
+                if (!factor(f) || !mul(out, f))
+                    return false;
+            } else if (c == '/') {
+                ++i_;
+                if (!factor(f) || f.a.num != 0 || f.b.num == 0)
+                    return false;
+                out = {out.a / f.b, out.b / f.b};
+            } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '(' || c == '[') {
+                if (!factor(f) || !mul(out, f))
+                    return false;
+            } else {
+                return true;
+            }
+        }
+    }
+    bool factor(Lin& out)
+    {
+        const char c = peek();
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            std::size_t j = i_;
+            while (j < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[j])) || s_[j] == '.'))
+                ++j;
+            const auto v = R::parseDecimal(s_.substr(i_, j - i_));
+            if (!v)
+                return false;
+            i_ = j;
+            out = {R(0), *v};
+            if (peek() == '%') {
+                ++i_;
+                out.b = out.b / R(100);
+            }
+            return true;
+        }
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            ++i_;
+            out = {R(1), R(0)};
+            return true;
+        }
+        if (c == '(' || c == '[') {
+            ++i_;
+            if (!sum(out))
+                return false;
+            if (peek() != (c == '(' ? ')' : ']'))
+                return false;
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    std::string s_;
+    std::size_t i_ = 0;
+};
+
+}  // namespace
+
+bool readRow(const std::string& row, Lin& out)
+{
+    return RowEval(row).equation(out);
+}
+
+bool sameSolutions(const Lin& p, const Lin& q)
+{
+    if (p.a.num == 0 || q.a.num == 0)
+        return p.a.num == 0 && q.a.num == 0 && (p.b.num == 0) == (q.b.num == 0);
+    return R(0) - p.b / p.a == R(0) - q.b / q.a;
+}
+
+}  // namespace testsupport
