@@ -305,13 +305,17 @@ struct Term {
 
 using Side = std::vector<Term>;
 
-class Parser {
-public:
-    Parser(const std::vector<Token>& tokens, const QString& text) : t_(tokens), text_(text) {}
+// What both readers share: a walk over the tokens, the equation's frame (a side, one "=", a
+// side, the end) and the refusal of a token where it makes no sense.
+class TokenWalk {
+protected:
+    TokenWalk(const std::vector<Token>& tokens, const QString& text) : t_(tokens), text_(text) {}
 
-    bool equation(Side& left, Side& right, Refusal& refusal)
+    // `readSide(left, refusal)` reads the left side, then (with left false) the right.
+    template <typename ReadSide>
+    bool sides(ReadSide readSide, Refusal& refusal)
     {
-        if (!side(left, 0, refusal))
+        if (!readSide(true, refusal))
             return false;
         if (peek().kind != Token::Equals) {
             refusal = peek().kind == Token::End
@@ -320,7 +324,7 @@ public:
             return false;
         }
         ++i_;
-        if (!side(right, 0, refusal))
+        if (!readSide(false, refusal))
             return false;
         if (peek().kind == Token::Equals) {
             refusal = {QStringLiteral("方程只能有一個等號。"), peek().pos, 1};
@@ -333,7 +337,6 @@ public:
         return true;
     }
 
-private:
     const Token& peek() const { return t_[i_]; }
 
     Refusal unexpected() const
@@ -346,6 +349,21 @@ private:
         return {QStringLiteral("「%1」放在這裡讀不懂。").arg(text_.mid(t.pos, t.len)), t.pos, t.len};
     }
 
+    const std::vector<Token>& t_;
+    const QString& text_;
+    std::size_t i_ = 0;
+};
+
+class Parser : TokenWalk {
+public:
+    Parser(const std::vector<Token>& tokens, const QString& text) : TokenWalk(tokens, text) {}
+
+    bool equation(Side& left, Side& right, Refusal& refusal)
+    {
+        return sides([&](bool isLeft, Refusal& r) { return isLeft ? side(left, 0, r) : side(right, 0, r); }, refusal);
+    }
+
+private:
     // depth: 0 on a side of the equation, 1 inside a bracket.
     bool side(Side& out, int depth, Refusal& refusal)
     {
@@ -492,9 +510,6 @@ private:
         return false;
     }
 
-    const std::vector<Token>& t_;
-    const QString& text_;
-    std::size_t i_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -510,47 +525,16 @@ constexpr std::int64_t kMaxRowNumber = kMaxTypedWhole;
 // The longest row of a worked solution, in the reader's syntax.
 constexpr int kMaxRowChars = 90;
 
-class GeneralParser {
+class GeneralParser : TokenWalk {
 public:
-    GeneralParser(const std::vector<Token>& tokens, const QString& text) : t_(tokens), text_(text) {}
+    GeneralParser(const std::vector<Token>& tokens, const QString& text) : TokenWalk(tokens, text) {}
 
     bool equation(Equation& eq, Refusal& refusal)
     {
-        if (!side(eq.left, refusal))
-            return false;
-        if (peek().kind != Token::Equals) {
-            refusal = peek().kind == Token::End
-                          ? Refusal{QStringLiteral("方程要有一個等號「=」，例如 3/4 x = 12。"), -1, 0}
-                          : unexpected();
-            return false;
-        }
-        ++i_;
-        if (!side(eq.right, refusal))
-            return false;
-        if (peek().kind == Token::Equals) {
-            refusal = {QStringLiteral("方程只能有一個等號。"), peek().pos, 1};
-            return false;
-        }
-        if (peek().kind != Token::End) {
-            refusal = unexpected();
-            return false;
-        }
-        return true;
+        return sides([&](bool isLeft, Refusal& r) { return isLeft ? side(eq.left, r) : side(eq.right, r); }, refusal);
     }
 
 private:
-    const Token& peek() const { return t_[i_]; }
-
-    Refusal unexpected() const
-    {
-        const Token& t = peek();
-        if (t.kind == Token::End)
-            return {QStringLiteral("方程還沒寫完。"), -1, 0};
-        if (t.kind == Token::Close)
-            return {QStringLiteral("這個右括號沒有對應的左括號。"), t.pos, 1};
-        return {QStringLiteral("「%1」放在這裡讀不懂。").arg(text_.mid(t.pos, t.len)), t.pos, t.len};
-    }
-
     bool side(Expr& out, Refusal& refusal)
     {
         out = Expr::sum();
@@ -769,9 +753,6 @@ private:
         return false;
     }
 
-    const std::vector<Token>& t_;
-    const QString& text_;
-    std::size_t i_ = 0;
 };
 
 // The largest number a row writes: every row must fit the board.
