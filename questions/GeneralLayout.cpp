@@ -46,18 +46,6 @@ bool anyStacked(const Expr& e)
     return false;
 }
 
-QString plainNumber(const Expr& e)
-{
-    if (e.percent)
-        return (e.value * Rational(100)).decimalText(6) + QLatin1Char('%');
-    if (e.places > 0) {
-        const QString t = e.value.decimalText(e.places);
-        if (!t.isEmpty())
-            return t;
-    }
-    return QString::number(e.value.num());
-}
-
 // Draws (or, with draw false, only measures) an expression whose text line's cell top is at y,
 // starting at x, in the current face at `size`. Returns its width.
 class ExprPainter {
@@ -113,7 +101,7 @@ public:
                 const QString d = QString::number(e.value.den());
                 return stacked(x, y, nullptr, &n, nullptr, &d);
             }
-            return text(x, y, plainNumber(e));
+            return text(x, y, numberText(e));
         case Expr::Kind::Letter: return text(x, y, v_);
         case Expr::Kind::Group: {
             if (bare)

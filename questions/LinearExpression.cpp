@@ -107,6 +107,10 @@ Linear linearOf(const Expr& e, bool* ok)
 
 namespace {
 
+bool startsWithDigit(const QString& s) { return !s.isEmpty() && s.at(0).isDigit(); }
+
+}  // namespace
+
 QString numberText(const Expr& e)
 {
     if (e.percent)
@@ -118,10 +122,6 @@ QString numberText(const Expr& e)
     }
     return e.value.text();
 }
-
-bool startsWithDigit(const QString& s) { return !s.isEmpty() && s.at(0).isDigit(); }
-
-}  // namespace
 
 QString exprText(const Expr& e, const QString& v)
 {

@@ -50,6 +50,9 @@ struct Linear {
 // factors with the letter, or a letter in a denominator, is not linear and gives `ok` false.
 Linear linearOf(const Expr& e, bool* ok);
 
+// A number as the rows write it: 25%, 0.75, 12 (a value without decimal places as a fraction, 3/4).
+QString numberText(const Expr& number);
+
 // Written in the reader's syntax with the letter `v`: "3(x + 1) - 2(x - 1) = 6", "(x + 1)/2",
 // "3/4 x", "x = -11/10". readEquation reads it back.
 QString exprText(const Expr& e, const QString& v);
