@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace lesson;
 
@@ -25,6 +26,9 @@ struct Press {
     KeyAction action;
     int question;
 };
+
+// A press reads by its name in the test's report.
+void PrintTo(const Press& p, std::ostream* out) { *out << p.name; }
 
 class KeyPress : public testing::TestWithParam<Press> {};
 
