@@ -635,7 +635,8 @@ private:
             break;
         }
         // The letter in two factors is the letter times itself, whatever the numbers (0x·x too).
-        const auto withLetter = std::count_if(factors.begin(), factors.end(), [](const Expr& f) { return hasLetterIn(f); });
+        const auto withLetter = std::count_if(factors.begin(), factors.end(),
+                                              [](const Expr& f) { return contains(f, Expr::Kind::Letter); });
         out = factors.size() == 1 ? std::move(factors[0]) : Expr::product(std::move(factors));
         bool linear = withLetter <= 1;
         linearOf(out, &linear);
@@ -650,16 +651,7 @@ private:
     static bool containsFraction(const std::vector<Expr>& factors)
     {
         for (const Expr& f : factors)
-            if (f.kind == Expr::Kind::Fraction || (f.kind == Expr::Kind::Group && hasFraction(f)))
-                return true;
-        return false;
-    }
-    static bool hasFraction(const Expr& e)
-    {
-        if (e.kind == Expr::Kind::Fraction)
-            return true;
-        for (const Expr& i : e.items)
-            if (hasFraction(i))
+            if (f.kind == Expr::Kind::Fraction || (f.kind == Expr::Kind::Group && contains(f, Expr::Kind::Fraction)))
                 return true;
         return false;
     }
@@ -734,7 +726,7 @@ private:
             return false;
         }
         // A bracketed number, (3/4) or (2), is that number.
-        if (inside.items.size() == 1 && inside.signs[0] > 0 && !hasLetterIn(inside.items[0]) &&
+        if (inside.items.size() == 1 && inside.signs[0] > 0 && !contains(inside.items[0], Expr::Kind::Letter) &&
             (inside.items[0].kind == Expr::Kind::Number || inside.items[0].kind == Expr::Kind::Fraction)) {
             f = std::move(inside.items[0]);
             return true;
@@ -742,17 +734,6 @@ private:
         f = Expr::group(std::move(inside), open.square);
         return true;
     }
-
-    static bool hasLetterIn(const Expr& e)
-    {
-        if (e.kind == Expr::Kind::Letter)
-            return true;
-        for (const Expr& i : e.items)
-            if (hasLetterIn(i))
-                return true;
-        return false;
-    }
-
 };
 
 // The largest number a row writes: every row must fit the board.

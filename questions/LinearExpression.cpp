@@ -193,12 +193,14 @@ bool hasDenominator(const Expr& e)
     return false;
 }
 
-bool hasGroup(const Expr& e)
+bool hasGroup(const Expr& e) { return contains(e, Expr::Kind::Group); }
+
+bool contains(const Expr& e, Expr::Kind kind)
 {
-    if (e.kind == Expr::Kind::Group)
+    if (e.kind == kind)
         return true;
     for (const Expr& i : e.items)
-        if (hasGroup(i))
+        if (contains(i, kind))
             return true;
     return false;
 }

@@ -63,5 +63,7 @@ QString equationText(const Equation& eq, const QString& v);
 bool hasDenominator(const Expr& e);
 // Whether it holds a bracket.
 bool hasGroup(const Expr& e);
+// Whether a node of `kind` stands anywhere in the tree, `e` itself included.
+bool contains(const Expr& e, Expr::Kind kind);
 
 }  // namespace questions

@@ -206,15 +206,6 @@ bool typedInDecimals(const Expr& e)
     return false;
 }
 
-bool anyFraction(const Expr& e)
-{
-    if (e.kind == Expr::Kind::Fraction)
-        return true;
-    for (const Expr& i : e.items)
-        if (anyFraction(i))
-            return true;
-    return false;
-}
 
 QString numberWords(const Rational& v) { return v.text(); }
 
@@ -293,7 +284,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
     plan.letter = letter;
     plan.typed = typed;
     const bool decimals = typedInDecimals(typed.left) || typedInDecimals(typed.right);
-    const bool fractions = anyFraction(typed.left) || anyFraction(typed.right);
+    const bool fractions = contains(typed.left, Expr::Kind::Fraction) || contains(typed.right, Expr::Kind::Fraction);
     const bool decimalRows = decimals && !fractions;
     Equation current = typed;
 
