@@ -410,7 +410,12 @@ bool TfSolverBoard::setPresenter(bool on)
     // The entry is the teacher's in presenter mode: none stays open on the class's screen.
     if (equationEntry_)
         equationEntry_->close();
-    return presenter_->start(*model_.board());
+    if (!presenter_->start(*model_.board()))
+        return false;
+    // So is the legend: "?" shows it on the teacher's view meanwhile.
+    if (legend_)
+        legend_->hide();
+    return true;
 }
 
 bool TfSolverBoard::swapScreens()

@@ -219,7 +219,9 @@ void PresenterTest::withOneScreenOnlyTheTitleStripSaysSo()
 void PresenterTest::theEntryAndTheLegendOpenOnTheTeachersView()
 {
     NEED_SCREENS(2);
-    // An entry left open on the board closes when presenter mode starts.
+    // An entry, or the legend, left open on the board closes when presenter mode starts.
+    QTest::keyClick(w_, Qt::Key_Question, Qt::ShiftModifier);
+    QVERIFY(w_->keyLegend()->isVisible());
     QTest::keyClick(w_, Qt::Key_E);
     QVERIFY(w_->equationEntry()->isOpen());
     QVERIFY(w_->setPresenter(true));
@@ -261,11 +263,11 @@ void PresenterTest::theEntryAndTheLegendOpenOnTheTeachersView()
     QVERIFY(!entry->isOpen());
     QCOMPARE(w_->history().size(), 2u);
 
-    // "?" shows the legend on the teacher's view, not on the class's board.
+    // "?" shows the legend on the teacher's view, not on the class's board; one left shown on
+    // the board went when presenter mode started.
     QTest::keyClick(w_, Qt::Key_Question, Qt::ShiftModifier);
     QVERIFY(teacher->keyLegend() && teacher->keyLegend()->isVisible());
-    QVERIFY(!w_->findChild<QLabel*>(QStringLiteral("keyLegend")) ||
-            !w_->findChild<QLabel*>(QStringLiteral("keyLegend"))->isVisible());
+    QVERIFY(!w_->keyLegend()->isVisible());
     QTest::keyClick(teacher, Qt::Key_Question, Qt::ShiftModifier);
     QVERIFY(!teacher->keyLegend()->isVisible());
 }
