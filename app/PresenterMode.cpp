@@ -37,7 +37,7 @@ bool PresenterMode::start(worksheet::Board& board)
     std::vector<ScreenArea> screens;
     for (const QScreen* s : QGuiApplication::screens())
         screens.push_back({s->name(), s->geometry(), s->availableGeometry()});
-    const PresenterPlacement place = placePresenter(screens, desktopPrimaryScreen());
+    const PresenterPlacement place = placePresenter(screens, desktopPrimaryScreen(), swapped_);
     QScreen* boardScreen = screenNamed(place.boardScreen);
     QScreen* teacherScreen = screenNamed(place.teacherScreen);
     if (!place.possible() || !boardScreen || !teacherScreen) {
@@ -55,6 +55,12 @@ bool PresenterMode::start(worksheet::Board& board)
     connect(view_.get(), &TeacherView::questionChosen, this, &PresenterMode::questionChosen);
     connect(view_.get(), &TeacherView::randomChosen, this, &PresenterMode::randomChosen);
     connect(view_.get(), &TeacherView::heightChosen, this, &PresenterMode::heightChosen);
+    connect(view_.get(), &TeacherView::equationTyped, this, &PresenterMode::equationTyped);
+    connect(view_.get(), &TeacherView::penChosen, this, &PresenterMode::penChosen);
+    connect(view_.get(), &TeacherView::undoChosen, this, &PresenterMode::undoChosen);
+    connect(view_.get(), &TeacherView::redoChosen, this, &PresenterMode::redoChosen);
+    connect(view_.get(), &TeacherView::clearChosen, this, &PresenterMode::clearChosen);
+    connect(view_.get(), &TeacherView::exitChosen, this, &PresenterMode::exitChosen);
     // Closed from the desktop: presenter mode ends once the view's own close is through.
     connect(view_.get(), &TeacherView::closed, this, [this] { QTimer::singleShot(0, this, [this] { end(); }); });
     emit opened();
@@ -68,6 +74,31 @@ bool PresenterMode::start(worksheet::Board& board)
 
 void PresenterMode::end() { endOn(place_.teacherScreen); }
 
+bool PresenterMode::swapScreens()
+{
+    if (!on())
+        return false;
+    std::vector<ScreenArea> screens;
+    for (const QScreen* s : QGuiApplication::screens())
+        screens.push_back({s->name(), s->geometry(), s->availableGeometry()});
+    const PresenterPlacement place = placePresenter(screens, desktopPrimaryScreen(), !swapped_);
+    QScreen* boardScreen = screenNamed(place.boardScreen);
+    QScreen* teacherScreen = screenNamed(place.teacherScreen);
+    if (!place.possible() || !boardScreen || !teacherScreen)
+        return false;
+    // Kept for the next P: a desktop whose primary screen is the projector stays so.
+    swapped_ = !swapped_;
+    place_ = place;
+    show_.fillScreen(boardScreen, place.board);
+    view_->setScreen(teacherScreen);
+    view_->setGeometry(place.teacher);
+    view_->show();
+    view_->raise();
+    view_->activateWindow();
+    view_->setFocus();
+    return true;
+}
+
 void PresenterMode::endOn(const QString& boardScreen)
 {
     if (!view_)
@@ -77,8 +108,10 @@ void PresenterMode::endOn(const QString& boardScreen)
     view->disconnect(this);
     view->hide();
     view->deleteLater();
-    // Where the board stood before, when it comes back to that screen; else centred.
-    show_.comeBack(screenNamed(boardScreen), boardScreen != place_.teacherScreen, fullScreenBefore_);
+    // Where the board stood before, when it comes back to the teacher's screen. Where the
+    // teacher's screen went, the board stays full screen for the class on the screen it filled.
+    const bool staysForTheClass = boardScreen != place_.teacherScreen;
+    show_.comeBack(screenNamed(boardScreen), staysForTheClass, fullScreenBefore_ || staysForTheClass);
 }
 
 void PresenterMode::hideView()

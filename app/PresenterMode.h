@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Presenter mode: the board, as the class sees it, fills a screen other than the window's, as
-// full screen does, and the teacher's view of the same board opens on the window's screen. It
-// needs two screens; with one it refuses and nothing changes. Ending it (closing the teacher's
-// view, or unplugging either screen) brings the board back where it stood, with its question,
-// steps and ink.
+// Presenter mode: the board, as the class sees it, fills one screen, as full screen does, and
+// the teacher's view of the same board opens on the desktop's primary screen (see
+// PresenterPlacement.h); S exchanges the two. It needs two screens; with one it refuses and
+// nothing changes. Ending it (closing the teacher's view, or unplugging the projector) brings
+// the board back where it stood, with its question, steps and ink; unplugging the teacher's
+// screen leaves the board full screen on the class's.
 
 #include "app/PresenterPlacement.h"
+#include "questions/Question.h"
 #include "worksheet/Board.h"
 #include "worksheet/Color.h"
 
@@ -37,6 +39,9 @@ public:
     // screen. Ends it, bringing the board back.
     bool start(worksheet::Board& board);
     void end();
+    // The teacher's view and the class's board change screens; false where presenter mode is
+    // off or the screens are gone. The next start keeps the exchange.
+    bool swapScreens();
     bool on() const { return view_ != nullptr; }
     TeacherView* view() const { return view_.get(); }
     void hideView();
@@ -56,6 +61,13 @@ signals:
     void questionChosen(int handlerNumber);
     void randomChosen();
     void heightChosen(int height);
+    // The teacher's desk: its entry, pen colours, ink buttons and "離開".
+    void equationTyped(const questions::Question& question);
+    void penChosen(worksheet::TColor color);
+    void undoChosen();
+    void redoChosen();
+    void clearChosen();
+    void exitChosen();
 
 private:
     void endOn(const QString& boardScreen);
@@ -65,6 +77,7 @@ private:
     std::unique_ptr<TeacherView> view_;
     PresenterPlacement place_;  // where presenter mode put the views
     bool fullScreenBefore_ = false;
+    bool swapped_ = false;  // the teacher's view on the screen placePresenter gives the board
 };
 
 }  // namespace app

@@ -3,8 +3,11 @@
 #include "app/TeacherView.h"
 
 #include "app/BoardFit.h"
+#include "app/EquationEntry.h"
+#include "app/KeyLegend.h"
 #include "app/ProgramName.h"
 #include "app/RevealBar.h"
+#include "app/Swatch.h"
 #include "lesson/BoardLayout.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Fonts.h"
@@ -12,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +32,11 @@ constexpr int kStripHeight = 44;    // the strip with the type, the step and the
 constexpr int kColumnWidth = 120;   // the question buttons
 constexpr int kGap = 8;             // around the worksheet
 constexpr int kMaxButtonHeight = 48;
+constexpr int kSwatchPitch = 28;     // the pen colours, four to a row under the buttons
+constexpr int kInkButtonHeight = 40;
+constexpr int kDeskHeight = 2 * kSwatchPitch + 8 + 3 * kInkButtonHeight;  // under the buttons
+constexpr int kRefusalHeight = 58;
+constexpr int kLegendWidth = 260;
 const QColor kBackground(24, 24, 24);  // as the board's own margins
 // Over what the class cannot see yet: the rows stay readable, the difference plain.
 const QColor kTint(40, 70, 160, 72);
@@ -69,6 +78,38 @@ TeacherView::TeacherView(worksheet::Board& board, QWidget* parent)
     connect(random, &QPushButton::clicked, this, &TeacherView::randomChosen);
     buttons_.push_back(random);
 
+    // The teacher's desk.
+    const auto deskButton = [this](const char* name, const char16_t* caption) {
+        auto* b = new QPushButton(boardText(caption), this);
+        b->setObjectName(QLatin1String(name));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFont(titleFont());
+        return b;
+    };
+    equationButton_ = deskButton("teacherEquation", kEquationText);
+    connect(equationButton_, &QPushButton::clicked, this, &TeacherView::openEntry);
+    for (std::size_t i = 0; i < swatches_.size(); ++i) {
+        swatches_[i] = new Swatch(kSwatches[i].color, this);
+        swatches_[i]->setObjectName(QStringLiteral("teacher") + QLatin1String(kSwatches[i].name));
+        connect(swatches_[i], &Swatch::mouseDown, this, [this](Swatch* swatch) {
+            emit penChosen(swatch->color());
+            update();  // the ring round the colour the pen draws in
+        });
+    }
+    undoButton_ = deskButton("teacherUndo", kUndoText);
+    connect(undoButton_, &QPushButton::clicked, this, &TeacherView::undoChosen);
+    redoButton_ = deskButton("teacherRedo", kRedoText);
+    connect(redoButton_, &QPushButton::clicked, this, &TeacherView::redoChosen);
+    clearButton_ = deskButton("teacherClear", kClearText);
+    connect(clearButton_, &QPushButton::clicked, this, &TeacherView::clearChosen);
+    exitButton_ = deskButton("teacherExit", kExitText);
+    connect(exitButton_, &QPushButton::clicked, this, &TeacherView::exitChosen);
+
+    // The entry over the strip, its refusal under it.
+    entry_ = new EquationEntry(this, this, QRect());
+    connect(entry_, &EquationEntry::accepted, this, &TeacherView::equationTyped);
+    connect(entry_, &EquationEntry::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
+
     clock_ = new QTimer(this);
     clock_->setInterval(1000);
     connect(clock_, &QTimer::timeout, this, [this] { update(QRect(0, 0, width(), kStripHeight)); });
@@ -103,14 +144,67 @@ QString TeacherView::clockText() const
     return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+void TeacherView::openEntry()
+{
+    if (legend_)
+        legend_->hide();
+    entry_->open();
+}
+
+void TeacherView::closeEntry() { entry_->close(); }
+
+void TeacherView::toggleLegend()
+{
+    if (!legend_) {
+        legend_ = new QLabel(keyLegendHtml(), this);
+        legend_->setObjectName(QStringLiteral("teacherKeyLegend"));
+        legend_->setTextFormat(Qt::RichText);
+        legend_->setWordWrap(true);
+        legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        legend_->setFont(legendFont());
+        legend_->setAutoFillBackground(true);
+        QPalette p = legend_->palette();
+        p.setColor(QPalette::Window, worksheet::toQColor(kLightCyan));
+        p.setColor(QPalette::WindowText, Qt::black);
+        legend_->setPalette(p);
+        legend_->setMargin(8);
+        legend_->hide();
+        layOut();
+    }
+    legend_->setVisible(!legend_->isVisible());
+    if (legend_->isVisible())
+        legend_->raise();
+}
+
 void TeacherView::layOut()
 {
     const int columnLeft = width() - kColumnWidth;
-    const int count = static_cast<int>(buttons_.size());
-    const int buttonHeight = std::max(16, std::min(kMaxButtonHeight, (height() - kStripHeight - kGap) / std::max(1, count)));
+    std::vector<QPushButton*> column = buttons_;
+    column.push_back(equationButton_);
+    const int count = static_cast<int>(column.size());
+    const int buttonHeight = std::max(
+        16, std::min(kMaxButtonHeight, (height() - kStripHeight - kGap - kDeskHeight) / std::max(1, count)));
     for (int i = 0; i < count; ++i)
-        buttons_[static_cast<std::size_t>(i)]->setGeometry(columnLeft + 4, kStripHeight + kGap / 2 + i * buttonHeight,
-                                                           kColumnWidth - 8, buttonHeight);
+        column[static_cast<std::size_t>(i)]->setGeometry(columnLeft + 4, kStripHeight + kGap / 2 + i * buttonHeight,
+                                                         kColumnWidth - 8, buttonHeight);
+    int y = kStripHeight + kGap / 2 + count * buttonHeight + 4;
+    for (std::size_t i = 0; i < swatches_.size(); ++i)
+        swatches_[i]->setGeometry(columnLeft + 4 + static_cast<int>(i % 4) * kSwatchPitch + 2,
+                                  y + static_cast<int>(i / 4) * kSwatchPitch + 2, kSwatchPitch - 4, kSwatchPitch - 4);
+    y += 2 * kSwatchPitch + 4;
+    for (QPushButton* b : {undoButton_, redoButton_, clearButton_}) {
+        b->setGeometry(columnLeft + 4, y, kColumnWidth - 8, kInkButtonHeight);
+        y += kInkButtonHeight;
+    }
+    exitButton_->setGeometry(columnLeft + 4, 2, kColumnWidth - 8, kStripHeight - 4);
+    entry_->setGeometry(0, 0, std::max(1, columnLeft), kStripHeight);
+    entry_->sentence()->setGeometry(kGap, kStripHeight, std::max(1, columnLeft - 2 * kGap), kRefusalHeight);
+    if (legend_) {
+        legend_->setFixedWidth(kLegendWidth);
+        legend_->adjustSize();
+        legend_->move(kGap, kStripHeight + kGap);
+    }
     const QRectF area(kGap, kStripHeight + kGap, std::max(1, columnLeft - 2 * kGap),
                       std::max(1, height() - kStripHeight - 2 * kGap));
     const QSizeF sheet(kImgWidth, kImgHeight);
@@ -153,6 +247,15 @@ void TeacherView::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(target, image, QRectF(QPointF(0, 0), QSizeF(image.size())));
 
+    // The colour the pen draws in, ringed.
+    const worksheet::TColor pen = penColor ? penColor() : kFirstPenColor;
+    for (const Swatch* swatch : swatches_)
+        if (swatch->color() == pen) {
+            painter.setPen(QPen(worksheet::toQColor(kAqua), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(swatch->geometry()).adjusted(-2, -2, 2, 2));
+        }
+
     // What the class cannot see yet, and where the next step would end.
     const int shown = std::clamp(board_.visibleHeight(), 0, kImgHeight);
     if (shown < kImgHeight)
@@ -185,13 +288,20 @@ void TeacherView::resizeEvent(QResizeEvent* event)
 
 void TeacherView::keyPressEvent(QKeyEvent* event)
 {
+    // While the entry is open every key is its own, as on the board.
+    if (entry_->isOpen()) {
+        QCoreApplication::sendEvent(event->key() == Qt::Key_Escape ? static_cast<QObject*>(entry_) : entry_->edit(),
+                                    event);
+        event->accept();
+        return;
+    }
     if (keyTarget_)
         QCoreApplication::sendEvent(keyTarget_, event);
 }
 
 void TeacherView::keyReleaseEvent(QKeyEvent* event)
 {
-    if (keyTarget_)
+    if (keyTarget_ && !entry_->isOpen())
         QCoreApplication::sendEvent(keyTarget_, event);
 }
 

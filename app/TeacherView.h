@@ -4,14 +4,21 @@
 // The teacher's own screen in presenter mode: a second view of the board the class sees.
 //
 //   +--------------------------------------------------------+-----------+
-//   | Q04   第 2 步／共 7 步   03:15                            |           |  the strip
-//   +--------------------------------------------------------+  Q01      |
-//   |   the whole worksheet, every row of the solution,      |  ...      |
+//   | Q04   第 2 步／共 7 步   03:15                            |   離開    |  the strip
+//   +--------------------------------------------------------+-----------+
+//   |   the whole worksheet, every row of the solution,      |  Q01 ...  |
 //   |   scaled to fit, sharp at its scale                    |  Q12      |
 //   |..........................  what the class sees ends   |  RANDOM   |
-//   |   tinted: what the class cannot see yet                |           |
-//   |- - - - - - - - - - - - - - the next step's edge        |           |
+//   |   tinted: what the class cannot see yet                |  自訂     |
+//   |- - - - - - - - - - - - - - the next step's edge        |  8 colours|
+//   |                                                        |  收回 畫回 |
+//   |                                                        |  清除     |
 //   +--------------------------------------------------------+-----------+
+//
+// It is the teacher's desk while presenter mode is on: the entry for the teacher's own equation
+// opens over its strip, with its refusals under it, never on the class's screen; the pen
+// colours, the ink buttons and "離開" are here as on the board, and "?" shows the key legend
+// here.
 //
 // The edge of what the class sees is a bar here too: dragged, it proposes a visible height as
 // the bar under the board's worksheet does, shown by a line, and on release asks the window
@@ -23,18 +30,25 @@
 // window for a question. The strip reads the question's type, how many of its steps the class
 // sees, and the time since it was drawn.
 
+#include "questions/Question.h"
 #include "worksheet/BoardImage.h"
+#include "worksheet/Color.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTimer;
 
 namespace app {
+
+class EquationEntry;
+class Swatch;
 
 class TeacherView final : public QWidget {
     Q_OBJECT
@@ -63,12 +77,33 @@ public:
     // The question buttons and RANDOM, in the window's order.
     const std::vector<QPushButton*>& questionButtons() const { return buttons_; }
 
+    // The teacher's desk: "自訂" and its entry, the eight pen colours, the ink buttons, "離開".
+    QPushButton* equationButton() const { return equationButton_; }
+    EquationEntry* equationEntry() const { return entry_; }
+    void openEntry();
+    void closeEntry();
+    const std::array<Swatch*, 8>& swatches() const { return swatches_; }
+    QPushButton* undoButton() const { return undoButton_; }
+    QPushButton* redoButton() const { return redoButton_; }
+    QPushButton* clearButton() const { return clearButton_; }
+    QPushButton* exitButton() const { return exitButton_; }
+    // The key legend over the worksheet's left; null until first shown.
+    QLabel* keyLegend() const { return legend_; }
+    void toggleLegend();
+
 signals:
     // A question button here: the handler number it stands for.
     void questionChosen(int handlerNumber);
     void randomChosen();
     // A drag of the edge of what the class sees was released at this visible height.
     void heightChosen(int height);
+    // The teacher's desk asks for these, as the board's own buttons do.
+    void equationTyped(const questions::Question& question);
+    void penChosen(worksheet::TColor color);
+    void undoChosen();
+    void redoChosen();
+    void clearChosen();
+    void exitChosen();
     // The view was closed: presenter mode ends.
     void closed();
 
@@ -99,6 +134,14 @@ private:
     QElapsedTimer drawnAt_;
     QTimer* clock_ = nullptr;
     std::vector<QPushButton*> buttons_;
+    QPushButton* equationButton_ = nullptr;
+    EquationEntry* entry_ = nullptr;
+    std::array<Swatch*, 8> swatches_{};
+    QPushButton* undoButton_ = nullptr;
+    QPushButton* redoButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QLabel* legend_ = nullptr;
     QRectF sheet_;  // the worksheet in the view's coordinates
     bool dragging_ = false;  // the edge of what the class sees, with the left button
     qreal pressY_ = 0;

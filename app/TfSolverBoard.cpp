@@ -7,6 +7,7 @@
 #include "app/BoardHost.h"
 #include "app/BoardShow.h"
 #include "app/BoardPicture.h"
+#include "app/KeyLegend.h"
 #include "app/PresenterMode.h"
 #include "app/ProgramName.h"
 #include "lesson/BoardLayout.h"
@@ -74,10 +75,22 @@ TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
     presenter_ = std::make_unique<PresenterMode>(*show_, this);
     presenter_->penColor = [this] { return mColor; };
     connect(presenter_.get(), &PresenterMode::refused, this, &TfSolverBoard::showNote);
-    connect(presenter_.get(), &PresenterMode::opened, this, &TfSolverBoard::startQuestionTimer);
+    // The teacher's view reads the question's own time: P twice, a swap or an unplug go on
+    // counting it.
+    connect(presenter_.get(), &PresenterMode::opened, this,
+            [this] { presenter_->showQuestion(model_.caption(), model_.steps(), questionShownAt_); });
     connect(presenter_.get(), &PresenterMode::questionChosen, this, &TfSolverBoard::callHandler);
     connect(presenter_.get(), &PresenterMode::randomChosen, this, &TfSolverBoard::btnQallClick);
     connect(presenter_.get(), &PresenterMode::heightChosen, this, &TfSolverBoard::setVisibleHeight);
+    connect(presenter_.get(), &PresenterMode::equationTyped, this, &TfSolverBoard::drawTypedQuestion);
+    connect(presenter_.get(), &PresenterMode::penChosen, this, [this](worksheet::TColor color) {
+        mColor = color;
+        FinalColor->setColor(color);
+    });
+    connect(presenter_.get(), &PresenterMode::undoChosen, this, &TfSolverBoard::btnUndoClick);
+    connect(presenter_.get(), &PresenterMode::redoChosen, this, &TfSolverBoard::btnRedoClick);
+    connect(presenter_.get(), &PresenterMode::clearChosen, this, &TfSolverBoard::btnClearClick);
+    connect(presenter_.get(), &PresenterMode::exitChosen, this, &TfSolverBoard::btnExitClick);
     // Keys reach the window itself: no button ever takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     buildLayout();
@@ -236,11 +249,7 @@ QLabel* TfSolverBoard::keyLegend()
 // The legend's rows come from the key table, in its order: the keys and their meaning.
 void TfSolverBoard::buildKeyLegend()
 {
-    QString html = QStringLiteral("<b>%1</b>").arg(boardText(lesson::kKeyLegendTitle));
-    for (const lesson::LegendRow& row : lesson::legendRows())
-        html += QStringLiteral("<p style='margin-top:8px; margin-bottom:0px'><b>%1</b><br>%2</p>")
-                    .arg(boardText(row.keys).toHtmlEscaped(), boardText(row.meaning).toHtmlEscaped());
-    legend_ = new QLabel(html, Panel4);
+    legend_ = new QLabel(keyLegendHtml(), Panel4);
     legend_->setObjectName(QStringLiteral("keyLegend"));
     legend_->setTextFormat(Qt::RichText);
     legend_->setWordWrap(true);
@@ -293,9 +302,13 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
     }
     // While the equation entry is open every key is its own, also where a scaled board's host
     // hands the keys to the board: the step keys must not move the reveal meanwhile.
-    if (equationEntry_ && equationEntry_->isOpen()) {
-        QCoreApplication::sendEvent(event->key() == Qt::Key_Escape ? static_cast<QObject*>(equationEntry_)
-                                                                    : equationEntry_->edit(),
+    // In presenter mode the entry is the teacher's view's.
+    EquationEntry* openEntry = equationEntry_ && equationEntry_->isOpen() ? equationEntry_ : nullptr;
+    if (TeacherView* view = teacherView(); view && view->equationEntry()->isOpen())
+        openEntry = view->equationEntry();
+    if (openEntry) {
+        QCoreApplication::sendEvent(event->key() == Qt::Key_Escape ? static_cast<QObject*>(openEntry)
+                                                                    : openEntry->edit(),
                                     event);
         event->accept();
         return;
@@ -345,9 +358,16 @@ void TfSolverBoard::runKey(const lesson::KeyEntry& entry)
             showBoard(false);
         break;
     case KeyAction::Presenter: togglePresenter(); break;
+    case KeyAction::SwapScreens: swapScreens(); break;
     case KeyAction::Blank: setBlanked(true); break;
     case KeyAction::SaveBoard: saveBoard(); break;
     case KeyAction::Legend: {
+        // While presenter mode is on the legend is the teacher's: the class's screen stays the
+        // board.
+        if (TeacherView* view = teacherView()) {
+            view->toggleLegend();
+            break;
+        }
         QLabel* legend = keyLegend();
         legend->setVisible(!legend->isVisible());
         if (legend->isVisible())
@@ -387,7 +407,26 @@ bool TfSolverBoard::setPresenter(bool on)
         return false;
     }
     FormActivate();
-    return presenter_->start(*model_.board());
+    // The entry is the teacher's in presenter mode: none stays open on the class's screen.
+    if (equationEntry_)
+        equationEntry_->close();
+    if (!presenter_->start(*model_.board()))
+        return false;
+    // So is the legend: "?" shows it on the teacher's view meanwhile.
+    if (legend_)
+        legend_->hide();
+    return true;
+}
+
+bool TfSolverBoard::swapScreens()
+{
+    if (!presenter()) {
+        // Said as P would say it where P cannot start presenter mode.
+        showNote(QGuiApplication::screens().size() < 2 ? QStringLiteral("教師畫面需要第二個螢幕：請接上投影機再按 P")
+                                                       : QStringLiteral("S 只在教師畫面開著時對調兩個螢幕：請先按 P"));
+        return false;
+    }
+    return presenter_->swapScreens();
 }
 
 bool TfSolverBoard::presenter() const { return presenter_ && presenter_->on(); }
@@ -513,12 +552,19 @@ void TfSolverBoard::prepareQuestion()
     // A question button pressed while the equation's line is open draws instead of it.
     if (equationEntry_)
         equationEntry_->close();
+    if (TeacherView* view = teacherView())
+        view->closeEntry();
 }
 
 void TfSolverBoard::btnEquationClick()
 {
     FormActivate();
     setBlanked(false);
+    // Its refusals name the answer's rows: in presenter mode it opens on the teacher's view.
+    if (TeacherView* view = teacherView()) {
+        view->openEntry();
+        return;
+    }
     equationEntry()->open();
 }
 

@@ -151,15 +151,18 @@ public:
     bool nextQuestion();
     const lesson::History& history() const { return model_.history(); }
 
-    // Presenter mode: the board, as the class sees it, fills a screen other than the window's,
-    // as full screen does, and the teacher's view of the same board opens on the window's
-    // screen. It needs two screens; with one, a note in the title strip says so for a few
+    // Presenter mode: the board, as the class sees it, fills one screen, as full screen does,
+    // and the teacher's view of the same board, the teacher's desk, opens on the desktop's
+    // primary screen. It needs two screens; with one, a note in the title strip says so for a few
     // seconds and nothing else changes. Ending it (P again, closing the teacher's view, or
     // unplugging either screen) brings the board back where it stood, with its question,
     // steps and ink. Each returns whether presenter mode is on afterwards.
     bool setPresenter(bool on);
     bool togglePresenter() { return setPresenter(!presenter()); }
     bool presenter() const;
+    // Presenter mode: the teacher's view and the class's board change screens. Out of it a note
+    // says that it needs presenter mode. Returns whether they changed.
+    bool swapScreens();
     // The teacher's view while presenter mode is on, else null.
     app::TeacherView* teacherView() const;
 

@@ -19,11 +19,14 @@ public:
     explicit TitleNote(QLabel* title);
 
     void show(const QString& text);
+    // The width a note has: the strip's from the title to the next thing on its right.
+    int room() const;
 
 private:
     QLabel* title_;
     QTimer* timer_;
     QString titleBeforeNote_;  // what the title strip says when no note is showing
+    int titleWidthBeforeNote_ = 0;
 };
 
 }  // namespace app

@@ -22,7 +22,7 @@ constexpr LegendRow kEquation{u"E", u"輸入自訂方程"};
 constexpr LegendRow kUndoRedo{u"Ctrl+Z  Ctrl+Y", u"收回／畫回一筆"};
 constexpr LegendRow kClear{u"Delete", u"清除全部筆跡"};
 constexpr LegendRow kFullScreen{u"F11  F5  Esc", u"全螢幕／離開全螢幕"};
-constexpr LegendRow kPresenter{u"P", u"教師畫面（兩螢幕）"};
+constexpr LegendRow kPresenter{u"P  S", u"教師畫面／對調螢幕"};
 constexpr LegendRow kBlank{u"B  .", u"黑畫面，任一鍵還原"};
 constexpr LegendRow kSave{u"Ctrl+S", u"儲存黑板"};
 constexpr LegendRow kLegend{u"?", u"顯示／隱藏本說明"};
@@ -68,6 +68,7 @@ std::vector<KeyEntry> makeTable()
         {Qt::Key_F5, kShift, M::Exact, A::EnterFullScreen, 0, &kFullScreen},
         {Qt::Key_Escape, kNone, M::AnyModifiers, A::LeaveFullScreen, 0, &kFullScreen},
         {Qt::Key_P, kNone, M::Exact, A::Presenter, 0, &kPresenter},
+        {Qt::Key_S, kNone, M::Exact, A::SwapScreens, 0, &kPresenter},
         {Qt::Key_B, kNone, M::Exact, A::Blank, 0, &kBlank},
         {Qt::Key_B, kShift, M::Exact, A::Blank, 0, &kBlank},
         {Qt::Key_Period, kNone, M::Typed, A::Blank, 0, &kBlank},
@@ -193,6 +194,7 @@ QString pageAction(KeyAction action)
     case KeyAction::Equation:
     case KeyAction::LeaveFullScreen:
     case KeyAction::Presenter:
+    case KeyAction::SwapScreens:
     case KeyAction::SaveBoard:
     case KeyAction::Legend: return QString();
     }

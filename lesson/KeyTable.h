@@ -35,6 +35,7 @@ enum class KeyAction {
     EnterFullScreen,
     LeaveFullScreen,
     Presenter,
+    SwapScreens,       // presenter mode: the teacher's view and the class's board change screens
     Blank,
     SaveBoard,
     Legend,

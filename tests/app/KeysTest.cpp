@@ -6,6 +6,7 @@
 
 #include "app/BoardHost.h"
 #include "app/TfSolverBoard.h"
+#include "app/TitleNote.h"
 #include "questions/ConstantTerm.h"
 #include "questions/FractionBracket.h"
 #include "questions/FractionCoefficient.h"
@@ -89,6 +90,7 @@ private slots:
     void spaceNeverClicksAButton();
     void ctrlSSavesTheBoardAt2x();
     void ctrlSIntoAFolderThatCannotBeWrittenGivesANote();
+    void aLongSavedPathLosesItsMiddleOnlyWhereTheStripCannotHoldIt();
     void theLessonGivesEachQuestionBackAsItWasLeft();
     void deleteIsTakenBackLikeAStroke();
     void remoteKeysNeverLoseTheBoard();
@@ -365,11 +367,47 @@ void KeysTest::ctrlSSavesTheBoardAt2x()
             w_->worksheetImage()->scaled(1550, 1154).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(QColor(saved.pixel(600, 190)), QColor(0, 0, 255));
 
-    // The note says where, then the title returns.
-    QVERIFY(w_->txtTitle->text().contains(QStringLiteral("已存到")));
-    QVERIFY(w_->txtTitle->text().endsWith(QStringLiteral("Q06.png")));
+    // The note says where, the whole path where the strip holds it, in the strip's width up to
+    // "離開"; then the title returns at its own width.
+    const QString shownPath = QStringLiteral("~/Pictures/solverboard/") + files[0];
+    QCOMPARE(w_->txtTitle->text(), QStringLiteral(" 已存到 ") + shownPath);
+    QCOMPARE(w_->txtTitle->geometry(), QRect(0, 0, w_->btnExit->x(), 40));
     endNote(*w_);
     QCOMPARE(w_->txtTitle->text(), title);
+    QCOMPARE(w_->txtTitle->geometry(), QRect(0, 0, 473, 40));
+}
+
+void KeysTest::aLongSavedPathLosesItsMiddleOnlyWhereTheStripCannotHoldIt()
+{
+    // As wide as the strip holds, and wider: the path is shortened in the middle, by what the
+    // strip's width needs and no more, keeping its start and its end.
+    const QString title = w_->txtTitle->text();
+    const int room = w_->btnExit->x() - 4;
+    app::TitleNote note(w_->txtTitle);
+    for (int folders : {1, 8, 40}) {
+        QString path = QStringLiteral("/home/teacher");
+        for (int i = 0; i < folders; ++i)
+            path += QStringLiteral("/第%1單元教材").arg(i);
+        path += QStringLiteral("/solverboard-2026-12-16-093015-Q06.png");
+        const QString text = QStringLiteral("已存到 ") + path;
+        note.show(text);
+        const QFontMetrics metrics = w_->txtTitle->fontMetrics();
+        const QString shown = w_->txtTitle->text();
+        QVERIFY(metrics.horizontalAdvance(shown) <= room);
+        if (metrics.horizontalAdvance(QLatin1Char(' ') + text) <= room) {
+            QCOMPARE(shown, QLatin1Char(' ') + text);
+        } else {
+            QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+            QVERIFY(shown.startsWith(QStringLiteral(" 已存到 /home/teacher/")));
+            QVERIFY2(shown.endsWith(QStringLiteral("-093015-Q06.png")), qPrintable(shown));
+            // The strip is used: no more than two characters' width is left over.
+            QVERIFY2(metrics.horizontalAdvance(shown) > room - 2 * metrics.horizontalAdvance(QChar(0x55ae)),
+                     qPrintable(shown));
+        }
+    }
+    endNote(*w_);
+    QCOMPARE(w_->txtTitle->text(), title);
+    QCOMPARE(w_->txtTitle->width(), 473);
 }
 
 void KeysTest::ctrlSIntoAFolderThatCannotBeWrittenGivesANote()

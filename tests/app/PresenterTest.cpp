@@ -5,12 +5,15 @@
 // acts on the board and shows on both.
 
 #include "app/BoardHost.h"
+#include "app/EquationEntry.h"
+#include "app/Swatch.h"
 #include "app/TeacherView.h"
 #include "app/TfSolverBoard.h"
 #include "worksheet/BoardImage.h"
 #include "worksheet/Fonts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -32,6 +35,9 @@ private slots:
     void closingTheTeachersViewEndsPresenterMode();
     void exitEndsTheProgramInPresenterMode();
     void withOneScreenOnlyTheTitleStripSaysSo();
+    void theEntryAndTheLegendOpenOnTheTeachersView();
+    void theTeachersDeskActsOnTheBoard();
+    void sSwapsTheScreensAndTheQuestionsTimeGoesOn();
 
 private:
     worksheet::SeededRandom random_{5};
@@ -208,6 +214,139 @@ void PresenterTest::withOneScreenOnlyTheTitleStripSaysSo()
     QVERIFY(w_->txtTitle->text() != title);
     QVERIFY(w_->txtTitle->text().contains(QStringLiteral("第二個螢幕")));
     QVERIFY(!w_->setPresenter(true));
+}
+
+void PresenterTest::theEntryAndTheLegendOpenOnTheTeachersView()
+{
+    NEED_SCREENS(2);
+    // An entry, or the legend, left open on the board closes when presenter mode starts.
+    QTest::keyClick(w_, Qt::Key_Question, Qt::ShiftModifier);
+    QVERIFY(w_->keyLegend()->isVisible());
+    QTest::keyClick(w_, Qt::Key_E);
+    QVERIFY(w_->equationEntry()->isOpen());
+    QVERIFY(w_->setPresenter(true));
+    QVERIFY(!w_->equationEntry()->isOpen());
+    app::TeacherView* teacher = w_->teacherView();
+    app::EquationEntry* entry = teacher->equationEntry();
+    // E on either view, and "自訂" on the class's board, open the teacher's entry; the board's
+    // stays shut.
+    const auto pressE = [&](QWidget* target) { QTest::keyClick(target, Qt::Key_E); };
+    for (const auto& open : std::vector<std::function<void()>>{
+             [&] { pressE(teacher); }, [&] { pressE(w_); }, [&] { w_->btnEquation->click(); }}) {
+        open();
+        QVERIFY(entry->isOpen());
+        QVERIFY(!w_->equationEntry()->isOpen());
+        QTest::keyClick(entry->edit(), Qt::Key_Escape);
+        QVERIFY(!entry->isOpen());
+    }
+    // Its refusal on the teacher's view; keys on the class's board reach the open entry, not
+    // the reveal.
+    pressE(teacher);
+    QTest::keyClicks(entry->edit(), QStringLiteral("2x = "));
+    QTest::keyClick(w_, Qt::Key_Return);
+    QVERIFY(entry->sentence()->isVisible());
+    QCOMPARE(entry->sentence()->window(), teacher);
+    QVERIFY(!w_->equationEntry()->sentence()->isVisible());
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    QVERIFY(entry->isOpen());
+    QCOMPARE(w_->history().size(), 0u);
+    // Enter draws the typed question on the one board.
+    entry->edit()->setText(QStringLiteral("2x = 3/5"));
+    QTest::keyClick(entry->edit(), Qt::Key_Return);
+    QVERIFY(!entry->isOpen());
+    QCOMPARE(w_->history().size(), 1u);
+    QVERIFY(!w_->revealSteps().empty());
+    QVERIFY(teacher->stepText().startsWith(QStringLiteral("第 1 步")));
+    // A question button while the entry is open draws instead of it.
+    pressE(teacher);
+    teacher->questionButtons()[0]->click();
+    QVERIFY(!entry->isOpen());
+    QCOMPARE(w_->history().size(), 2u);
+
+    // "?" shows the legend on the teacher's view, not on the class's board; one left shown on
+    // the board went when presenter mode started.
+    QTest::keyClick(w_, Qt::Key_Question, Qt::ShiftModifier);
+    QVERIFY(teacher->keyLegend() && teacher->keyLegend()->isVisible());
+    QVERIFY(!w_->keyLegend()->isVisible());
+    QTest::keyClick(teacher, Qt::Key_Question, Qt::ShiftModifier);
+    QVERIFY(!teacher->keyLegend()->isVisible());
+}
+
+void PresenterTest::theTeachersDeskActsOnTheBoard()
+{
+    NEED_SCREENS(2);
+    w_->btnQ03->click();
+    QVERIFY(w_->setPresenter(true));
+    app::TeacherView* teacher = w_->teacherView();
+    // A colour chosen here is the window's pen colour, shown by FinalColor.
+    QTest::mouseClick(teacher->swatches()[7], Qt::LeftButton);
+    QCOMPARE(w_->mColor, w_->swatches[7]->color());
+    QCOMPARE(w_->FinalColor->color(), w_->swatches[7]->color());
+    const auto onTeacher = [&](QPoint p) { return (teacher->sheetRect().topLeft() + QPointF(p) * teacher->sheetScale()).toPoint(); };
+    QTest::mousePress(teacher, Qt::LeftButton, {}, onTeacher({500, 100}));
+    QTest::mouseMove(teacher, onTeacher({600, 110}));
+    QTest::mouseRelease(teacher, Qt::LeftButton, {}, onTeacher({600, 110}));
+    QCOMPARE(w_->board()->strokes().size(), 1u);
+    QCOMPARE(w_->board()->strokes()[0].segments[0].color, w_->swatches[7]->color());
+    const QImage inked = *w_->worksheetImage();
+    // 收回, 畫回 and 清除 as on the board.
+    teacher->undoButton()->click();
+    QCOMPARE(w_->board()->strokes().size(), 0u);
+    teacher->redoButton()->click();
+    QCOMPARE(w_->board()->strokes().size(), 1u);
+    QCOMPARE(*w_->worksheetImage(), inked);
+    teacher->clearButton()->click();
+    QVERIFY(*w_->worksheetImage() != inked);
+    teacher->undoButton()->click();
+    QCOMPARE(*w_->worksheetImage(), inked);
+    // 離開 ends the program, as on the board.
+    QSignalSpy closed(w_, &TfSolverBoard::closed);
+    teacher->exitButton()->click();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!w_->host()->isVisible());
+}
+
+void PresenterTest::sSwapsTheScreensAndTheQuestionsTimeGoesOn()
+{
+    NEED_SCREENS(2);
+    // Out of presenter mode S only says what it needs.
+    QVERIFY(!w_->swapScreens());
+    QVERIFY(w_->txtTitle->text().contains(QStringLiteral("請先按 P")));
+    QVERIFY(!w_->presenter());
+
+    w_->btnQ06->click();
+    QTest::qWait(1100);
+    QVERIFY(w_->setPresenter(true));
+    app::TeacherView* teacher = w_->teacherView();
+    QCOMPARE(teacher->clockText(), QStringLiteral("00:01"));
+    // P twice: the question's time goes on.
+    QTest::keyClick(teacher, Qt::Key_P);
+    QTest::keyClick(w_, Qt::Key_P);
+    teacher = w_->teacherView();
+    QVERIFY(teacher);
+    QCOMPARE(teacher->clockText(), QStringLiteral("00:01"));
+    // S: the teacher's view on the projector, the board full on the laptop; S again back.
+    QTest::keyClick(teacher, Qt::Key_S);
+    QVERIFY(w_->presenter());
+    QCOMPARE(w_->teacherView(), teacher);
+    QCOMPARE(teacher->screen()->name(), QStringLiteral("projector"));
+    QCOMPARE(teacher->geometry(), QRect(1280, 0, 1920, 1080));
+    QCOMPARE(w_->host()->screen()->name(), QStringLiteral("laptop"));
+    QCOMPARE(w_->host()->geometry(), QRect(0, 0, 1280, 1024));
+    QCOMPARE(teacher->clockText(), QStringLiteral("00:01"));
+    // The exchange holds for the next P.
+    QTest::keyClick(w_, Qt::Key_P);
+    QTest::keyClick(w_, Qt::Key_P);
+    QCOMPARE(w_->teacherView()->screen()->name(), QStringLiteral("projector"));
+    QCOMPARE(w_->host()->geometry(), QRect(0, 0, 1280, 1024));
+    QTest::keyClick(w_->teacherView(), Qt::Key_S);
+    teacher = w_->teacherView();
+    QCOMPARE(teacher->screen()->name(), QStringLiteral("laptop"));
+    QCOMPARE(teacher->geometry(), QRect(0, 0, 1280, 1024));
+    QCOMPARE(w_->host()->geometry(), QRect(1280, 0, 1920, 1080));
+    // A new question starts its own time.
+    teacher->questionButtons()[1]->click();
+    QCOMPARE(teacher->clockText(), QStringLiteral("00:00"));
 }
 
 int main(int argc, char** argv)

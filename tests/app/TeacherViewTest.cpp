@@ -4,7 +4,10 @@
 // tint over what the class cannot see yet and the next step's edge, the strip, and a pen, keys
 // and buttons that act on the one board.
 
+#include "app/EquationEntry.h"
+#include "app/Swatch.h"
 #include "app/TeacherView.h"
+#include "lesson/BoardLayout.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Board.h"
 #include "worksheet/BoardImage.h"
@@ -13,6 +16,7 @@
 #include "worksheet/RevealSteps.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,6 +50,9 @@ private slots:
     void aStrokeHereIsAStrokeOnTheBoardInTheSamePlace();
     void keysGoToTheWindowAndButtonsAskForQuestions();
     void theEdgeOfWhatTheClassSeesIsABar();
+    void theTeachersDeskAsksForWhatTheBoardsButtonsDo();
+    void theEntryOpensHereWithItsRefusalsAndKeepsTheKeys();
+    void theDeskFitsBesideTheWorksheetOnSmallAndLargeScreens();
 
 private:
     std::unique_ptr<worksheet::Board> board_;
@@ -227,6 +234,128 @@ void TeacherViewTest::theEdgeOfWhatTheClassSeesIsABar()
     QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(450, from + 60));
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(board_->strokes().size(), 1u);
+}
+
+void TeacherViewTest::theTeachersDeskAsksForWhatTheBoardsButtonsDo()
+{
+    // The eight pen colours, in the board's order; the one the pen draws in is ringed.
+    QSignalSpy pens(view_.get(), &app::TeacherView::penChosen);
+    worksheet::TColor pen = lesson::kFirstPenColor;
+    view_->penColor = [&pen] { return pen; };
+    QCOMPARE(view_->swatches().size(), std::size(lesson::kSwatches));
+    for (std::size_t i = 0; i < view_->swatches().size(); ++i) {
+        app::Swatch* swatch = view_->swatches()[i];
+        QCOMPARE(swatch->color(), lesson::kSwatches[i].color);
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        QCOMPARE(pens.count(), static_cast<int>(i) + 1);
+        QCOMPARE(pens.last().at(0).value<worksheet::TColor>(), lesson::kSwatches[i].color);
+        pen = lesson::kSwatches[i].color;
+        const QImage shot = flat(view_->grab().toImage());
+        const QRect g = swatch->geometry();
+        QCOMPARE(QColor(shot.pixel(g.left() - 2, g.center().y())), worksheet::toQColor(lesson::kAqua));
+        // The swatch before is no longer ringed.
+        if (i > 0) {
+            const QRect before = view_->swatches()[i - 1]->geometry();
+            QVERIFY(QColor(shot.pixel(before.left() - 2, before.center().y())) != worksheet::toQColor(lesson::kAqua));
+        }
+    }
+    // The ink buttons and "離開", each once per click.
+    const struct {
+        QPushButton* button;
+        const char* caption;
+        void (app::TeacherView::*signal)();
+    } desk[] = {
+        {view_->undoButton(), "收回", &app::TeacherView::undoChosen},
+        {view_->redoButton(), "畫回", &app::TeacherView::redoChosen},
+        {view_->clearButton(), "清除", &app::TeacherView::clearChosen},
+        {view_->exitButton(), "離開", &app::TeacherView::exitChosen},
+    };
+    for (const auto& d : desk) {
+        QSignalSpy spy(view_.get(), d.signal);
+        QCOMPARE(d.button->text(), QString::fromUtf8(d.caption));
+        QVERIFY(d.button->isVisible());
+        QCOMPARE(d.button->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(d.button, Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+    }
+    // "?" from the window: the legend over the worksheet's left, made from the key table.
+    QVERIFY(!view_->keyLegend());
+    view_->toggleLegend();
+    QLabel* legend = view_->keyLegend();
+    QVERIFY(legend && legend->isVisible());
+    QVERIFY(legend->text().contains(QStringLiteral("按鍵說明")));
+    QVERIFY(legend->text().contains(QStringLiteral("<b>P  S</b>")));
+    QVERIFY(QRectF(legend->geometry()).intersects(view_->sheetRect()));
+    QVERIFY(legend->geometry().bottom() < view_->height());
+    view_->toggleLegend();
+    QVERIFY(!legend->isVisible());
+}
+
+void TeacherViewTest::theEntryOpensHereWithItsRefusalsAndKeepsTheKeys()
+{
+    KeySink window;
+    view_->setKeyTarget(&window);
+    QSignalSpy typed(view_.get(), &app::TeacherView::equationTyped);
+    app::EquationEntry* entry = view_->equationEntry();
+    QVERIFY(!entry->isOpen());
+    QCOMPARE(view_->equationButton()->text(), QStringLiteral("自訂"));
+    QTest::mouseClick(view_->equationButton(), Qt::LeftButton);
+    QVERIFY(entry->isOpen());
+    QCOMPARE(entry->window(), view_.get());
+    QCOMPARE(entry->sentence()->window(), view_.get());
+    // Over the strip, left of "離開".
+    QCOMPARE(entry->geometry().top(), 0);
+    QVERIFY(entry->geometry().right() < view_->exitButton()->geometry().left());
+    // A refusal shows under the strip, here.
+    QTest::keyClicks(entry->edit(), QStringLiteral("x + = 3"));
+    QTest::keyClick(entry->edit(), Qt::Key_Return);
+    QVERIFY(entry->isOpen());
+    QVERIFY(entry->sentence()->isVisible());
+    QVERIFY(!entry->sentence()->text().isEmpty());
+    QCOMPARE(entry->sentence()->geometry().top(), view_->sheetRect().top() - 8);
+    QCOMPARE(typed.count(), 0);
+    // While it is open no key reaches the window, whoever has the focus here.
+    view_->setFocus();
+    QTest::keyClick(view_.get(), Qt::Key_PageDown);
+    QTest::keyClick(view_.get(), Qt::Key_P);
+    QVERIFY(window.keys.empty());
+    QVERIFY(entry->isOpen());
+    // Enter hands the question on and closes the entry; then the keys go to the window again.
+    entry->edit()->setText(QStringLiteral("3/4 x = 12"));
+    QTest::keyClick(entry->edit(), Qt::Key_Return);
+    QCOMPARE(typed.count(), 1);
+    QVERIFY(!entry->isOpen());
+    QVERIFY(!entry->sentence()->isVisible());
+    QTest::keyClick(view_.get(), Qt::Key_PageDown);
+    QCOMPARE(window.keys, std::vector<int>{Qt::Key_PageDown});
+    // Escape closes it and hands on nothing.
+    view_->openEntry();
+    QTest::keyClick(view_.get(), Qt::Key_Escape);
+    QVERIFY(!entry->isOpen());
+    QCOMPARE(typed.count(), 1);
+    QCOMPARE(window.keys, std::vector<int>{Qt::Key_PageDown});
+}
+
+void TeacherViewTest::theDeskFitsBesideTheWorksheetOnSmallAndLargeScreens()
+{
+    for (const QSize size : {QSize(1024, 728), QSize(1280, 984), QSize(1920, 1040), QSize(800, 560)}) {
+        view_->resize(size);
+        std::vector<QWidget*> desk(view_->questionButtons().begin(), view_->questionButtons().end());
+        desk.push_back(view_->equationButton());
+        desk.insert(desk.end(), view_->swatches().begin(), view_->swatches().end());
+        for (QWidget* w : {static_cast<QWidget*>(view_->undoButton()), static_cast<QWidget*>(view_->redoButton()),
+                           static_cast<QWidget*>(view_->clearButton()), static_cast<QWidget*>(view_->exitButton())})
+            desk.push_back(w);
+        const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        for (std::size_t i = 0; i < desk.size(); ++i) {
+            const QRect g = desk[i]->geometry();
+            QVERIFY2(view_->rect().contains(g), qPrintable(at + QLatin1Char(' ') + desk[i]->objectName()));
+            QVERIFY2(!QRectF(g).intersects(view_->sheetRect()), qPrintable(at + QLatin1Char(' ') + desk[i]->objectName()));
+            for (std::size_t j = i + 1; j < desk.size(); ++j)
+                QVERIFY2(!g.intersects(desk[j]->geometry()),
+                         qPrintable(at + QLatin1Char(' ') + desk[i]->objectName() + QLatin1Char(' ') + desk[j]->objectName()));
+        }
+    }
 }
 
 int main(int argc, char** argv)

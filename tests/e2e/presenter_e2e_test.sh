@@ -7,6 +7,9 @@
 # screenshots: --presenter puts the board full screen on the projector and the teacher's view on
 # the laptop; the teacher's keys and pen act on the board; P brings the board back with its ink;
 # unplugging the projector does too; with one screen P only says so; "離開" ends the program.
+# S exchanges the two screens; the question's time goes on through P twice, a swap and an
+# unplug; unplugging the laptop leaves the board full screen on the projector; E opens the entry,
+# and its refusal, on the teacher's view and leaves the projector as it was.
 set -u
 . "$(dirname "$0")/../support/window_harness.sh"
 . "$(dirname "$0")/../support/two_screens.sh"
@@ -38,6 +41,26 @@ bx=$(awk -v s=$bs -v o=$box 'BEGIN { print o + 128 * s }'); by=$(awk -v s=$bs 'B
 # The teacher's view fills the laptop: the worksheet fits beside the 120-pixel button column and
 # under the 44-pixel strip, 8 pixels from the edges.
 ts=$(awk 'BEGIN { a = 1144 / 775; b = (1024 - 44 - 16) / 577; print (a < b ? a : b) }'); tx=8; ty=52
+# The teacher's clock, "mm:ss" at the right end of the text in the strip of the view whose
+# top-left is X,Y: the strip's aqua text alone, the 70 pixels up to its right end.
+clock() {
+  local bbox w x
+  convert "$work/$1.png" -crop "1000x44+$2+$3" +repage -fill black -fuzz 20% +opaque "#00FFFF" "$work/$1-text.png"
+  bbox=$(convert "$work/$1-text.png" -trim -format '%w %X' info:)
+  read -r w x <<<"$bbox"
+  x=${x#+}
+  convert "$work/$1-text.png" -crop "70x44+$((x + w - 70))+0" +repage "$work/$1-clock.png"
+}
+# The clock as it read in the question's first seconds (00:00 to 00:02): a clock that started
+# again would read one of these.
+early=()
+reads_early() {
+  local e
+  for e in "${early[@]}"; do
+    [[ $(compare -metric AE "$work/$1-clock.png" "$work/$e-clock.png" null: 2>&1) == 0 ]] && return 0
+  done
+  return 1
+}
 # Rows of the board's worksheet that show, read down its right margin on the projector, in
 # worksheet pixels.
 revealed() {
@@ -58,7 +81,12 @@ eval "$(xdotool getwindowgeometry --shell "$teacher")"
 
 # The teacher's "Q01" button draws the question on the one board.
 xdotool mousemove 1220 70 click 1
-sleep 0.8
+sleep 0.3
+shot early0; clock early0 0 0; early+=(early0)
+sleep 1; shot early1; clock early1 0 0; early+=(early1)
+sleep 1; shot early2; clock early2 0 0; early+=(early2)
+[[ $(compare -metric AE "$work/early0-clock.png" "$work/early2-clock.png" null: 2>&1) != 0 ]] ||
+  fail "the teacher's clock does not count"
 shot q01
 h=$(revealed q01)
 [[ $h -ge 119 && $h -le 121 ]] || fail "the board shows $h rows of Q01, not the question's 120"
@@ -116,9 +144,36 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 [[ -z $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "the teacher's view stays after P"
 [[ $(pixel back $((128 + 128 + 640)) $((42 + 42 + 100))) == "0,0,255" ]] || fail "the ink did not come back with the board"
 
-# Presenter mode again, then the projector's cable is pulled.
+# Presenter mode again: the question's time went on.
 key p
 [[ -n $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "P did not start presenter mode again"
+teacher=$(xdotool search --onlyvisible --name '教師畫面' | head -n 1)
+shot again; clock again 0 0
+reads_early again && fail "the teacher's clock started again after P twice"
+# S: the teacher's view on the projector, the board full on the laptop; the time goes on.
+xdotool mousemove 600 20
+key s
+sleep 0.6
+shot swapped; clock swapped 1280 0
+eval "$(xdotool getwindowgeometry --shell "$teacher")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "after S the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT"
+eval "$(xdotool getwindowgeometry --shell "$board")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1280,1024" ]] || fail "after S the board is at $X,$Y ${WIDTH}x$HEIGHT"
+reads_early swapped && fail "the teacher's clock started again after S"
+sleep 1.2
+shot swapped2; clock swapped2 1280 0
+[[ $(compare -metric AE "$work/swapped-clock.png" "$work/swapped2-clock.png" null: 2>&1) != 0 ]] ||
+  fail "the teacher's clock stopped after S"
+# S again: back as P placed them.
+xdotool mousemove 1800 20
+key s
+sleep 0.6
+eval "$(xdotool getwindowgeometry --shell "$teacher")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1280,1024" ]] || fail "after S twice the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT"
+eval "$(xdotool getwindowgeometry --shell "$board")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "after S twice the board is at $X,$Y ${WIDTH}x$HEIGHT"
+
+# The projector's cable is pulled.
 unplug DUMMY1
 sleep 1.5
 shot unplugged
@@ -186,6 +241,45 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + 500)) $((Y + 300))
 key p
 teacher_on_laptop "the laptop's output turned on again"
+
+# The question's time went on through the unplugging; E opens the entry on the teacher's view,
+# its refusal there too, and the projector shows the board as it was.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 500)) $((Y + 300))
+key p
+[[ -n $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "P did not start presenter mode after the unplugging"
+shot replugged; clock replugged 0 0
+reads_early replugged && fail "the teacher's clock started again after the unplugging"
+convert "$work/replugged.png" -crop 1920x1080+1280+0 +repage "$work/projector-before.png"
+xdotool mousemove 600 20
+key e
+shot entry
+[[ $(pixel entry 600 22) == "255,255,255" ]] || fail "E did not open the entry on the teacher's strip: $(pixel entry 600 22)"
+xdotool type --delay 40 'x + = 3'
+key Return
+shot refused
+[[ $(pixel refused 600 72) == "255,255,224" ]] || fail "the refusal is not under the teacher's strip: $(pixel refused 600 72)"
+convert "$work/refused.png" -crop 1920x1080+1280+0 +repage "$work/projector-after.png"
+[[ $(compare -metric AE "$work/projector-before.png" "$work/projector-after.png" null: 2>&1) == 0 ]] ||
+  fail "the entry or its refusal showed on the projector"
+key Escape
+# The laptop's screen unplugged: the board stays full screen on the projector.
+unplug DUMMY0
+sleep 1.5
+board=$(xdotool search --onlyvisible --name '^Solverboard$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$board")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "after unplugging the laptop the board is at $X,$Y ${WIDTH}x$HEIGHT"
+[[ -z $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "the teacher's view stays without the laptop"
+xrandr --fb 3200x1080 --output DUMMY0 --mode laptop --pos 0x0 --primary --output DUMMY1 --mode projector --pos 1280x0
+sleep 1.5
+xdotool mousemove 1800 500
+key p
+[[ -n $(xdotool search --onlyvisible --name '教師畫面' 2>/dev/null) ]] || fail "P did not start presenter mode with the laptop back"
+shot laptopback; clock laptopback 0 0
+reads_early laptopback && fail "the teacher's clock started again after the laptop's unplugging"
+xdotool mousemove 600 20
+key p
+
 xdotool windowmove "$main" 128 42
 sleep 0.6
 

@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Press{"Greater", Qt::Key_Greater, Qt::ShiftModifier, ">", false, KeyAction::Blank, 0},
         Press{"Question", Qt::Key_Question, Qt::ShiftModifier, "?", true, KeyAction::Legend, 0},
         Press{"P", Qt::Key_P, Qt::NoModifier, "p", true, KeyAction::Presenter, 0},
+        Press{"S", Qt::Key_S, Qt::NoModifier, "s", true, KeyAction::SwapScreens, 0},
+        Press{"ShiftS", Qt::Key_S, Qt::ShiftModifier, "S", false, KeyAction::SwapScreens, 0},
         Press{"CtrlS", Qt::Key_S, Qt::ControlModifier, "", true, KeyAction::SaveBoard, 0},
         Press{"R", Qt::Key_R, Qt::NoModifier, "r", true, KeyAction::Random, 0},
         Press{"E", Qt::Key_E, Qt::NoModifier, "e", true, KeyAction::Equation, 0}),
