@@ -161,7 +161,9 @@ int main(int argc, char* argv[])
     const QStringList arguments = QCoreApplication::arguments();
     for (int i = 1; i < arguments.size(); ++i) {
         QString plan;
-        if (arguments[i] == QLatin1String("--equations") && i + 1 < arguments.size())
+        if (arguments[i] == QLatin1String("--equations") && i + 1 == arguments.size())
+            std::fprintf(stderr, "solverboard: --equations needs a file: --equations FILE\n");
+        else if (arguments[i] == QLatin1String("--equations"))
             plan = arguments[++i];
         else if (arguments[i].startsWith(QLatin1String("--equations=")))
             plan = arguments[i].mid(12);
