@@ -11,6 +11,7 @@
 #include "app/PresenterMode.h"
 #include "app/ProgramName.h"
 #include "lesson/BoardLayout.h"
+#include "lesson/EquationList.h"
 #include "lesson/KeyTable.h"
 #include "lesson/LogoLink.h"
 #include "app/TeacherView.h"
@@ -22,6 +23,11 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -68,6 +74,12 @@ TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     connect(&model_, &lesson::LessonModel::visibleHeightChanged, this, &TfSolverBoard::showVisibleHeight);
     connect(&model_, &lesson::LessonModel::questionShown, this, &TfSolverBoard::showQuestion);
+    connect(&model_, &lesson::LessonModel::planChanged, this, &TfSolverBoard::showPlan);
+    connect(&model_, &lesson::LessonModel::noNextQuestion, this, [this] {
+        showNote(QStringLiteral("自訂的方程沒有同類的隨機題：按 E 輸入下一題，或按 R 隨機出題"));
+    });
+    // A lesson plan dropped on the board opens.
+    setAcceptDrops(true);
     // Leaving a question ends a stroke in progress on it.
     connect(&model_, &lesson::LessonModel::leavingQuestion, this, [this] { md = false; });
     show_ = std::make_unique<BoardShow>(this, [this] { FormActivate(); }, [this] { return Tag != 0; });
@@ -343,6 +355,7 @@ void TfSolverBoard::runKey(const lesson::KeyEntry& entry)
         break;
     case KeyAction::Random: btnQallClick(); break;
     case KeyAction::Equation: btnEquationClick(); break;
+    case KeyAction::OpenPlan: openPlanDialog(); break;
     case KeyAction::Undo: undoStroke(); break;
     case KeyAction::Redo: redoStroke(); break;
     case KeyAction::ClearInk: clearInk(); break;
@@ -379,6 +392,8 @@ void TfSolverBoard::runKey(const lesson::KeyEntry& entry)
 
 void TfSolverBoard::stepKey(lesson::KeyAction action)
 {
+    // The step key may draw the lesson's next question: the board must exist.
+    FormActivate();
     switch (action) {
     case lesson::KeyAction::NextStep: model_.nextStep(); break;
     case lesson::KeyAction::PreviousStep: model_.previousStep(); break;
@@ -487,6 +502,71 @@ void TfSolverBoard::showVisibleHeight(int pixels)
     img->setGeometry(0, 0, kImgWidth, pixels);
     Splitter1->setGeometry(0, pixels, kImgWidth, kSplitterHeight);
     Splitter1->setCurrentHeight(pixels);
+}
+
+bool TfSolverBoard::openPlan(const QString& path, QString* refusal)
+{
+    const lesson::EquationList list = lesson::readEquationFile(path);
+    const QString name = QFileInfo(path).fileName();
+    if (list.questions.empty()) {
+        // Nothing to draw: the file as a whole, or its first bad line, says why.
+        QString why = list.error;
+        if (!list.refused.empty())
+            why = QStringLiteral("第 %1 行：%2").arg(list.refused.front().line).arg(list.refused.front().why);
+        const QString note = QStringLiteral("%1 沒有可出的方程，未開啟。%2").arg(name, why);
+        showNote(note);
+        if (refusal)
+            *refusal = note;
+        return false;
+    }
+    FormActivate();
+    model_.openPlan(name, list);
+    return true;
+}
+
+void TfSolverBoard::openPlanDialog()
+{
+    setBlanked(false);
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開啟題目檔"), QString(),
+                                                      QStringLiteral("題目檔 (*.txt);;所有檔案 (*)"));
+    // The keys are the board's again, whether a file was chosen or not.
+    setFocus(Qt::OtherFocusReason);
+    if (!path.isEmpty())
+        openPlan(path);
+}
+
+void TfSolverBoard::showPlan()
+{
+    const QString title = model_.planTitle();
+    // Small enough, and wrapped, for a left-out line's reason to fit the strip.
+    QFont font = titleFont();
+    font.setPixelSize(15);
+    txtTitle->setFont(font);
+    txtTitle->setWordWrap(true);
+    note_->setTitle(title);
+    txtTitle->setToolTip(title);
+}
+
+static QString droppedFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().front().isLocalFile())
+        return QString();
+    return mime->urls().front().toLocalFile();
+}
+
+void TfSolverBoard::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfSolverBoard::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openPlan(path);
 }
 
 void TfSolverBoard::btnExitClick() { close(); }

@@ -177,6 +177,14 @@ public:
     QString vCode() const;
     void imgClear();
 
+    // Opens a lesson plan, a file of equations one a line: its good lines become the lesson's
+    // next questions, in order, and the title strip names it. A file with no equation to draw
+    // is not opened (the title strip says why, and the plan before stays). Ctrl+O asks for the
+    // file with the desktop's dialog; a file dropped on the board opens too.
+    // `why`, when given, receives the refusal.
+    bool openPlan(const QString& path, QString* why = nullptr);
+    void openPlanDialog();
+
 signals:
     // The board has been closed with "離開" or by the desktop: the program ends.
     void closed();
@@ -213,6 +221,8 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildLayout();
@@ -224,6 +234,7 @@ private:
     // The model's news: a question drawn or given back, the visible height.
     void showQuestion();
     void showVisibleHeight(int pixels);
+    void showPlan();
     void callHandler(int handlerNumber);
     void buildKeyLegend();
     void runKey(const lesson::KeyEntry& entry);

@@ -52,4 +52,12 @@ void TitleNote::show(const QString& text)
     timer_->start(lesson::kNoteMilliseconds);
 }
 
+void TitleNote::setTitle(const QString& title)
+{
+    if (timer_->isActive())
+        titleBeforeNote_ = title;
+    else
+        title_->setText(title);
+}
+
 }  // namespace app

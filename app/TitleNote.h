@@ -19,6 +19,8 @@ public:
     explicit TitleNote(QLabel* title);
 
     void show(const QString& text);
+    // The title itself changed (a lesson plan's place): shown now, or when a standing note ends.
+    void setTitle(const QString& title);
     // The width a note has: the strip's from the title to the next thing on its right.
     int room() const;
 

@@ -157,6 +157,20 @@ int main(int argc, char* argv[])
     // --fullscreen: the board fills the screen from the start (F11 toggles it later).
     fSolverBoard.showBoard(QCoreApplication::arguments().contains(QStringLiteral("--fullscreen")));
     fSolverBoard.activateWindow();
+    // --equations FILE: the lesson plan, its questions drawn in order by PageDown.
+    const QStringList arguments = QCoreApplication::arguments();
+    for (int i = 1; i < arguments.size(); ++i) {
+        QString plan;
+        if (arguments[i] == QLatin1String("--equations") && i + 1 == arguments.size())
+            std::fprintf(stderr, "solverboard: --equations needs a file: --equations FILE\n");
+        else if (arguments[i] == QLatin1String("--equations"))
+            plan = arguments[++i];
+        else if (arguments[i].startsWith(QLatin1String("--equations=")))
+            plan = arguments[i].mid(12);
+        QString refusal;
+        if (!plan.isEmpty() && !fSolverBoard.openPlan(plan, &refusal))
+            std::fprintf(stderr, "solverboard: %s\n", qPrintable(refusal));
+    }
     // --presenter: the board on the second screen for the class, the teacher's view on this one.
     if (QCoreApplication::arguments().contains(QStringLiteral("--presenter")))
         fSolverBoard.setPresenter(true);

@@ -27,6 +27,7 @@ struct HistoryEntry {
     std::string caption;  // the question's type, "Q04"; empty for the sheet before any question
     int vvPosition = 0;
     int N = 0;
+    int planItem = 0;  // its 1-based place in the lesson plan; 0 when it is not the plan's
 };
 
 class History {

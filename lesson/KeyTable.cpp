@@ -18,7 +18,8 @@ constexpr LegendRow kBackForward{u"Alt+←  Alt+→", u"上一題／下一題"};
 constexpr LegendRow kQuestions{u"F1～F4 F6～F10 F12", u"出同號的題目"};
 constexpr LegendRow kShiftedQuestions{u"Ctrl+F5  Shift+F11", u"出 Q05、Q11"};
 constexpr LegendRow kRandom{u"R", u"隨機出題"};
-constexpr LegendRow kEquation{u"E", u"輸入自訂方程"};
+// The lesson plan's key shares the entry's row: the teacher's own equations, one or a file.
+constexpr LegendRow kEquation{u"E  Ctrl+O", u"自訂方程／開題目檔"};
 constexpr LegendRow kUndoRedo{u"Ctrl+Z  Ctrl+Y", u"收回／畫回一筆"};
 constexpr LegendRow kClear{u"Delete", u"清除全部筆跡"};
 constexpr LegendRow kFullScreen{u"F11  F5  Esc", u"全螢幕／離開全螢幕"};
@@ -59,6 +60,7 @@ std::vector<KeyEntry> makeTable()
         {Qt::Key_F11, kShift, M::Exact, A::Question, 11, &kShiftedQuestions},
         {Qt::Key_R, kNone, M::Exact, A::Random, 0, &kRandom},
         {Qt::Key_E, kNone, M::Exact, A::Equation, 0, &kEquation},
+        {Qt::Key_O, kCtrl, M::Exact, A::OpenPlan, 0, &kEquation},
         {Qt::Key_Z, kCtrl, M::Exact, A::Undo, 0, &kUndoRedo},
         {Qt::Key_Z, kCtrl | kShift, M::Exact, A::Redo, 0, &kUndoRedo},
         {Qt::Key_Y, kCtrl, M::Exact, A::Redo, 0, &kUndoRedo},
@@ -192,6 +194,7 @@ QString pageAction(KeyAction action)
     case KeyAction::Blank: return QStringLiteral("blank");
     case KeyAction::Question:
     case KeyAction::Equation:
+    case KeyAction::OpenPlan:
     case KeyAction::LeaveFullScreen:
     case KeyAction::Presenter:
     case KeyAction::SwapScreens:

@@ -28,6 +28,7 @@ enum class KeyAction {
     Question,          // a fresh question of the type whose caption number the entry holds
     Random,            // what RANDOM does
     Equation,          // the entry for the teacher's own equation
+    OpenPlan,          // the desktop's file dialog for a lesson plan
     Undo,
     Redo,
     ClearInk,
@@ -81,7 +82,7 @@ const KeyEntry* findKey(int key, Qt::KeyboardModifiers modifiers, const QString&
 QString keyName(const KeyEntry& entry);
 
 // The lesson page's name for an action, or empty where the page has no such action (the page
-// has no presenter mode, no saving, no entry, no legend, no question keys; the browser leaves
+// has no presenter mode, no saving, no entry, no file dialog, no legend, no question keys; the browser leaves
 // full screen by itself).
 QString pageAction(KeyAction action);
 

@@ -46,9 +46,11 @@ void LessonModel::setVisibleHeight(int pixels)
 void LessonModel::nextStep()
 {
     const int height = worksheet::nextStep(steps_, visibleHeight_);
-    if (height == visibleHeight_ && (steps_.empty() || height >= steps_.back()))
-        nextQuestion();
-    else
+    // At the end of the newest question the lesson goes on: a remote alone runs it.
+    if (height == visibleHeight_ && (steps_.empty() || height >= steps_.back())) {
+        if (!nextQuestion())
+            drawNext();
+    } else
         setVisibleHeight(height);
 }
 
@@ -75,18 +77,76 @@ bool LessonModel::drawQuestion(int handlerNumber)
     if (!binding || !binding->draw)
         return false;
     keepQuestion();
-    put(questions::recordQuestion(*binding, random_, metrics_));
+    put(questions::recordQuestion(*binding, random_, metrics_), 0);
     return true;
 }
 
-bool LessonModel::drawTyped(const questions::Question& question)
+bool LessonModel::drawTyped(const questions::Question& question, int planItem)
 {
     const questions::QuestionBinding* binding = questions::findByType(question.type);
     if (!binding || !binding->drawValues)
         return false;
     keepQuestion();
-    put(questions::recordQuestion(question, metrics_));
+    put(questions::recordQuestion(question, metrics_), planItem);
     return true;
+}
+
+void LessonModel::openPlan(const QString& name, const EquationList& list)
+{
+    planName_ = name;
+    plan_ = list.questions;
+    planRefused_ = list.refused;
+    planNext_ = 0;
+    planItem_ = 0;
+    pastPlanEnd_ = false;
+    emit planChanged();
+}
+
+bool LessonModel::drawNext()
+{
+    // Started first: the start empties RANDOM's bag, which may give the question.
+    start();
+    if (hasPlan()) {
+        if (planNext_ >= planSize()) {
+            // Never round again by itself: the teacher is told the plan is done.
+            pastPlanEnd_ = true;
+            emit planChanged();
+            return false;
+        }
+        const int item = ++planNext_;
+        return drawTyped(plan_[static_cast<std::size_t>(item - 1)], item);
+    }
+    if (caption_.isEmpty())
+        return drawRandom();
+    const questions::QuestionBinding* binding = questions::findByCaption(caption_);
+    if (binding && drawQuestion(binding->handlerNumber))
+        return true;
+    emit noNextQuestion();
+    return false;
+}
+
+QString LessonModel::planTitle() const
+{
+    if (!hasPlan())
+        return {};
+    QString title = QStringLiteral(" %1　").arg(planName_);
+    if (planItem_ > 0)
+        title += QStringLiteral("第 %1 題／共 %2 題").arg(planItem_).arg(planSize());
+    else
+        title += QStringLiteral("共 %1 題").arg(planSize());
+    if (pastPlanEnd_)
+        title += QStringLiteral("　%1 題都出完了，沒有下一題").arg(planSize());
+    else if (planNext_ >= planSize() && planItem_ == 0)
+        title += QStringLiteral("，都出過了");
+    else if (planItem_ == 0)
+        title += QStringLiteral("，下一題是第 %1 題").arg(planNext_ + 1);
+    if (planNext_ == 0 && !planRefused_.empty()) {
+        const RefusedLine& first = planRefused_.front();
+        title += QStringLiteral("　略去第 %1 行：%2").arg(first.line).arg(first.why);
+        if (planRefused_.size() > 1)
+            title += QStringLiteral("（另略去 %1 行）").arg(planRefused_.size() - 1);
+    }
+    return title;
 }
 
 void LessonModel::keepQuestion()
@@ -97,7 +157,7 @@ void LessonModel::keepQuestion()
     history_.startEntry(currentEntry());
 }
 
-void LessonModel::put(const worksheet::RecordedQuestion& q)
+void LessonModel::put(const worksheet::RecordedQuestion& q, int planItem)
 {
     // The question comes as one recorded value, as the renderer and the lesson page take it.
     // Its wipe starts a fresh sheet: the ink and its history go with the old one.
@@ -113,13 +173,17 @@ void LessonModel::put(const worksheet::RecordedQuestion& q)
     // The constant stays that of the last question that had one.
     if (q.N != 0)
         N_ = q.N;
+    planItem_ = planItem;
+    pastPlanEnd_ = false;
     emit questionShown();
+    if (hasPlan())
+        emit planChanged();
 }
 
 HistoryEntry LessonModel::currentEntry()
 {
     emit leavingQuestion();
-    return {board_->page(), visibleHeight_, steps_, caption_.toStdString(), vvPosition_, N_};
+    return {board_->page(), visibleHeight_, steps_, caption_.toStdString(), vvPosition_, N_, planItem_};
 }
 
 void LessonModel::show(HistoryEntry entry)
@@ -129,8 +193,12 @@ void LessonModel::show(HistoryEntry entry)
     caption_ = QString::fromStdString(entry.caption);
     vvPosition_ = entry.vvPosition;
     N_ = entry.N;
+    planItem_ = entry.planItem;
+    pastPlanEnd_ = false;
     setVisibleHeight(entry.visibleHeight);
     emit questionShown();
+    if (hasPlan())
+        emit planChanged();
 }
 
 bool LessonModel::previousQuestion()

@@ -6,10 +6,11 @@
 // and the questions draw on, the question on the board (its caption, letter, constant and
 // steps), how far it is uncovered, the history of the questions left, and RANDOM's bag.
 //
-// A question comes from a button (its handler number), from RANDOM's bag or from a typed
-// equation; each keeps the question on the board in the history first, so nothing drawn is
+// A question comes from a button (its handler number), from RANDOM's bag, from a typed
+// equation or from the lesson plan (the teacher's file of equations, in its order); each keeps the question on the board in the history first, so nothing drawn is
 // lost. The views follow the signals: the visible height, and a question drawn or given back.
 
+#include "lesson/EquationList.h"
 #include "lesson/History.h"
 #include "questions/Question.h"
 #include "questions/QuestionBag.h"
@@ -51,13 +52,35 @@ public:
     // A fresh question of the type of a handler number (1..12); a typed equation's question.
     // Each returns whether a question was drawn. Before start() they start the lesson.
     bool drawQuestion(int handlerNumber);
-    bool drawTyped(const questions::Question& question);
+    // `planItem` is a plan question's 1-based place in the plan.
+    bool drawTyped(const questions::Question& question, int planItem = 0);
     // RANDOM: the handler number its bag gives next (the caller then draws it, as a button
     // would), and the two together.
     int nextFromBag();
     bool drawRandom() { return drawQuestion(nextFromBag()); }
     // RANDOM's bag: the handler numbers not yet drawn in this cycle of twelve.
     questions::QuestionBag& bag() { return bag_; }
+
+    // The lesson plan: the good lines of a file of equations, drawn in the file's order by the
+    // step key at the end of the newest question. `name` is what the title strip calls it.
+    // Opening a plan replaces the one before; nothing on the board changes.
+    void openPlan(const QString& name, const EquationList& list);
+    bool hasPlan() const { return !plan_.empty(); }
+    int planSize() const { return static_cast<int>(plan_.size()); }
+    // The question on the board's place in the plan, 1-based; 0 when it is not the plan's.
+    int planItem() const { return planItem_; }
+    // How many of the plan's questions have been drawn: the next one is this plus one.
+    int planDrawn() const { return planNext_; }
+    // The step key found the plan drawn to its end (cleared by the next question shown).
+    bool pastPlanEnd() const { return pastPlanEnd_; }
+    // What the title strip says while a plan is open: its name and the question's place, the
+    // lines the file left out until the plan's first question, the end when it is reached.
+    // Empty without a plan.
+    QString planTitle() const;
+    // The next question of the lesson, as the remote's step key gives it at the end of the
+    // newest question: the plan's next; without a plan, RANDOM's next on the opening sheet and
+    // otherwise a fresh question of the type on the board. Returns whether one was drawn.
+    bool drawNext();
 
     // How much of the worksheet shows, in pixels from its top.
     int visibleHeight() const { return visibleHeight_; }
@@ -88,6 +111,11 @@ public:
 
 signals:
     void visibleHeightChanged(int pixels);
+    // The plan, or the question's place in it, changed: the title strip reads planTitle().
+    void planChanged();
+    // The step key asked for the next question and there is none to make up: the teacher's own
+    // equation of no button's type has no fresh one of its type.
+    void noNextQuestion();
     // About to keep the question on the board in the history: a stroke in progress ends.
     void leavingQuestion();
     // A question was drawn or given back; caption, steps, letter and constant are its own.
@@ -97,7 +125,7 @@ private:
     HistoryEntry currentEntry();
     void show(HistoryEntry entry);
     void keepQuestion();
-    void put(const worksheet::RecordedQuestion& question);
+    void put(const worksheet::RecordedQuestion& question, int planItem);
 
     worksheet::RandomSource& random_;
     worksheet::FontMetrics metrics_;
@@ -110,6 +138,12 @@ private:
     int N_ = 0;
     History history_;
     questions::QuestionBag bag_;
+    QString planName_;
+    std::vector<questions::Question> plan_;
+    std::vector<RefusedLine> planRefused_;
+    int planNext_ = 0;  // the index of the plan's next question
+    int planItem_ = 0;
+    bool pastPlanEnd_ = false;
 };
 
 }  // namespace lesson

@@ -126,7 +126,7 @@ void KeysTest::stepKeys_data()
     QTest::newRow("Space") << int(Qt::Key_Space) << 1 << 1;
     QTest::newRow("Right") << int(Qt::Key_Right) << 2 << 2;
     QTest::newRow("Down") << int(Qt::Key_Down) << 1 << 1;
-    QTest::newRow("PageDown past the end") << int(Qt::Key_PageDown) << 30 << -1;
+    QTest::newRow("PageDown to the end") << int(Qt::Key_PageDown) << -1 << -1;  // as many as steps
     QTest::newRow("End") << int(Qt::Key_End) << 1 << -1;
     QTest::newRow("PageUp at the question") << int(Qt::Key_PageUp) << 3 << 0;
     QTest::newRow("Home") << int(Qt::Key_Home) << 1 << 0;
@@ -141,7 +141,9 @@ void KeysTest::stepKeys()
     const std::vector<int> steps = w_->revealSteps();
     QVERIFY(steps.size() >= 4);
     QCOMPARE(w_->visibleHeight(), steps.front());
-    for (int i = 0; i < presses; ++i)
+    // At the end of the newest question PageDown draws the next: to the end and no further.
+    const int n = presses < 0 ? static_cast<int>(steps.size()) - 1 : presses;
+    for (int i = 0; i < n; ++i)
         QTest::keyClick(w_, Qt::Key(key));
     const int expected = step < 0 ? steps.back() : steps[static_cast<std::size_t>(step)];
     QCOMPARE(w_->visibleHeight(), expected);
@@ -165,7 +167,7 @@ void KeysTest::stepKeysFromADraggedHeightAndFromZero()
         {steps[1], Qt::Key_Backspace, steps[0]}, {steps[1], Qt::Key_Left, steps[0]},
         {steps[1], Qt::Key_Up, steps[0]},        {0, Qt::Key_PageDown, steps[0]},
         {0, Qt::Key_PageUp, steps[0]},           {0, Qt::Key_End, steps.back()},
-        {692, Qt::Key_PageDown, 692},            {692, Qt::Key_PageUp, steps.back()},
+        {692, Qt::Key_PageUp, steps.back()},
     };
     for (const auto& c : cases) {
         // Dragged there with the bar, as the teacher would.
@@ -179,6 +181,14 @@ void KeysTest::stepKeysFromADraggedHeightAndFromZero()
         QVERIFY2(w_->visibleHeight() == c.to,
                  qPrintable(QStringLiteral("from %1 key %2: %3, not %4").arg(c.from).arg(c.key).arg(w_->visibleHeight()).arg(c.to)));
     }
+    // Dragged past the last step is the end of the solution: PageDown draws a fresh question of
+    // the same type, showing its question alone.
+    w_->setVisibleHeight(692);
+    const std::size_t kept = w_->history().size();
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    QCOMPARE(w_->lessonModel().caption(), QStringLiteral("Q01"));
+    QCOMPARE(w_->history().size(), kept + 1);
+    QCOMPARE(w_->visibleHeight(), w_->revealSteps().front());
 }
 
 void KeysTest::functionKeysDrawByCaption_data()
@@ -466,11 +476,6 @@ void KeysTest::theLessonGivesEachQuestionBackAsItWasLeft()
     QTest::keyClick(w_, Qt::Key_PageDown);
     QVERIFY(shown(*w_) == second);
     QCOMPARE(w_->revealSteps(), secondSteps);
-    // And nothing past the newest.
-    QTest::keyClick(w_, Qt::Key_End);
-    const Shown secondAtEnd = shown(*w_);
-    QTest::keyClick(w_, Qt::Key_PageDown);
-    QVERIFY(shown(*w_) == secondAtEnd);
     // Alt+Left and Alt+Right from anywhere in a solution.
     QTest::keyClick(w_, Qt::Key_Home);
     QTest::keyClick(w_, Qt::Key_PageDown);
@@ -484,6 +489,15 @@ void KeysTest::theLessonGivesEachQuestionBackAsItWasLeft()
     // The ink history came back with its question: Ctrl+Z takes the stroke of Q01 back.
     QTest::keyClick(w_, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w_->board()->strokes().size(), 0u);
+    // Past the newest, PageDown draws a fresh question of its type; PageUp gives it back as left.
+    QTest::keyClick(w_, Qt::Key_End);
+    const Shown secondAtEnd = shown(*w_);
+    QTest::keyClick(w_, Qt::Key_PageDown);
+    QVERIFY(static_cast<int>(random_->log.size()) > drawn);
+    QCOMPARE(w_->lessonModel().caption(), QStringLiteral("Q01"));
+    QCOMPARE(w_->visibleHeight(), w_->revealSteps().front());
+    QTest::keyClick(w_, Qt::Key_PageUp);
+    QVERIFY(shown(*w_) == secondAtEnd);
 }
 
 void KeysTest::deleteIsTakenBackLikeAStroke()

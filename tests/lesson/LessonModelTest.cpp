@@ -105,3 +105,112 @@ TEST(LessonModel, RandomTakesItsBagsNextAndATypedEquationLeavesTheBagAlone)
     EXPECT_TRUE(model.bag().items().empty());
     EXPECT_EQ(model.history().size(), 13u);
 }
+
+// The lesson plan, walked by the step key alone: from the opening sheet each question of the
+// file in its order, its place in the title, the end said and never wrapped, and the history
+// giving every question back with its place.
+TEST(LessonModel, TheStepKeyWalksThePlanInItsOrderAndStopsAtItsEnd)
+{
+    worksheet::SeededRandom random(9);
+    LessonModel model(random);
+    const lesson::EquationList list =
+        lesson::readEquationLines("# lesson 3\n3/4 x = 12\n\nx + y = 3\n(x - 3)/4 = 5\n0.5x = 2\n", QStringLiteral("plan.txt"));
+    ASSERT_EQ(list.questions.size(), 3u);
+    int changes = 0;
+    QObject::connect(&model, &LessonModel::planChanged, [&] { ++changes; });
+    model.openPlan(QStringLiteral("plan.txt"), list);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(model.planTitle(),
+              QStringLiteral(" plan.txt　共 3 題，下一題是第 1 題　略去第 4 行：%1").arg(list.refused.front().why));
+
+    worksheet::FontMetrics metrics;
+    std::vector<std::vector<int>> stepsOf;
+    for (int item = 1; item <= 3; ++item) {
+        model.lastStep();
+        model.nextStep();  // the opening sheet, then the end of each solution
+        const worksheet::RecordedQuestion expected =
+            questions::recordQuestion(list.questions[static_cast<std::size_t>(item - 1)], metrics);
+        EXPECT_EQ(model.caption(), expected.caption) << item;
+        EXPECT_EQ(model.steps(), expected.steps) << item;
+        EXPECT_EQ(model.visibleHeight(), expected.revealHeight) << item;
+        EXPECT_EQ(model.planItem(), item);
+        EXPECT_EQ(model.planTitle(), QStringLiteral(" plan.txt　第 %1 題／共 3 題").arg(item));
+        stepsOf.push_back(model.steps());
+    }
+    // Past the end: the board stays, the title says so, and a further press changes nothing.
+    const std::size_t kept = model.history().size();
+    model.lastStep();
+    const int end = model.visibleHeight();
+    model.nextStep();
+    model.nextStep();
+    EXPECT_TRUE(model.pastPlanEnd());
+    EXPECT_EQ(model.planItem(), 3);
+    EXPECT_EQ(model.visibleHeight(), end);
+    EXPECT_EQ(model.history().size(), kept);
+    EXPECT_EQ(model.planTitle(), QStringLiteral(" plan.txt　第 3 題／共 3 題　3 題都出完了，沒有下一題"));
+    // Back through the history: each question with its place; the opening sheet last.
+    for (int item = 3; item >= 1; --item) {
+        model.firstStep();
+        if (item < 3)
+            model.previousStep();
+        EXPECT_EQ(model.planItem(), item);
+        EXPECT_EQ(model.steps(), stepsOf[static_cast<std::size_t>(item - 1)]);
+        // The end stays said while the last question stays on the board.
+        EXPECT_EQ(model.pastPlanEnd(), item == 3);
+    }
+    // The plan's first question is the oldest: the step back stays on it.
+    model.firstStep();
+    EXPECT_FALSE(model.previousQuestion());
+    EXPECT_EQ(model.planItem(), 1);
+    // Forward again by the step key: the history first, not a second draw of the plan.
+    model.lastStep();
+    model.nextStep();
+    EXPECT_EQ(model.planItem(), 2);
+    EXPECT_EQ(model.history().size(), kept);
+}
+
+// Without a plan the step key still runs the lesson: the opening sheet draws RANDOM's next,
+// and the end of the newest question a fresh question of its type.
+TEST(LessonModel, WithoutAPlanTheStepKeyDrawsRandomsNextThenTheSameType)
+{
+    worksheet::SeededRandom random(31);
+    LessonModel model(random);
+    worksheet::SeededRandom twin(31);
+    questions::QuestionBag bag;
+    const int first = bag.draw(twin);
+    model.nextStep();
+    EXPECT_EQ(model.caption(), QLatin1String(questions::findByHandler(first)->caption));
+    EXPECT_EQ(model.bag().items(), bag.items());
+    const QString caption = model.caption();
+    model.lastStep();
+    model.nextStep();
+    EXPECT_EQ(model.caption(), caption);
+    EXPECT_EQ(model.history().size(), 2u);
+    EXPECT_EQ(model.bag().items(), bag.items());  // the bag is RANDOM's alone
+    // Nothing is lost: the step back from the new question alone is the first, at its end.
+    model.firstStep();
+    model.previousStep();
+    EXPECT_EQ(model.caption(), caption);
+    EXPECT_EQ(model.visibleHeight(), model.steps().back());
+    EXPECT_TRUE(model.planTitle().isEmpty());
+}
+
+// The teacher's own equation of no button's type has no fresh one of its type: at its end the
+// step key draws nothing and says so.
+TEST(LessonModel, AtTheEndOfAGeneralEquationTheStepKeySaysThereIsNoNext)
+{
+    worksheet::SeededRandom random(4);
+    LessonModel model(random);
+    const lesson::EquationList list = lesson::readOneEquation(QStringLiteral("(x + 1)/2 = (x - 1)/3"));
+    ASSERT_EQ(list.questions.size(), 1u);
+    ASSERT_TRUE(model.drawTyped(list.questions.front()));
+    int told = 0;
+    QObject::connect(&model, &LessonModel::noNextQuestion, [&] { ++told; });
+    model.lastStep();
+    const int end = model.visibleHeight();
+    const std::size_t kept = model.history().size();
+    model.nextStep();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(model.visibleHeight(), end);
+    EXPECT_EQ(model.history().size(), kept);
+}

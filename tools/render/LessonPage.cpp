@@ -414,20 +414,23 @@ QByteArray fillTemplate(const QByteArray& page, const QList<QPair<QByteArray, QB
 
 }  // namespace
 
-QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QString& logoAddress, const QString& command)
+QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QString& logoAddress, const QString& command,
+                      bool plan)
 {
     GlyphBook book;
     const QJsonObject board = boardJson(book, lesson::logoHref(logoAddress));
     QJsonArray drawn;
     for (const RenderedQuestion& q : questions)
         drawn.append(questionJson(q, book));
-    const QJsonObject data{{QStringLiteral("board"), board},
+    QJsonObject data{{QStringLiteral("board"), board},
                            {QStringLiteral("questions"), drawn},
                            {QStringLiteral("shapes"), book.shapes()},
                            {QStringLiteral("glyphs"), book.glyphs()},
                            {QStringLiteral("glyphUnits"), book.glyphUnits()},
                            {QStringLiteral("keys"), keysJson()},
                            {QStringLiteral("command"), command}};
+    if (plan)
+        data.insert(QStringLiteral("plan"), true);
 
     QByteArray script;
     for (const char* module : {"draw.js", "steps.js", "pen.js", "questions.js", "keys.js", "lesson.js"})

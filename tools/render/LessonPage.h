@@ -38,8 +38,10 @@ QString svgPathData(const QPainterPath& path);
 
 // The whole page. The same questions give the same bytes.
 // `logoAddress` is the logo's address as configured; the page links only to an openable one.
+// A `plan` (the teacher's file of equations) is walked in its order: at the end of the newest
+// question the next step shows the file's next.
 QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QString& logoAddress,
-                      const QString& command);
+                      const QString& command, bool plan = false);
 
 // The command that writes the same lesson again.
 QString lessonCommand(const QuestionChoice& choice, int perType, std::uint32_t seed);

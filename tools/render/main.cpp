@@ -4,7 +4,7 @@
 // solverboard-render: draws questions with the program's own routines, as JSON, PNG or PDF,
 // without a window.
 
-#include "tools/render/EquationList.h"
+#include "lesson/EquationList.h"
 #include "tools/render/Handout.h"
 #include "lesson/LogoLink.h"
 #include "tools/render/LessonPage.h"
@@ -90,10 +90,10 @@ int writeHandoutFile(const render::RenderOptions& o, std::uint32_t seed, workshe
 
 // The lesson page of drawn questions, as one self-contained HTML file.
 int writeLessonPage(const render::RenderOptions& o, const std::vector<render::RenderedQuestion>& drawn,
-                    const QString& command, const QString& defaultName)
+                    const QString& command, const QString& defaultName, bool plan = false)
 {
     const QString path = o.output.isEmpty() ? defaultName : o.output;
-    const QByteArray page = render::lessonHtml(drawn, lesson::configuredLogoAddress(), command);
+    const QByteArray page = render::lessonHtml(drawn, lesson::configuredLogoAddress(), command, plan);
     QString error;
     if (!render::writeOutput(path, page, &error))
         return fail(error);
@@ -120,8 +120,8 @@ int writeLessonFile(const render::RenderOptions& o, std::uint32_t seed, workshee
 QString typedCommand(const char* mode, const render::RenderOptions& o)
 {
     return QStringLiteral("solverboard-render %1 ").arg(QLatin1String(mode)) +
-           (o.equationsFile.isNull() ? QStringLiteral("--equation ") + render::shellQuoted(o.equation)
-                                     : QStringLiteral("--equations ") + render::shellQuoted(o.equationsFile));
+           (o.equationsFile.isNull() ? QStringLiteral("--equation ") + lesson::shellQuoted(o.equation)
+                                     : QStringLiteral("--equations ") + lesson::shellQuoted(o.equationsFile));
 }
 
 // The teacher's own handout: the typed equations, drawn from their values.
@@ -175,8 +175,8 @@ int main(int argc, char* argv[])
     // Typed equations are all read before anything is drawn: a refusal writes nothing.
     std::vector<questions::Question> typed;
     if (o.typed()) {
-        const render::EquationList list =
-            o.equationsFile.isNull() ? render::readOneEquation(o.equation) : render::readEquationFile(o.equationsFile);
+        const lesson::EquationList list =
+            o.equationsFile.isNull() ? lesson::readOneEquation(o.equation) : lesson::readEquationFile(o.equationsFile);
         // Every bad line is named, one line each, so that the whole file can be put right at once.
         if (!list.whole()) {
             const QStringList problems = list.problems().split(QLatin1Char('\n'));
@@ -191,7 +191,9 @@ int main(int argc, char* argv[])
             std::vector<render::RenderedQuestion> drawn;
             for (const questions::Question& q : typed)
                 drawn.push_back(render::renderTyped(q, metrics));
-            return writeLessonPage(o, drawn, typedCommand("--lesson", o), QStringLiteral("lesson-equations.html"));
+            // The file's equations are the lesson's plan, walked in their order.
+            return writeLessonPage(o, drawn, typedCommand("--lesson", o), QStringLiteral("lesson-equations.html"),
+                                   !o.equationsFile.isNull());
         }
         count = typed.size();
         draw = [&](std::uint64_t i) { return render::renderTyped(typed[static_cast<std::size_t>(i)], metrics); };

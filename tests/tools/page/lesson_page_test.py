@@ -479,6 +479,41 @@ class LessonPage(unittest.TestCase):
             types.add(self.b.question().split()[0])
         self.assertEqual(types, {'Q02', 'Q06', 'Q10'})
 
+    def test_a_plan_is_walked_in_its_order_with_pagedown(self):
+        equations = os.path.join(self.folder, 'plan.txt')
+        with open(equations, 'w', encoding='utf-8') as f:
+            f.write('# in this order\n3/4 x = 12\n\n(x - 3)/4 = 5\n2/3 y = 8\nx × 30% + 0.5 = 2.6\n')
+        page = os.path.join(self.folder, 'plan.html')
+        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+        self.b.open(page)
+        index = lambda: self.b.js("return document.getElementById('board').dataset.index")
+        past_end = lambda: self.b.js("return document.getElementById('board').dataset.planEnd || null")
+        # PageDown alone: each step of a question, then at its end the file's next line.
+        for line in range(4):
+            self.assertEqual(index(), str(line))
+            steps = self.data_steps(page, line)
+            self.assertEqual(self.b.height(), steps[0])
+            for h in steps[1:]:
+                self.key(Keys.PAGE_DOWN)
+                self.assertEqual(self.b.height(), h)
+            self.key(Keys.PAGE_DOWN)
+        # Past the end the last question stays, and the page's state says why.
+        self.assertEqual(index(), '3')
+        self.assertEqual(past_end(), 'true')
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual(index(), '3')
+        # PageUp from the question alone goes back as it was left; PageDown forward again.
+        self.key(Keys.HOME)
+        self.key(Keys.PAGE_UP)
+        self.assertEqual(index(), '2')
+        self.assertEqual(self.b.height(), self.data_steps(page, 2)[-1])
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual(index(), '3')
+        self.assertIsNone(past_end())
+
+    def data_steps(self, page, i):
+        return lesson_data(page)['questions'][i]['steps']
+
     def test_same_command_same_bytes(self):
         # A few runs: each process lays its texts out afresh, with its own hash seeds.
         with open(self.page, 'rb') as f:

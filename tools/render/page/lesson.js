@@ -16,6 +16,7 @@
     blank: false,
     drag: null, // the bar held: { pointer, pressY, start, proposed }
     drawing: null, // the stroke in progress: { pointer, stroke }
+    planNext: 0, // a plan's next question, by its place in the file
   };
   const current = () => Questions.current(state.picker);
   const question = () => data.questions[current().question];
@@ -148,6 +149,8 @@
       Draw.operations(ops, data, q.ops);
       drawInk(entry.ink);
       root.dataset.question = q.caption + ' ' + q.seed;
+      root.dataset.index = String(entry.question);
+      delete root.dataset.planEnd;
       root.dataset.history = String(state.picker.at);
       height(entry.height);
     }
@@ -208,6 +211,17 @@
     view.drawQuestion(Questions.push(state.picker, { question: index, height: q.reveal, ink: Pen.newInk() }));
   }
 
+  // The plan's next equation, in the file's order; past its end the board stays as it is and
+  // the page says so to whoever reads its state.
+  function nextInPlan() {
+    if (state.drawing || state.drag) return;
+    if (state.planNext >= data.questions.length) {
+      document.getElementById('board').dataset.planEnd = 'true';
+      return;
+    }
+    show(state.planNext++);
+  }
+
   function setHeight(h) {
     const entry = current();
     if (!entry || h === entry.height) return;
@@ -240,9 +254,11 @@
   const actions = {
     next() {
       const q = question(), h = current().height;
-      // At the end of a solution the next press goes forward through the lesson's history.
-      if (h >= q.steps[q.steps.length - 1]) moveHistory(1);
-      else setHeight(Steps.next(q.steps, h));
+      // At the end of a solution the next press goes forward through the lesson's history;
+      // at the end of the newest question, to a plan's next equation.
+      if (h < q.steps[q.steps.length - 1]) setHeight(Steps.next(q.steps, h));
+      else if (state.picker.at + 1 < state.picker.history.length) moveHistory(1);
+      else if (data.plan) nextInPlan();
     },
     previous() {
       const q = question(), h = current().height;
@@ -376,5 +392,6 @@
   if (!data.questions.length) return;
   // The lesson opens on its first question, which counts as shown.
   show(Questions.next(state.picker, data.questions[0].caption));
+  if (data.plan) state.planNext = 1;
   performance.mark('lesson-first-question');
 })();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/render/EquationList.h"
+#include "lesson/EquationList.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(EquationListTest, KeepsTheGoodLinesAndNamesEveryBadOne)
                             "\xff\xfe = 3\n"
                             "  (x - 3)/4 = 5  \n"
                             "x = y\n";
-    const render::EquationList list = render::readEquationLines(file, QStringLiteral("plan.txt"));
+    const lesson::EquationList list = lesson::readEquationLines(file, QStringLiteral("plan.txt"));
     EXPECT_TRUE(list.error.isEmpty()) << list.error.toStdString();
     EXPECT_EQ(list.questions.size(), 2u);
     EXPECT_EQ(list.lines, (std::vector<int>{2, 6}));
@@ -33,12 +33,12 @@ TEST(EquationListTest, KeepsTheGoodLinesAndNamesEveryBadOne)
 
 TEST(EquationListTest, AFileOfNothingButCommentsHasNoEquations)
 {
-    const render::EquationList list = render::readEquationLines("# only a note\n\n", QStringLiteral("empty.txt"));
+    const lesson::EquationList list = lesson::readEquationLines("# only a note\n\n", QStringLiteral("empty.txt"));
     EXPECT_TRUE(list.questions.empty());
     EXPECT_TRUE(list.refused.empty());
     EXPECT_TRUE(list.error.startsWith(QStringLiteral("empty.txt: no equations")));
     // Bad lines alone are named as bad lines, not as a file of no equations.
-    const render::EquationList bad = render::readEquationLines("x + y = 3\n", QStringLiteral("bad.txt"));
+    const lesson::EquationList bad = lesson::readEquationLines("x + y = 3\n", QStringLiteral("bad.txt"));
     EXPECT_TRUE(bad.error.isEmpty());
     EXPECT_EQ(bad.refused.size(), 1u);
 }
@@ -46,11 +46,11 @@ TEST(EquationListTest, AFileOfNothingButCommentsHasNoEquations)
 TEST(EquationListTest, StopsAtTheLimitAndSaysWhere)
 {
     QByteArray file;
-    for (int i = 0; i <= render::kMaxEquations; ++i)
+    for (int i = 0; i <= lesson::kMaxEquations; ++i)
         file += "3/4 x = 12\n";
-    const render::EquationList list = render::readEquationLines(file, QStringLiteral("long.txt"));
-    EXPECT_EQ(list.questions.size(), static_cast<std::size_t>(render::kMaxEquations));
-    EXPECT_TRUE(list.error.startsWith(QStringLiteral("long.txt:%1: more than").arg(render::kMaxEquations + 1)))
+    const lesson::EquationList list = lesson::readEquationLines(file, QStringLiteral("long.txt"));
+    EXPECT_EQ(list.questions.size(), static_cast<std::size_t>(lesson::kMaxEquations));
+    EXPECT_TRUE(list.error.startsWith(QStringLiteral("long.txt:%1: more than").arg(lesson::kMaxEquations + 1)))
         << list.error.toStdString();
 }
 

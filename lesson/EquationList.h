@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The typed equations of --equation and --equations, read whole before anything is drawn, so
-// that a refusal leaves no partial output.
+// The typed equations of --equation and --equations, and the window's lesson plan: read whole
+// before anything is drawn. The renderer takes a file only when it is whole, so that a refusal
+// leaves no partial output; the window opens a plan with its good lines and says which it left out.
 
 #include "questions/QuestionValues.h"
 
@@ -10,12 +11,13 @@
 #include <QString>
 #include <vector>
 
-namespace render {
+namespace lesson {
 
 // A line the reader left out, with the reason: "FILE:LINE: why".
 struct RefusedLine {
     int line = 0;  // 1-based
     QString reason;
+    QString why;  // the reason alone, without the file and line
 };
 
 struct EquationList {
@@ -45,4 +47,4 @@ constexpr qint64 kMaxEquationFileBytes = 1 << 20;
 // The value as a shell reads it back: quoted when it holds anything but plain name characters.
 QString shellQuoted(const QString& value);
 
-}  // namespace render
+}  // namespace lesson

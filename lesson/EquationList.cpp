@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/render/EquationList.h"
+#include "lesson/EquationList.h"
 
 #include "questions/EquationReader.h"
 
@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-namespace render {
+namespace lesson {
 
 EquationList readEquationLines(const QByteArray& bytes, const QString& name)
 {
@@ -25,7 +25,9 @@ EquationList readEquationLines(const QByteArray& bytes, const QString& name)
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decoder.decode(line);
         if (decoder.hasError()) {
-            out.refused.push_back({number, where + QStringLiteral("not valid UTF-8; save the file as UTF-8")});
+            // The renderer's terminal reads English, the board's title strip Chinese.
+            out.refused.push_back({number, where + QStringLiteral("not valid UTF-8; save the file as UTF-8"),
+                                   QStringLiteral("不是 UTF-8 文字，請把檔案存成 UTF-8")});
             continue;
         }
         const QString trimmed = text.trimmed();
@@ -33,7 +35,7 @@ EquationList readEquationLines(const QByteArray& bytes, const QString& name)
             continue;
         const questions::EquationReading r = questions::readEquation(text);
         if (!r.question) {
-            out.refused.push_back({number, where + r.refusal});
+            out.refused.push_back({number, where + r.refusal, r.refusal});
             continue;
         }
         if (static_cast<int>(out.questions.size()) == kMaxEquations) {
@@ -107,4 +109,4 @@ QString shellQuoted(const QString& value)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-}  // namespace render
+}  // namespace lesson
