@@ -339,6 +339,19 @@ protected:
 
     const Token& peek() const { return t_[i_]; }
 
+    static bool startsFactor(const Token& t)
+    {
+        return t.kind == Token::Number || t.kind == Token::Letter || t.kind == Token::Open;
+    }
+
+    // Where a number or the letter should stand and does not: a sign there lacks what it joins.
+    Refusal noFactor() const
+    {
+        if (peek().kind == Token::Plus || peek().kind == Token::Minus)
+            return {QStringLiteral("「%1」前面少了一個數或字母。").arg(text_.mid(peek().pos, 1)), peek().pos, 1};
+        return unexpected();
+    }
+
     Refusal unexpected() const
     {
         const Token& t = peek();
@@ -392,20 +405,12 @@ private:
         }
     }
 
-    static bool startsFactor(const Token& t)
-    {
-        return t.kind == Token::Number || t.kind == Token::Letter || t.kind == Token::Open;
-    }
-
     bool product(Term& term, int depth, Refusal& refusal)
     {
         bool divisor = false;
         for (;;) {
             if (!startsFactor(peek())) {
-                if (peek().kind == Token::Plus || peek().kind == Token::Minus)
-                    refusal = {QStringLiteral("「%1」前面少了一個數或字母。").arg(text_.mid(peek().pos, 1)), peek().pos, 1};
-                else
-                    refusal = unexpected();
+                refusal = noFactor();
                 return false;
             }
             if (!factor(term, divisor, depth, refusal))
@@ -555,11 +560,6 @@ private:
         }
     }
 
-    static bool startsFactor(const Token& t)
-    {
-        return t.kind == Token::Number || t.kind == Token::Letter || t.kind == Token::Open;
-    }
-
     bool product(Expr& out, Refusal& refusal)
     {
         const int start = peek().pos;
@@ -567,10 +567,7 @@ private:
         bool fraction = false;  // the product so far is over a denominator
         for (;;) {
             if (!startsFactor(peek())) {
-                if (peek().kind == Token::Plus || peek().kind == Token::Minus)
-                    refusal = {QStringLiteral("「%1」前面少了一個數或字母。").arg(text_.mid(peek().pos, 1)), peek().pos, 1};
-                else
-                    refusal = unexpected();
+                refusal = noFactor();
                 return false;
             }
             Expr f;
