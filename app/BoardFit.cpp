@@ -18,9 +18,13 @@ qreal fitScale(QSizeF board, QSizeF area)
 BoardPlacement placeWindow(QSize board, QRect screen, QRect available)
 {
     if (board.width() <= available.width() && board.height() <= available.height()) {
-        const QPoint at(screen.x() + (screen.width() - board.width()) / 2,
-                        screen.y() + (screen.height() - board.height()) / 6);
-        return {1.0, QRect(at, board)};
+        QRect rect(QPoint(screen.x() + (screen.width() - board.width()) / 2,
+                          screen.y() + (screen.height() - board.height()) / 6),
+                   board);
+        // Off a panel that would cover an edge of it: the whole board inside the available area.
+        rect.moveLeft(std::clamp(rect.left(), available.left(), available.right() + 1 - rect.width()));
+        rect.moveTop(std::clamp(rect.top(), available.top(), available.bottom() + 1 - rect.height()));
+        return {1.0, rect};
     }
     const qreal scale = fitScale(board, available.size());
     // Rounded down, so that the shown board never spills a pixel past the available area.

@@ -8,6 +8,7 @@
 #include "app/BoardShow.h"
 #include "app/TeacherView.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -26,7 +27,29 @@ QScreen* screenNamed(const QString& name)
 
 }  // namespace
 
-PresenterMode::PresenterMode(BoardShow& show, QWidget* keys) : show_(show), keys_(keys) {}
+PresenterMode::PresenterMode(BoardShow& show, QWidget* keys) : show_(show), keys_(keys)
+{
+    swapAsk_ = new QTimer(this);
+    swapAsk_->setSingleShot(true);
+    swapAsk_->setInterval(kSwapAskTime);
+    connect(swapAsk_, &QTimer::timeout, this, &PresenterMode::cancelSwap);
+    // A projector plugged in, a screen moved or made primary: the platform may have put either
+    // view on another screen meanwhile (a window keeps its place on the desktop, and the
+    // screens around it moved).
+    for (QScreen* s : QGuiApplication::screens())
+        watchScreen(s);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* s) {
+        watchScreen(s);
+        keepPlaces();
+    });
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &PresenterMode::keepPlaces);
+}
+
+void PresenterMode::watchScreen(QScreen* screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &PresenterMode::keepPlaces);
+    connect(screen, &QScreen::availableGeometryChanged, this, &PresenterMode::keepPlaces);
+}
 
 PresenterMode::~PresenterMode() = default;
 
@@ -78,20 +101,18 @@ bool PresenterMode::swapScreens()
 {
     if (!on())
         return false;
-    std::vector<ScreenArea> screens;
-    for (const QScreen* s : QGuiApplication::screens())
-        screens.push_back({s->name(), s->geometry(), s->availableGeometry()});
-    const PresenterPlacement place = placePresenter(screens, desktopPrimaryScreen(), !swapped_);
-    QScreen* boardScreen = screenNamed(place.boardScreen);
-    QScreen* teacherScreen = screenNamed(place.teacherScreen);
-    if (!place.possible() || !boardScreen || !teacherScreen)
+    cancelSwap();
+    // The two screens presenter mode uses, exchanged, whichever the desktop calls primary now.
+    QScreen* boardScreen = screenNamed(place_.teacherScreen);
+    QScreen* teacherScreen = screenNamed(place_.boardScreen);
+    if (!boardScreen || !teacherScreen)
         return false;
     // Kept for the next P: a desktop whose primary screen is the projector stays so.
     swapped_ = !swapped_;
-    place_ = place;
-    show_.fillScreen(boardScreen, place.board);
+    place_ = {boardScreen->name(), boardScreen->geometry(), teacherScreen->name(), teacherScreen->availableGeometry()};
+    show_.fillScreen(boardScreen, place_.board);
     view_->setScreen(teacherScreen);
-    view_->setGeometry(place.teacher);
+    view_->setGeometry(place_.teacher);
     view_->show();
     view_->raise();
     view_->activateWindow();
@@ -99,10 +120,69 @@ bool PresenterMode::swapScreens()
     return true;
 }
 
+bool PresenterMode::swapKey()
+{
+    if (!on())
+        return false;
+    if (swapAsked_)
+        return swapScreens();
+    swapAsked_ = true;
+    view_->showSwapQuestion(true);
+    swapAsk_->start();
+    qApp->installEventFilter(this);
+    return false;
+}
+
+void PresenterMode::cancelSwap()
+{
+    if (!swapAsked_)
+        return;
+    swapAsked_ = false;
+    swapAsk_->stop();
+    qApp->removeEventFilter(this);
+    if (view_)
+        view_->showSwapQuestion(false);
+}
+
+bool PresenterMode::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress: cancelSwap(); break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PresenterMode::keepPlaces()
+{
+    if (!on())
+        return;
+    cancelSwap();
+    QScreen* boardScreen = screenNamed(place_.boardScreen);
+    QScreen* teacherScreen = screenNamed(place_.teacherScreen);
+    // A screen that went is screenGone()'s: presenter mode ends there.
+    if (!boardScreen || !teacherScreen)
+        return;
+    const QRect board = boardScreen->geometry();
+    const QRect teacher = teacherScreen->availableGeometry();
+    if (board != place_.board || show_.screen() != boardScreen)
+        show_.fillScreen(boardScreen, board);
+    if (teacher != place_.teacher || view_->screen() != teacherScreen) {
+        view_->setScreen(teacherScreen);
+        view_->setGeometry(teacher);
+    }
+    place_.board = board;
+    place_.teacher = teacher;
+}
+
 void PresenterMode::endOn(const QString& boardScreen)
 {
     if (!view_)
         return;
+    cancelSwap();
     // Out of the way first: its close must not end presenter mode a second time.
     TeacherView* view = view_.release();
     view->disconnect(this);
@@ -137,7 +217,11 @@ void PresenterMode::screenGone(QScreen* gone)
     const QString target = boardScreenAfterRemoval(place_, remaining, gone->name());
     if (target.isEmpty())
         return;
-    // After the platform has moved the windows off the screen that went.
+    // Hidden at once: the platform moves what stood on the screen that went to the one left,
+    // which may be the class's.
+    cancelSwap();
+    view_->hide();
+    // The board after the platform has moved the windows off the screen that went.
     QTimer::singleShot(0, this, [this, target] { endOn(target); });
 }
 

@@ -4,10 +4,14 @@
 #pragma once
 // Presenter mode: the board, as the class sees it, fills one screen, as full screen does, and
 // the teacher's view of the same board opens on the desktop's primary screen (see
-// PresenterPlacement.h); S exchanges the two. It needs two screens; with one it refuses and
-// nothing changes. Ending it (closing the teacher's view, or unplugging the projector) brings
-// the board back where it stood, with its question, steps and ink; unplugging the teacher's
-// screen leaves the board full screen on the class's.
+// PresenterPlacement.h); S, pressed twice, exchanges the two. It needs two screens; with one it
+// refuses and nothing changes. Ending it (closing the teacher's view, or unplugging the
+// projector) brings the board back where it stood, with its question, steps and ink; unplugging
+// the teacher's screen leaves the board full screen on the class's.
+//
+// The teacher's view shows every row of the solution, the ones the class has not been shown
+// too: nothing but a deliberate exchange puts it on a screen it was not on. A screen plugged in,
+// moved or made primary leaves each view on the screen it was on, refitted to it.
 
 #include "app/PresenterPlacement.h"
 #include "questions/Question.h"
@@ -21,6 +25,7 @@
 #include <vector>
 
 class QScreen;
+class QTimer;
 class QWidget;
 
 namespace app {
@@ -42,6 +47,16 @@ public:
     // The teacher's view and the class's board change screens; false where presenter mode is
     // off or the screens are gone. The next start keeps the exchange.
     bool swapScreens();
+    // S: the first press only asks, on the teacher's view, for a second S within
+    // kSwapAskTime; that one exchanges the screens. Anything else meanwhile (another key, a
+    // press anywhere, a screen coming or going) cancels the question. Returns whether the
+    // screens changed.
+    bool swapKey();
+    void cancelSwap();
+    bool swapAsked() const { return swapAsked_; }
+    // Long enough to read the question and press S again; short enough that an S pressed by
+    // accident later on is a first press again.
+    static constexpr int kSwapAskTime = 3000;  // ms
     bool on() const { return view_ != nullptr; }
     TeacherView* view() const { return view_.get(); }
     void hideView();
@@ -69,8 +84,15 @@ signals:
     void clearChosen();
     void exitChosen();
 
+protected:
+    // While S asks: a press anywhere in the program cancels it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void endOn(const QString& boardScreen);
+    // Each view back on the screen it was on, at that screen's present size.
+    void keepPlaces();
+    void watchScreen(QScreen* screen);
 
     BoardShow& show_;
     QWidget* keys_;
@@ -78,6 +100,8 @@ private:
     PresenterPlacement place_;  // where presenter mode put the views
     bool fullScreenBefore_ = false;
     bool swapped_ = false;  // the teacher's view on the screen placePresenter gives the board
+    bool swapAsked_ = false;
+    QTimer* swapAsk_ = nullptr;
 };
 
 }  // namespace app

@@ -177,6 +177,32 @@ void TeacherView::toggleLegend()
         legend_->raise();
 }
 
+void TeacherView::showSwapQuestion(bool shown)
+{
+    if (!swapQuestion_ && shown) {
+        swapQuestion_ = new QLabel(QStringLiteral("再按一次 S 交換螢幕"), this);
+        swapQuestion_->setObjectName(QStringLiteral("teacherSwapQuestion"));
+        swapQuestion_->setAlignment(Qt::AlignCenter);
+        swapQuestion_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont font = titleFont();
+        font.setBold(true);
+        swapQuestion_->setFont(font);
+        // The colours of a refusal under the entry: read at a glance, over any worksheet.
+        swapQuestion_->setAutoFillBackground(true);
+        QPalette p = swapQuestion_->palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 224));
+        p.setColor(QPalette::WindowText, Qt::black);
+        swapQuestion_->setPalette(p);
+        swapQuestion_->setMargin(10);
+        layOut();
+    }
+    if (!swapQuestion_)
+        return;
+    swapQuestion_->setVisible(shown);
+    if (shown)
+        swapQuestion_->raise();
+}
+
 void TeacherView::layOut()
 {
     const int columnLeft = width() - kColumnWidth;
@@ -204,6 +230,10 @@ void TeacherView::layOut()
         legend_->setFixedWidth(kLegendWidth);
         legend_->adjustSize();
         legend_->move(kGap, kStripHeight + kGap);
+    }
+    if (swapQuestion_) {
+        swapQuestion_->adjustSize();
+        swapQuestion_->move(std::max(0, (columnLeft - swapQuestion_->width()) / 2), kStripHeight + kGap);
     }
     const QRectF area(kGap, kStripHeight + kGap, std::max(1, columnLeft - 2 * kGap),
                       std::max(1, height() - kStripHeight - 2 * kGap));

@@ -87,6 +87,10 @@ public:
     QPushButton* redoButton() const { return redoButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     QPushButton* exitButton() const { return exitButton_; }
+    // S pressed once: the question that a second S answers, over the worksheet's top, under
+    // the strip; null until first shown.
+    void showSwapQuestion(bool shown);
+    QLabel* swapQuestion() const { return swapQuestion_; }
     // The key legend over the worksheet's left; null until first shown.
     QLabel* keyLegend() const { return legend_; }
     void toggleLegend();
@@ -142,6 +146,7 @@ private:
     QPushButton* clearButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
     QLabel* legend_ = nullptr;
+    QLabel* swapQuestion_ = nullptr;
     QRectF sheet_;  // the worksheet in the view's coordinates
     bool dragging_ = false;  // the edge of what the class sees, with the left button
     qreal pressY_ = 0;

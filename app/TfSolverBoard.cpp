@@ -4,6 +4,7 @@
 #include "app/TfSolverBoard.h"
 
 #include "app/BlankScreen.h"
+#include "app/BoardFit.h"
 #include "app/BoardHost.h"
 #include "app/BoardShow.h"
 #include "app/BoardPicture.h"
@@ -285,11 +286,10 @@ void TfSolverBoard::FormActivate()
         return;
     Tag = 1;
     mColor = FinalColor->color();
-    // A hosted board is placed by its host.
-    if (const QScreen* s = screen(); s && !host()) {
-        const QSize screenSize = s->size();
-        move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 6);
-    }
+    // A hosted board is placed by its host; its own window goes where it would be shown on the
+    // screen it belongs to, wherever that screen stands on the desktop.
+    if (const QScreen* s = screen(); s && !host())
+        move(placeWindow(size(), s->geometry(), s->availableGeometry()).rect.topLeft());
     fSize = 18;
     // The worksheet, a white sheet, and an empty question bag.
     model_.start();
@@ -307,6 +307,12 @@ qreal TfSolverBoard::boardScale() const { return show_->scale(); }
 
 void TfSolverBoard::keyPressEvent(QKeyEvent* event)
 {
+    const lesson::KeyEntry* entry = lesson::findKey(event->key(), event->modifiers(), event->text());
+    const bool isSwapKey = entry && entry->action == lesson::KeyAction::SwapScreens;
+    // A second S answers the question the first one asked; any other key cancels it, and then
+    // does what it does.
+    if (!isSwapKey && presenter_)
+        presenter_->cancelSwap();
     // Any key brings the board back from the black screen, and does nothing else.
     if (isBlanked()) {
         setBlanked(false);
@@ -330,7 +336,9 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (presenter() && (key == Qt::Key_F11 || key == Qt::Key_F5 || key == Qt::Key_Escape))
         return;
-    const lesson::KeyEntry* entry = lesson::findKey(key, event->modifiers(), event->text());
+    // A held S repeats: that is still one press, which only asks.
+    if (isSwapKey && event->isAutoRepeat())
+        return;
     if (!entry) {
         QWidget::keyPressEvent(event);
         return;
@@ -371,7 +379,7 @@ void TfSolverBoard::runKey(const lesson::KeyEntry& entry)
             showBoard(false);
         break;
     case KeyAction::Presenter: togglePresenter(); break;
-    case KeyAction::SwapScreens: swapScreens(); break;
+    case KeyAction::SwapScreens: swapKey(); break;
     case KeyAction::Blank: setBlanked(true); break;
     case KeyAction::SaveBoard: saveBoard(); break;
     case KeyAction::Legend: {
@@ -443,6 +451,8 @@ bool TfSolverBoard::swapScreens()
     }
     return presenter_->swapScreens();
 }
+
+bool TfSolverBoard::swapKey() { return presenter() ? presenter_->swapKey() : swapScreens(); }
 
 bool TfSolverBoard::presenter() const { return presenter_ && presenter_->on(); }
 
@@ -527,7 +537,15 @@ bool TfSolverBoard::openPlan(const QString& path, QString* refusal)
 void TfSolverBoard::openPlanDialog()
 {
     setBlanked(false);
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開啟題目檔"), QString(),
+    // A window of its own over the window the teacher looks at: the teacher's view in presenter
+    // mode, else the window that shows the board. Given the board inside a host (full screen, or
+    // scaled) it would be drawn into the host's scene instead, and shown as an unpainted window.
+    QWidget* over = this;
+    if (TeacherView* view = teacherView())
+        over = view;
+    else if (BoardHost* h = host())
+        over = h;
+    const QString path = QFileDialog::getOpenFileName(over, QStringLiteral("開啟題目檔"), QString(),
                                                       QStringLiteral("題目檔 (*.txt);;所有檔案 (*)"));
     // The keys are the board's again, whether a file was chosen or not.
     setFocus(Qt::OtherFocusReason);

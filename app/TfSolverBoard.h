@@ -163,6 +163,10 @@ public:
     // Presenter mode: the teacher's view and the class's board change screens. Out of it a note
     // says that it needs presenter mode. Returns whether they changed.
     bool swapScreens();
+    // The S key: in presenter mode the first press asks on the teacher's view and a second
+    // within a few seconds exchanges the screens; out of it, as swapScreens(). Returns whether
+    // the screens changed.
+    bool swapKey();
     // The teacher's view while presenter mode is on, else null.
     app::TeacherView* teacherView() const;
 

@@ -23,7 +23,8 @@ constexpr LegendRow kEquation{u"E  Ctrl+O", u"自訂方程／開題目檔"};
 constexpr LegendRow kUndoRedo{u"Ctrl+Z  Ctrl+Y", u"收回／畫回一筆"};
 constexpr LegendRow kClear{u"Delete", u"清除全部筆跡"};
 constexpr LegendRow kFullScreen{u"F11  F5  Esc", u"全螢幕／離開全螢幕"};
-constexpr LegendRow kPresenter{u"P  S", u"教師畫面／對調螢幕"};
+// S twice: the first S only asks before the screens change.
+constexpr LegendRow kPresenter{u"P  S S", u"教師畫面／對調螢幕"};
 constexpr LegendRow kBlank{u"B  .", u"黑畫面，任一鍵還原"};
 constexpr LegendRow kSave{u"Ctrl+S", u"儲存黑板"};
 constexpr LegendRow kLegend{u"?", u"顯示／隱藏本說明"};

@@ -48,6 +48,8 @@ class BoardScreenTest : public QObject {
 private slots:
     void placement_data();
     void placement();
+    void placementOnScreensAnywhere_data();
+    void placementOnScreensAnywhere();
     void theBoardOnThisScreen();
     void pressesLandWhereTheyAreShown();
     void theWorksheetIsShownAtItsOwnResolution();
@@ -84,6 +86,49 @@ void BoardScreenTest::placement()
     // The board as shown lies inside the window.
     QVERIFY(kBoard.width() * p.scale <= p.rect.width() + 1e-9);
     QVERIFY(kBoard.height() * p.scale <= p.rect.height() + 1e-9);
+}
+
+// A screen anywhere on the desktop, a panel along any edge: the window is centred across the
+// screen a sixth of the spare height from the top, moved off a panel that would cover it, and is
+// wholly in the available area.
+void BoardScreenTest::placementOnScreensAnywhere_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("window");
+    const QRect laptop(0, 0, 1280, 1024);
+    QTest::newRow("at the origin") << laptop << laptop << QRect(128, 42, 1024, 768);
+    QTest::newRow("the only screen at +1280+0") << laptop.translated(1280, 0) << laptop.translated(1280, 0)
+                                                << QRect(1408, 42, 1024, 768);
+    QTest::newRow("below another") << laptop.translated(0, 1080) << laptop.translated(0, 1080)
+                                   << QRect(128, 1122, 1024, 768);
+    const QRect left(-1920, -200, 1920, 1080);
+    QTest::newRow("left of and above the primary") << left << left << QRect(-1472, -148, 1024, 768);
+    QTest::newRow("left of and below the primary") << left.translated(0, 400) << left.translated(0, 400)
+                                                   << QRect(-1472, 252, 1024, 768);
+    QTest::newRow("a panel along the top") << laptop << laptop.adjusted(0, 100, 0, 0) << QRect(128, 100, 1024, 768);
+    QTest::newRow("a panel along the bottom") << laptop << laptop.adjusted(0, 0, 0, -240)
+                                              << QRect(128, 16, 1024, 768);
+    QTest::newRow("a wide panel on the left") << laptop << laptop.adjusted(200, 0, 0, 0) << QRect(200, 42, 1024, 768);
+    QTest::newRow("a panel on the left, at -1280+0")
+        << laptop.translated(-1280, 0) << laptop.translated(-1280, 0).adjusted(200, 0, 0, 0)
+        << QRect(-1080, 42, 1024, 768);
+    QTest::newRow("a panel on the right, at +1280+0")
+        << laptop.translated(1280, 0) << laptop.translated(1280, 0).adjusted(0, 0, -200, 0)
+        << QRect(1336, 42, 1024, 768);
+    QTest::newRow("just room, at +0-768") << QRect(0, -768, 1024, 768) << QRect(0, -768, 1024, 768)
+                                          << QRect(0, -768, 1024, 768);
+}
+
+void BoardScreenTest::placementOnScreensAnywhere()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    QFETCH(QRect, window);
+    const BoardPlacement p = app::placeWindow(kBoard, screen, available);
+    QCOMPARE(p.scale, 1.0);
+    QCOMPARE(p.rect, window);
+    QVERIFY(available.contains(p.rect));
 }
 
 // The real window on the screen this run was given.

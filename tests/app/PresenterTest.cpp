@@ -6,6 +6,7 @@
 
 #include "app/BoardHost.h"
 #include "app/EquationEntry.h"
+#include "app/PresenterMode.h"
 #include "app/Swatch.h"
 #include "app/TeacherView.h"
 #include "app/TfSolverBoard.h"
@@ -18,6 +19,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 // Each run has the screens for some of the tests; QSKIP must stand in the test itself.
 #define NEED_SCREENS(n)                                   \
@@ -38,6 +41,7 @@ private slots:
     void theEntryAndTheLegendOpenOnTheTeachersView();
     void theTeachersDeskActsOnTheBoard();
     void sSwapsTheScreensAndTheQuestionsTimeGoesOn();
+    void oneStrayKeyNeverMovesTheTeachersView();
 
 private:
     worksheet::SeededRandom random_{5};
@@ -325,7 +329,9 @@ void PresenterTest::sSwapsTheScreensAndTheQuestionsTimeGoesOn()
     teacher = w_->teacherView();
     QVERIFY(teacher);
     QCOMPARE(teacher->clockText(), QStringLiteral("00:01"));
-    // S: the teacher's view on the projector, the board full on the laptop; S again back.
+    // S twice: the teacher's view on the projector, the board full on the laptop; S twice again
+    // back.
+    QTest::keyClick(teacher, Qt::Key_S);
     QTest::keyClick(teacher, Qt::Key_S);
     QVERIFY(w_->presenter());
     QCOMPARE(w_->teacherView(), teacher);
@@ -340,6 +346,7 @@ void PresenterTest::sSwapsTheScreensAndTheQuestionsTimeGoesOn()
     QCOMPARE(w_->teacherView()->screen()->name(), QStringLiteral("projector"));
     QCOMPARE(w_->host()->geometry(), QRect(0, 0, 1280, 1024));
     QTest::keyClick(w_->teacherView(), Qt::Key_S);
+    QTest::keyClick(w_, Qt::Key_S);
     teacher = w_->teacherView();
     QCOMPARE(teacher->screen()->name(), QStringLiteral("laptop"));
     QCOMPARE(teacher->geometry(), QRect(0, 0, 1280, 1024));
@@ -347,6 +354,82 @@ void PresenterTest::sSwapsTheScreensAndTheQuestionsTimeGoesOn()
     // A new question starts its own time.
     teacher->questionButtons()[1]->click();
     QCOMPARE(teacher->clockText(), QStringLiteral("00:00"));
+}
+
+// One S asks on the teacher's view and moves nothing; only a second S, within the question's
+// time and with nothing else between, exchanges the screens.
+void PresenterTest::oneStrayKeyNeverMovesTheTeachersView()
+{
+    NEED_SCREENS(2);
+    w_->btnQ06->click();
+    QVERIFY(w_->setPresenter(true));
+    app::TeacherView* teacher = w_->teacherView();
+    app::BoardHost* host = w_->host();
+    const auto placesKept = [&] {
+        return w_->teacherView() == teacher && teacher->screen()->name() == QStringLiteral("laptop") &&
+               teacher->geometry() == QRect(0, 0, 1280, 1024) && host->screen()->name() == QStringLiteral("projector") &&
+               host->geometry() == QRect(1280, 0, 1920, 1080);
+    };
+    const auto asked = [&] { return teacher->swapQuestion() && teacher->swapQuestion()->isVisible(); };
+
+    // One S: the question on the teacher's view, over the worksheet, nothing on the board.
+    QTest::keyClick(teacher, Qt::Key_S);
+    QVERIFY(placesKept());
+    QVERIFY(asked());
+    QCOMPARE(teacher->swapQuestion()->text(), QStringLiteral("再按一次 S 交換螢幕"));
+    QVERIFY(teacher->rect().contains(teacher->swapQuestion()->geometry()));
+    QVERIFY(QRectF(teacher->swapQuestion()->geometry()).intersects(teacher->sheetRect()));
+    QVERIFY(!w_->txtTitle->text().contains(QStringLiteral("交換")));
+    QTest::keyClick(w_, Qt::Key_Escape);
+
+    // Anything else between the two presses cancels the question, and does what it does.
+    struct Between {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Between> between = {
+        {"PageDown", [&] { QTest::keyClick(teacher, Qt::Key_PageDown); }},
+        {"Shift+S", [&] { QTest::keyClick(teacher, Qt::Key_S, Qt::ShiftModifier); }},
+        {"a key with no meaning", [&] { QTest::keyClick(w_, Qt::Key_X); }},
+        {"a press on the teacher's view", [&] { QTest::mouseClick(teacher, Qt::LeftButton, {}, {600, 20}); }},
+        {"a click on RANDOM", [&] { QTest::mouseClick(teacher->questionButtons().back(), Qt::LeftButton); }},
+        {"a press on the class's board", [&] { QTest::mouseClick(host->viewport(), Qt::LeftButton, {}, {10, 10}); }},
+        {"the question's time", [&] { QTest::qWait(app::PresenterMode::kSwapAskTime + 300); }},
+    };
+    for (const Between& b : between) {
+        QTest::keyClick(teacher, Qt::Key_S);
+        QVERIFY2(asked(), b.what);
+        b.act();
+        QVERIFY2(!asked(), b.what);
+        QTest::keyClick(teacher, Qt::Key_S);
+        QVERIFY2(placesKept(), b.what);
+        QVERIFY2(asked(), b.what);
+        QTest::keyClick(w_, Qt::Key_Escape);  // cancels, and leaves presenter mode as it is
+        QVERIFY2(!asked() && w_->presenter() && placesKept(), b.what);
+    }
+    // A held S repeats: still one press.
+    QTest::keyClick(teacher, Qt::Key_S);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"), true);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::sendEvent(teacher, &repeat);
+    QVERIFY(placesKept());
+    QVERIFY(asked());
+    // The second S, on either view: exchanged, and the question gone.
+    QTest::keyClick(w_, Qt::Key_S);
+    QCOMPARE(teacher->screen()->name(), QStringLiteral("projector"));
+    QCOMPARE(host->geometry(), QRect(0, 0, 1280, 1024));
+    QVERIFY(!asked());
+    // Ending presenter mode with the question open leaves nothing waiting for an S.
+    QTest::keyClick(teacher, Qt::Key_S);
+    QVERIFY(asked());
+    QTest::keyClick(w_, Qt::Key_P);
+    QVERIFY(!w_->presenter());
+    QTest::keyClick(w_, Qt::Key_P);
+    teacher = w_->teacherView();
+    QVERIFY(teacher);
+    QTest::keyClick(teacher, Qt::Key_S);
+    QCOMPARE(teacher->screen()->name(), QStringLiteral("projector"));
+    QVERIFY(teacher->swapQuestion() && teacher->swapQuestion()->isVisible());
 }
 
 int main(int argc, char** argv)

@@ -284,7 +284,7 @@ void TeacherViewTest::theTeachersDeskAsksForWhatTheBoardsButtonsDo()
     QLabel* legend = view_->keyLegend();
     QVERIFY(legend && legend->isVisible());
     QVERIFY(legend->text().contains(QStringLiteral("按鍵說明")));
-    QVERIFY(legend->text().contains(QStringLiteral("<b>P  S</b>")));
+    QVERIFY(legend->text().contains(QStringLiteral("<b>P  S S</b>")));
     QVERIFY(QRectF(legend->geometry()).intersects(view_->sheetRect()));
     QVERIFY(legend->geometry().bottom() < view_->height());
     view_->toggleLegend();

@@ -7,13 +7,16 @@
 # screenshots: --presenter puts the board full screen on the projector and the teacher's view on
 # the laptop; the teacher's keys and pen act on the board; P brings the board back with its ink;
 # unplugging the projector does too; with one screen P only says so; "離開" ends the program.
-# S exchanges the two screens; the question's time goes on through P twice, a swap and an
-# unplug; unplugging the laptop leaves the board full screen on the projector; E opens the entry,
-# and its refusal, on the teacher's view and leaves the projector as it was.
+# S twice exchanges the two screens; one S only asks, and neither it, another key, a click nor
+# the screens rearranged moves a view off its screen. The question's time goes on through P
+# twice, a swap and an unplug; unplugging the laptop leaves the board full screen on the
+# projector; E opens the entry, and its refusal, and Ctrl+O the file dialog, on the teacher's
+# view and leaves the projector as it was.
 set -u
 . "$(dirname "$0")/../support/window_harness.sh"
 . "$(dirname "$0")/../support/two_screens.sh"
 program=$1
+shots=${E2E_SHOTS:-/tmp/solverboard-e2e}
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 if ! two_screens_start 150 170; then
@@ -150,10 +153,50 @@ key p
 teacher=$(xdotool search --onlyvisible --name '教師畫面' | head -n 1)
 shot again; clock again 0 0
 reads_early again && fail "the teacher's clock started again after P twice"
-# S: the teacher's view on the projector, the board full on the laptop; the time goes on.
+# One S only asks, on the teacher's view, and nothing else changes: neither view moves and the
+# projector shows what it showed. Another key, a click, or three seconds cancel the question; a
+# held S is one press.
+places_kept() {
+  eval "$(xdotool getwindowgeometry --shell "$teacher")"
+  [[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1280,1024" ]] || fail "$1: the teacher's view moved to $X,$Y ${WIDTH}x$HEIGHT"
+  eval "$(xdotool getwindowgeometry --shell "$board")"
+  [[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "$1: the board moved to $X,$Y ${WIDTH}x$HEIGHT"
+  shot "$2"
+  convert "$work/$2.png" -crop 1920x1080+1280+0 +repage "$work/$2-projector.png"
+  [[ $(compare -metric AE "$work/before-s-projector.png" "$work/$2-projector.png" null: 2>&1) == 0 ]] ||
+    fail "$1: the projector changed"
+}
+xdotool mousemove 600 20
+shot before-s
+convert "$work/before-s.png" -crop 1920x1080+1280+0 +repage "$work/before-s-projector.png"
+key s
+places_kept "one S" asked
+convert "$work/before-s.png" -crop 1000x80+0+44 +repage "$work/before-s-top.png"
+convert "$work/asked.png" -crop 1000x80+0+44 +repage "$work/asked-top.png"
+[[ $(compare -metric AE "$work/before-s-top.png" "$work/asked-top.png" null: 2>&1) -gt 1000 ]] ||
+  fail "one S did not ask on the teacher's view"
+cp "$work/asked.png" "$shots/presenter-one-s.png" 2>/dev/null || { mkdir -p "$shots" && cp "$work/asked.png" "$shots/presenter-one-s.png"; }
+key x
+key s
+places_kept "S, another key, S" other-key
+xdotool click 1
+sleep 0.3
+key s
+places_kept "S, a click, S" clicked
+sleep 3.5
+key s
+places_kept "S, three seconds, S" lapsed
+sleep 3.5
+xdotool keydown s
+sleep 1.5
+xdotool keyup s
+sleep 0.5
+places_kept "S held down" held
+sleep 3.5
+# S twice: the teacher's view on the projector, the board full on the laptop; the time goes on.
 xdotool mousemove 600 20
 key s
-sleep 0.6
+key s
 shot swapped; clock swapped 1280 0
 eval "$(xdotool getwindowgeometry --shell "$teacher")"
 [[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "after S the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT"
@@ -164,14 +207,30 @@ sleep 1.2
 shot swapped2; clock swapped2 1280 0
 [[ $(compare -metric AE "$work/swapped-clock.png" "$work/swapped2-clock.png" null: 2>&1) != 0 ]] ||
   fail "the teacher's clock stopped after S"
-# S again: back as P placed them.
+# S twice again: back as P placed them.
 xdotool mousemove 1800 20
 key s
-sleep 0.6
+key s
 eval "$(xdotool getwindowgeometry --shell "$teacher")"
 [[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1280,1024" ]] || fail "after S twice the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT"
 eval "$(xdotool getwindowgeometry --shell "$board")"
 [[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "after S twice the board is at $X,$Y ${WIDTH}x$HEIGHT"
+
+# The screens rearranged on the desktop (the projector now left of the laptop): each view stays
+# on the screen it was on, refitted to it.
+xrandr --output DUMMY1 --pos 0x0 --output DUMMY0 --pos 1920x0
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$teacher")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "1920,0,1280,1024" ]] || fail "with the screens rearranged the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT, not on the laptop"
+eval "$(xdotool getwindowgeometry --shell "$board")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1920,1080" ]] || fail "with the screens rearranged the board is at $X,$Y ${WIDTH}x$HEIGHT, not on the projector"
+shot rearranged
+xrandr --output DUMMY0 --pos 0x0 --output DUMMY1 --pos 1280x0
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$teacher")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1280,1024" ]] || fail "with the screens put back the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT"
+eval "$(xdotool getwindowgeometry --shell "$board")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "with the screens put back the board is at $X,$Y ${WIDTH}x$HEIGHT"
 
 # The projector's cable is pulled.
 unplug DUMMY1
@@ -263,6 +322,31 @@ convert "$work/refused.png" -crop 1920x1080+1280+0 +repage "$work/projector-afte
 [[ $(compare -metric AE "$work/projector-before.png" "$work/projector-after.png" null: 2>&1) == 0 ]] ||
   fail "the entry or its refusal showed on the projector"
 key Escape
+# Ctrl+O: the file dialog over the teacher's view, taking the teacher's typing; the plan opens on
+# the one board.
+printf '3/4x = 12\n0.5x = 2\n' >"$work/plan.txt"
+xdotool mousemove 600 20
+key ctrl+o
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '開啟題目檔' | head -n 1)
+if [[ -z $dialog ]]; then
+  fail "Ctrl+O in presenter mode showed no dialog"
+else
+  sleep 0.6
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  [[ $X -ge 0 && $Y -ge 0 && $((X + WIDTH)) -le 1280 && $((Y + HEIGHT)) -le 1024 ]] ||
+    fail "the file dialog is at $X,$Y ${WIDTH}x$HEIGHT, not on the teacher's screen"
+  shot dialog
+  convert "$work/dialog.png" -crop 1920x1080+1280+0 +repage "$work/projector-dialog.png"
+  [[ $(compare -metric AE "$work/projector-before.png" "$work/projector-dialog.png" null: 2>&1) == 0 ]] ||
+    fail "the file dialog showed on the projector"
+  xdotool type --delay 30 "$work/plan.txt"
+  key Return
+  [[ -z $(xdotool search --onlyvisible --name '開啟題目檔' 2>/dev/null) ]] || fail "Enter did not close the file dialog"
+  shot planned
+  convert "$work/planned.png" -crop 1920x1080+1280+0 +repage "$work/projector-planned.png"
+  [[ $(compare -metric AE "$work/projector-before.png" "$work/projector-planned.png" null: 2>&1) -gt 100 ]] ||
+    fail "the plan chosen in the dialog did not open on the board"
+fi
 # The laptop's screen unplugged: the board stays full screen on the projector.
 unplug DUMMY0
 sleep 1.5
@@ -294,6 +378,26 @@ if kill -0 $app 2>/dev/null; then
 else
   wait $app; status=$?
   [[ $status -eq 0 ]] || fail "the program ended with $status"
+fi
+
+# A desktop whose only screen is the projector's at +1280+0 (the laptop's output off): the
+# window opens wholly on it, centred across it.
+unplug DUMMY0
+sleep 1
+"$program" >"$work/alone.log" 2>&1 &
+alone=$!
+pids+=($alone)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Solverboard$' | head -n 1)
+if [[ -z $window ]]; then
+  fail "no window on the screen at +1280+0"
+else
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [[ "$X,$Y,$WIDTH,$HEIGHT" == "1728,52,1024,768" ]] ||
+    fail "on the only screen at +1280+0 the window is at $X,$Y ${WIDTH}x$HEIGHT, not centred on it"
+  shot alone
+  [[ $(pixel alone $((X + 600)) $((Y + 300))) == "255,255,255" ]] || fail "the worksheet does not show on the screen at +1280+0"
+  cp "$work/alone.png" "$shots/presenter-only-screen-at-1280.png"
 fi
 
 echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
