@@ -336,14 +336,22 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (presenter() && (key == Qt::Key_F11 || key == Qt::Key_F5 || key == Qt::Key_Escape))
         return;
-    // A held S repeats: that is still one press, which only asks.
-    if (isSwapKey && event->isAutoRepeat())
+    // A held S repeats: that is still one press, which only asks. X sends each repeat as a
+    // release and a press at the same time, which Qt does not always mark as a repeat.
+    if (isSwapKey && (event->isAutoRepeat() || (event->timestamp() != 0 && event->timestamp() == sReleasedAt_)))
         return;
     if (!entry) {
         QWidget::keyPressEvent(event);
         return;
     }
     runKey(*entry);
+}
+
+void TfSolverBoard::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_S)
+        sReleasedAt_ = event->timestamp();
+    QWidget::keyReleaseEvent(event);
 }
 
 void TfSolverBoard::runKey(const lesson::KeyEntry& entry)

@@ -224,6 +224,8 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Where S was let go: a press at the same moment is the key's own repeat.
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -251,6 +253,7 @@ private:
     std::unique_ptr<app::BoardShow> show_;           // full screen and hosting
     std::unique_ptr<app::PresenterMode> presenter_;  // the class's board and the teacher's view
     QElapsedTimer questionShownAt_;  // since the question on the board was drawn or given back
+    quint64 sReleasedAt_ = 0;  // the event time S was last let go
     app::BlankScreen* blank_ = nullptr;
     app::TitleNote* note_ = nullptr;
     QLabel* legend_ = nullptr;

@@ -412,6 +412,13 @@ void PresenterTest::oneStrayKeyNeverMovesTheTeachersView()
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"), true);
     for (int i = 0; i < 10; ++i)
         QCoreApplication::sendEvent(teacher, &repeat);
+    // As X sends a repeat Qt did not mark: a release and a press at the same moment.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+    release.setTimestamp(5000);
+    press.setTimestamp(5000);
+    QCoreApplication::sendEvent(teacher, &release);
+    QCoreApplication::sendEvent(teacher, &press);
     QVERIFY(placesKept());
     QVERIFY(asked());
     // The second S, on either view: exchanged, and the question gone.

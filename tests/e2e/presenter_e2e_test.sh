@@ -216,21 +216,24 @@ eval "$(xdotool getwindowgeometry --shell "$teacher")"
 eval "$(xdotool getwindowgeometry --shell "$board")"
 [[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "after S twice the board is at $X,$Y ${WIDTH}x$HEIGHT"
 
-# The screens rearranged on the desktop (the projector now left of the laptop): each view stays
-# on the screen it was on, refitted to it.
-xrandr --output DUMMY1 --pos 0x0 --output DUMMY0 --pos 1920x0
+# The projector made the desktop's primary screen: neither view moves, and the projector shows
+# what it showed.
+xrandr --output DUMMY1 --primary
+sleep 1.5
+places_kept "the projector made primary" primary
+xrandr --output DUMMY0 --primary
+sleep 1
+# The laptop's screen moved on the desktop (its top 56 pixels lower): the teacher's view follows
+# it and fills it again; the board stays on the projector.
+xrandr --output DUMMY0 --pos 0x56
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$teacher")"
-[[ "$X,$Y,$WIDTH,$HEIGHT" == "1920,0,1280,1024" ]] || fail "with the screens rearranged the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT, not on the laptop"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "0,56,1280,1024" ]] || fail "with the laptop's screen moved the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT"
 eval "$(xdotool getwindowgeometry --shell "$board")"
-[[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1920,1080" ]] || fail "with the screens rearranged the board is at $X,$Y ${WIDTH}x$HEIGHT, not on the projector"
-shot rearranged
-xrandr --output DUMMY0 --pos 0x0 --output DUMMY1 --pos 1280x0
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "with the laptop's screen moved the board is at $X,$Y ${WIDTH}x$HEIGHT"
+xrandr --output DUMMY0 --pos 0x0
 sleep 1.5
-eval "$(xdotool getwindowgeometry --shell "$teacher")"
-[[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1280,1024" ]] || fail "with the screens put back the teacher's view is at $X,$Y ${WIDTH}x$HEIGHT"
-eval "$(xdotool getwindowgeometry --shell "$board")"
-[[ "$X,$Y,$WIDTH,$HEIGHT" == "1280,0,1920,1080" ]] || fail "with the screens put back the board is at $X,$Y ${WIDTH}x$HEIGHT"
+places_kept "the laptop's screen put back" put-back
 
 # The projector's cable is pulled.
 unplug DUMMY1
@@ -381,8 +384,12 @@ else
 fi
 
 # A desktop whose only screen is the projector's at +1280+0 (the laptop's output off): the
-# window opens wholly on it, centred across it.
+# window opens wholly on it, centred across it. xrandr(1) moves a lone output to +0+0, so the
+# screen at +1280+0 is the projector's output made a monitor there (Qt's screens are RandR's
+# monitors).
 unplug DUMMY0
+xrandr --fb 3200x1080
+xrandr --setmonitor alone 1920/508x1080/286+1280+0 DUMMY1 >/dev/null
 sleep 1
 "$program" >"$work/alone.log" 2>&1 &
 alone=$!
