@@ -71,7 +71,7 @@ type_plan() {
 }
 
 printf '# three questions\n3/4x = 12\n(x - 3)/4 = 5\n0.5x = 2\n' >"$work/plan.txt"
-xvfb_start 1280x1024 480 510 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+xvfb_start 1280x1024 520 550 || { echo "FAIL: Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
 
 # What the plan looks like opened from the command line: its title strip, and its first question.
 start --equations "$work/plan.txt" || { echo "0 passed, $failures failed"; exit 1; }
@@ -81,7 +81,7 @@ shot ref-first; sheet_of ref-first
 stop_started
 
 # In the window: Ctrl+O, the plan's name, Enter.
-xvfb_start 1280x1024 480 510 || fail "Xvfb did not restart"
+xvfb_start 1280x1024 520 550 || fail "Xvfb did not restart"
 start
 shot fresh; strip_of fresh
 [[ $(differ fresh-strip ref-open-strip) != 0 ]] || fail "a fresh start already shows the plan's title"
@@ -112,7 +112,7 @@ cp "$work/window-dialog.png" "$shots/open-window-dialog.png" 2>/dev/null ||
 stop_started
 
 # In full screen: the dialog over the board that fills the screen, the same plan opened.
-xvfb_start 1280x1024 480 510 || fail "Xvfb did not restart"
+xvfb_start 1280x1024 520 550 || fail "Xvfb did not restart"
 start
 key F11
 shot full
