@@ -15,9 +15,11 @@ struct BoardPlacement {
     QRect rect;         // the window's geometry on the screen
 };
 
-// A normal window. Where the board fits the available area it keeps its own size and sits
-// centred across the screen, a sixth of the spare height from the top; where it does not, it
-// is scaled down uniformly to the largest size that fits and centred in the available area.
+// A normal window, on a screen anywhere on the desktop (its origin may be negative, or not the
+// desktop's). Where the board fits the available area it keeps its own size and sits centred
+// across the screen, a sixth of the spare height from the top, moved off a panel that would
+// cover it; where it does not, it is scaled down uniformly to the largest size that fits and
+// centred in the available area. Either way it lies wholly in the available area.
 BoardPlacement placeWindow(QSize board, QRect screen, QRect available);
 
 // Full screen: the board scaled uniformly to fill the screen, centred; the window is the
