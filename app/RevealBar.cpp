@@ -4,6 +4,7 @@
 #include "app/RevealBar.h"
 
 #include "lesson/BoardLayout.h"
+#include "worksheet/Color.h"
 #include "worksheet/RevealSteps.h"
 
 #include <QEvent>
@@ -29,7 +30,32 @@ protected:
     }
 };
 
+// Only drawn: the bar's filter takes the presses on it, from whatever lies under it.
+class Grip final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paintBarGrip(painter, QPointF(0, 0), width(), 1.0);
+    }
+};
+
 }  // namespace
+
+void paintBarGrip(QPainter& painter, QPointF at, int width, qreal scale, int shadeAlpha)
+{
+    QColor shade = worksheet::toQColor(kGripShade);
+    shade.setAlpha(shadeAlpha);
+    painter.fillRect(QRectF(at, QSizeF(width, worksheet::kBarGrip) * scale), shade);
+    const QColor dot = worksheet::toQColor(kGripDot);
+    for (const QPoint first : {kGripDotFirst, kGripDotSecond})
+        for (int x = first.x(); x + kGripDotSize <= width; x += kGripDotPitch)
+            painter.fillRect(QRectF(at + QPointF(x, first.y()) * scale, QSizeF(kGripDotSize, kGripDotSize) * scale),
+                             dot);
+}
 
 RevealBar::RevealBar(QWidget* parent) : QWidget(parent)
 {
@@ -39,6 +65,9 @@ RevealBar::RevealBar(QWidget* parent) : QWidget(parent)
         hatch_->setObjectName(QStringLiteral("revealHatch"));
         hatch_->setAttribute(Qt::WA_TransparentForMouseEvents);
         hatch_->hide();
+        grip_ = new Grip(parent);
+        grip_->setObjectName(QStringLiteral("revealGrip"));
+        grip_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
 
@@ -48,11 +77,13 @@ void RevealBar::takePressesFrom(QWidget* cover)
     if (!cover_)
         return;
     cover_->installEventFilter(this);
-    // The palette and the other widgets on the cover keep their presses, but for a strip just
-    // under the bar, where a press meant for the bar lands when the bar stands over them.
+    // The palette and the other widgets on the cover keep their presses, but on the grip, which
+    // is drawn over them when the bar stands just above them.
     for (QWidget* child : cover_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child != this && child != hatch_)
+        if (child != this && child != hatch_ && child != grip_)
             child->installEventFilter(this);
+    if (grip_)
+        grip_->raise();
 }
 
 void RevealBar::mousePressEvent(QMouseEvent* event) { press(event->button(), qRound(event->position().y())); }
@@ -60,6 +91,24 @@ void RevealBar::mousePressEvent(QMouseEvent* event) { press(event->button(), qRo
 void RevealBar::mouseMoveEvent(QMouseEvent* event) { move(qRound(event->position().y())); }
 
 void RevealBar::mouseReleaseEvent(QMouseEvent* event) { release(event->button()); }
+
+void RevealBar::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    placeGrip();
+}
+
+void RevealBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeGrip();
+}
+
+void RevealBar::placeGrip()
+{
+    if (grip_)
+        grip_->setGeometry(x(), y() + height(), width(), worksheet::kBarGrip);
+}
 
 bool RevealBar::eventFilter(QObject* watched, QEvent* event)
 {
@@ -79,8 +128,7 @@ bool RevealBar::eventFilter(QObject* watched, QEvent* event)
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        const bool taken = widget == cover_ ? y >= 0 : y >= 0 && y < height() + kCoverGrip;
-        if (!taken)
+        if (!worksheet::pressTakesBar(y))
             return false;
         press(mouse->button(), y);
         return true;
