@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 
 namespace app {
@@ -47,14 +48,26 @@ protected:
 
 void paintBarGrip(QPainter& painter, QPointF at, int width, qreal scale, int shadeAlpha)
 {
+    // On whole device pixels, every dot the same size, whatever scale the board is shown at:
+    // each place is rounded on the device and painted at its logical place there.
+    const QTransform toDevice =
+        QTransform::fromScale(scale, scale) * QTransform::fromTranslate(at.x(), at.y()) * painter.deviceTransform();
+    const QTransform fromDevice = painter.deviceTransform().inverted();
+    const auto onDevice = [&toDevice](const QRectF& r) {
+        const QRectF d = toDevice.mapRect(r);
+        return QRect(QPoint(qRound(d.left()), qRound(d.top())), QPoint(qRound(d.right()) - 1, qRound(d.bottom()) - 1));
+    };
+    const auto fill = [&](const QRect& device, const QColor& color) {
+        painter.fillRect(fromDevice.mapRect(QRectF(device)), color);
+    };
     QColor shade = worksheet::toQColor(kGripShade);
     shade.setAlpha(shadeAlpha);
-    painter.fillRect(QRectF(at, QSizeF(width, worksheet::kBarGrip) * scale), shade);
+    fill(onDevice(QRectF(0, 0, width, worksheet::kBarGrip)), shade);
     const QColor dot = worksheet::toQColor(kGripDot);
+    const int side = std::max(1, qRound(kGripDotSize * toDevice.m11()));
     for (const QPoint first : {kGripDotFirst, kGripDotSecond})
         for (int x = first.x(); x + kGripDotSize <= width; x += kGripDotPitch)
-            painter.fillRect(QRectF(at + QPointF(x, first.y()) * scale, QSizeF(kGripDotSize, kGripDotSize) * scale),
-                             dot);
+            fill(QRect(onDevice(QRectF(x, first.y(), kGripDotSize, kGripDotSize)).topLeft(), QSize(side, side)), dot);
 }
 
 RevealBar::RevealBar(QWidget* parent) : QWidget(parent)

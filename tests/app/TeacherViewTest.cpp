@@ -234,7 +234,7 @@ void TeacherViewTest::theEdgeOfWhatTheClassSeesIsABar()
 
     // Under the grip, on what the class cannot see yet, a stroke is ink waiting for the class,
     // never a drag, down to the sheet's foot; so is one begun just above the edge.
-    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from + 3 + 12));
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from + 3 + 12 + 1));
     QTest::mouseMove(view_.get(), onView(450, from + 60));
     QTest::mouseMove(view_.get(), onView(450, 576));
     QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(450, 576));

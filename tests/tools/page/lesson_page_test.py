@@ -256,14 +256,16 @@ class LessonPage(unittest.TestCase):
         for what, stroke in (('mouse, down to the foot', lambda: self.drag([(300, middle), (310, 650), (320, 724)])),
                              ('mouse, up over the worksheet', lambda: self.drag([(300, middle), (360, 40)])),
                              ('mouse, from under the grip', lambda: self.drag([(300, start + 15), (300, 700)])),
-                             ('touch, down to the foot', lambda: self.touch([(300, middle), (310, 650), (320, 724)]))):
+                             ('touch, down to the foot',
+                              lambda: self.touch([(300, middle), (310, 650), (320, 724), (320, 724)]))):
             stroke()
             self.assertEqual(self.b.height(), start, what)
             self.assertEqual(self.b.strokes(), 0, what)
             self.assertEqual(self.b.attribute('#hatch', 'visibility'), 'hidden', what)
             self.assertTrue(same_pixels(self.b.screenshot(), before), what)
-        # From the grip, by finger, to 9 rows under the third step less 3: it lands on the step.
-        self.touch([(300, start + 9), (300, 200), (300, steps[2] + 9 - 3)])
+        # From the grip, by finger, to 9 rows under the third step less 3: it lands on the step
+        # (the finger lifts where it last moved to).
+        self.touch([(300, start + 9), (300, 200), (300, steps[2] + 9 - 3), (300, steps[2] + 9 - 3)])
         self.assertEqual(self.b.height(), steps[2])
         self.assertEqual(self.b.strokes(), 0)
 
