@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -31,7 +32,7 @@ protected:
     }
 };
 
-// Only drawn: the bar's filter takes the presses on it, from whatever lies under it.
+// Drawn over the cover's widgets; the bar's filter takes the presses on it.
 class Grip final : public QWidget {
 public:
     using QWidget::QWidget;
@@ -80,7 +81,7 @@ RevealBar::RevealBar(QWidget* parent) : QWidget(parent)
         hatch_->hide();
         grip_ = new Grip(parent);
         grip_->setObjectName(QStringLiteral("revealGrip"));
-        grip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        grip_->setCursor(Qt::SizeVerCursor);
     }
 }
 
@@ -93,7 +94,7 @@ void RevealBar::takePressesFrom(QWidget* cover)
     // The palette and the other widgets on the cover keep their presses, but on the grip, which
     // is drawn over them when the bar stands just above them.
     for (QWidget* child : cover_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child != this && child != hatch_ && child != grip_)
+        if (child != this && child != hatch_)
             child->installEventFilter(this);
     if (grip_)
         grip_->raise();
@@ -141,7 +142,8 @@ bool RevealBar::eventFilter(QObject* watched, QEvent* event)
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        if (!worksheet::pressTakesBar(y))
+        // The row under the press, as the grip is drawn, whatever scale the board is shown at.
+        if (!worksheet::pressTakesBar(static_cast<int>(std::floor(inCover.y())) - this->y()))
             return false;
         press(mouse->button(), y);
         return true;

@@ -275,6 +275,7 @@ void TfSolverBoardTest::coloursFontsAndCaptions()
     QVERIFY(w_->imgLogo->pixmap().width() <= 67 && w_->imgLogo->pixmap().height() <= 81);
     QVERIFY(!w_->findChild<QWidget*>(QStringLiteral("QList")));  // the bag is no widget: nothing shows it
     QCOMPARE(w_->Splitter1->cursor().shape(), Qt::SizeVerCursor);
+    QCOMPARE(w_->paneImage->findChild<QWidget*>(QStringLiteral("revealGrip"))->cursor().shape(), Qt::SizeVerCursor);
 
     const TColor swatchColors[] = {0xFF0000, 0x0000FF, 0xFFFF00, 0x8080FF, 0x00FFFF, 0x80FF00, 0x00FF80, 0x400040};
     for (std::size_t i = 0; i < w_->swatches.size(); ++i)

@@ -268,6 +268,12 @@ class LessonPage(unittest.TestCase):
         self.touch([(300, start + 9), (300, 200), (300, steps[2] + 9 - 3), (300, steps[2] + 9 - 3)])
         self.assertEqual(self.b.height(), steps[2])
         self.assertEqual(self.b.strokes(), 0)
+        # Over the grip the mouse pointer says it can be dragged; lower on the cover it does not.
+        for row, cursor in ((steps[2] + 14, 'ns-resize'), (steps[2] + 15, '')):
+            hover = ActionBuilder(self.b.driver, duration=0)
+            hover.pointer_action.move_to_location(SHEET_X + 300, SHEET_Y + row)
+            hover.perform()
+            self.assertEqual(self.b.js("return document.getElementById('sheet').style.cursor"), cursor, row)
 
     # -- the pen --------------------------------------------------------------------------
     def test_pen_strokes_by_mouse_and_touch_with_undo_redo_and_clear(self):

@@ -365,6 +365,10 @@
         // The hatched line shows where the bar will rest: on a step it nearly reaches.
         state.drag.proposed = Steps.snap(question().steps, proposed, board.snapReach);
         view.showHatch(state.drag.proposed);
+      } else if (!state.drawing && !state.drag && current()) {
+        // Over the bar's grip the pointer says it can be dragged.
+        const onGrip = Steps.takesBar(Math.floor(view.sheetPoint(e)[1] - current().height), barReach);
+        view.sheet().style.cursor = onGrip ? 'ns-resize' : '';
       }
     },
     sheetUp(e) {
