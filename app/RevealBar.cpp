@@ -4,12 +4,15 @@
 #include "app/RevealBar.h"
 
 #include "lesson/BoardLayout.h"
+#include "worksheet/Color.h"
 #include "worksheet/RevealSteps.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -29,7 +32,44 @@ protected:
     }
 };
 
+// Drawn over the cover's widgets; the bar's filter takes the presses on it.
+class Grip final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paintBarGrip(painter, QPointF(0, 0), width(), 1.0);
+    }
+};
+
 }  // namespace
+
+void paintBarGrip(QPainter& painter, QPointF at, int width, qreal scale, int shadeAlpha)
+{
+    // On whole device pixels, every dot the same size, whatever scale the board is shown at:
+    // each place is rounded on the device and painted at its logical place there.
+    const QTransform toDevice =
+        QTransform::fromScale(scale, scale) * QTransform::fromTranslate(at.x(), at.y()) * painter.deviceTransform();
+    const QTransform fromDevice = painter.deviceTransform().inverted();
+    const auto onDevice = [&toDevice](const QRectF& r) {
+        const QRectF d = toDevice.mapRect(r);
+        return QRect(QPoint(qRound(d.left()), qRound(d.top())), QPoint(qRound(d.right()) - 1, qRound(d.bottom()) - 1));
+    };
+    const auto fill = [&](const QRect& device, const QColor& color) {
+        painter.fillRect(fromDevice.mapRect(QRectF(device)), color);
+    };
+    QColor shade = worksheet::toQColor(kGripShade);
+    shade.setAlpha(shadeAlpha);
+    fill(onDevice(QRectF(0, 0, width, worksheet::kBarGrip)), shade);
+    const QColor dot = worksheet::toQColor(kGripDot);
+    const int side = std::max(1, qRound(kGripDotSize * toDevice.m11()));
+    for (const QPoint first : {kGripDotFirst, kGripDotSecond})
+        for (int x = first.x(); x + kGripDotSize <= width; x += kGripDotPitch)
+            fill(QRect(onDevice(QRectF(x, first.y(), kGripDotSize, kGripDotSize)).topLeft(), QSize(side, side)), dot);
+}
 
 RevealBar::RevealBar(QWidget* parent) : QWidget(parent)
 {
@@ -39,6 +79,9 @@ RevealBar::RevealBar(QWidget* parent) : QWidget(parent)
         hatch_->setObjectName(QStringLiteral("revealHatch"));
         hatch_->setAttribute(Qt::WA_TransparentForMouseEvents);
         hatch_->hide();
+        grip_ = new Grip(parent);
+        grip_->setObjectName(QStringLiteral("revealGrip"));
+        grip_->setCursor(Qt::SizeVerCursor);
     }
 }
 
@@ -48,11 +91,13 @@ void RevealBar::takePressesFrom(QWidget* cover)
     if (!cover_)
         return;
     cover_->installEventFilter(this);
-    // The palette and the other widgets on the cover keep their presses, but for a strip just
-    // under the bar, where a press meant for the bar lands when the bar stands over them.
+    // The palette and the other widgets on the cover keep their presses, but on the grip, which
+    // is drawn over them when the bar stands just above them.
     for (QWidget* child : cover_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (child != this && child != hatch_)
             child->installEventFilter(this);
+    if (grip_)
+        grip_->raise();
 }
 
 void RevealBar::mousePressEvent(QMouseEvent* event) { press(event->button(), qRound(event->position().y())); }
@@ -60,6 +105,24 @@ void RevealBar::mousePressEvent(QMouseEvent* event) { press(event->button(), qRo
 void RevealBar::mouseMoveEvent(QMouseEvent* event) { move(qRound(event->position().y())); }
 
 void RevealBar::mouseReleaseEvent(QMouseEvent* event) { release(event->button()); }
+
+void RevealBar::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    placeGrip();
+}
+
+void RevealBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeGrip();
+}
+
+void RevealBar::placeGrip()
+{
+    if (grip_)
+        grip_->setGeometry(x(), y() + height(), width(), worksheet::kBarGrip);
+}
 
 bool RevealBar::eventFilter(QObject* watched, QEvent* event)
 {
@@ -79,8 +142,8 @@ bool RevealBar::eventFilter(QObject* watched, QEvent* event)
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        const bool taken = widget == cover_ ? y >= 0 : y >= 0 && y < height() + kCoverGrip;
-        if (!taken)
+        // The row under the press, as the grip is drawn, whatever scale the board is shown at.
+        if (!worksheet::pressTakesBar(static_cast<int>(std::floor(inCover.y())) - this->y()))
             return false;
         press(mouse->button(), y);
         return true;

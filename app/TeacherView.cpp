@@ -42,7 +42,8 @@ const QColor kBackground(24, 24, 24);  // as the board's own margins
 const QColor kTint(40, 70, 160, 72);
 const QColor kNextEdge(220, 0, 0);
 const QColor kProposed(0, 0, 128);
-constexpr int kEdgeGrip = 6;  // view pixels either side of the edge that take a press
+// The grip's shade over the rows under the edge, light enough that they stay readable.
+constexpr int kGripAlpha = 40;
 
 // A scale the worksheet can be painted at, however small the view is.
 qreal tidyScale(qreal scale) { return std::max(1.0 / 16, scale); }
@@ -290,6 +291,9 @@ void TeacherView::paintEvent(QPaintEvent* event)
     const int shown = std::clamp(board_.visibleHeight(), 0, kImgHeight);
     if (shown < kImgHeight)
         painter.fillRect(toView(QRect(0, shown, kImgWidth, kImgHeight - shown)).adjusted(1, 1, -1, -1), kTint);
+    // The bar's grip under the edge, as on the board.
+    paintBarGrip(painter, QPointF(sheet_.left(), sheet_.y() + (shown + worksheet::kBarHeight) * sheetScale()),
+                 kImgWidth, sheetScale(), kGripAlpha);
     const int next = worksheet::nextStep(steps_, board_.visibleHeight());
     if (next > board_.visibleHeight() && next <= kImgHeight) {
         const qreal y = sheet_.y() + next * sheetScale();
@@ -306,8 +310,10 @@ void TeacherView::paintEvent(QPaintEvent* event)
 
 bool TeacherView::onEdge(QPointF pos) const
 {
-    const qreal edge = sheet_.y() + std::min(board_.visibleHeight(), kImgHeight) * sheetScale();
-    return pos.x() >= sheet_.left() && pos.x() <= sheet_.right() && std::abs(pos.y() - edge) <= kEdgeGrip;
+    // The board's rule, in worksheet rows below the edge: the bar's rows and its grip.
+    const qreal below = (pos.y() - sheet_.y()) / sheetScale() - std::min(board_.visibleHeight(), kImgHeight);
+    return pos.x() >= sheet_.left() && pos.x() <= sheet_.right() &&
+           worksheet::pressTakesBar(static_cast<int>(std::floor(below)));
 }
 
 void TeacherView::resizeEvent(QResizeEvent* event)

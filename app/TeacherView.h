@@ -9,6 +9,7 @@
 //   |   the whole worksheet, every row of the solution,      |  Q01 ...  |
 //   |   scaled to fit, sharp at its scale                    |  Q12      |
 //   |..........................  what the class sees ends   |  RANDOM   |
+//   |:::::::::::::::::::::::::::  the bar's grip             |           |
 //   |   tinted: what the class cannot see yet                |  自訂     |
 //   |- - - - - - - - - - - - - - the next step's edge        |  8 colours|
 //   |                                                        |  收回 畫回 |
@@ -20,9 +21,10 @@
 // colours, the ink buttons and "離開" are here as on the board, and "?" shows the key legend
 // here.
 //
-// The edge of what the class sees is a bar here too: dragged, it proposes a visible height as
-// the bar under the board's worksheet does, shown by a line, and on release asks the window
-// for it (a near miss lands on its step). Elsewhere on the worksheet a press draws.
+// The edge of what the class sees is a bar here too, with the board's grip under it: dragged
+// from either, it proposes a visible height as the bar under the board's worksheet does, shown
+// by a line, and on release asks the window for it (a near miss lands on its step). Elsewhere
+// on the worksheet a press draws, under the tint too: ink there waits for the class.
 //
 // It is not a copy: it keeps its own picture of the one board at its own scale and its own pen,
 // so a stroke drawn here is a stroke on the board, and the class's view shows it at once, at its

@@ -231,8 +231,8 @@ void TfSolverBoard::buildLayout()
         connect(*b.button, &QPushButton::clicked, this, b.handler);
     }
 
-    // The cover under the worksheet is the bar's grip, and a drag that stops near a step's
-    // edge lands on it.
+    // The grip along the top of the cover under the worksheet takes the bar, and a drag that
+    // stops near a step's edge lands on it.
     Splitter1->takePressesFrom(paneImage);
     Splitter1->restingHeight = [this](int h) { return model_.restingHeight(h); };
 

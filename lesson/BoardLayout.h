@@ -54,13 +54,19 @@ constexpr QRect kImgLogo{-1, 648, 67, 81};
 // Inside paneImage.
 constexpr int kImgWidth = 775;
 constexpr int kImgHeight = 577;
-constexpr int kSplitterHeight = 3;
+constexpr int kSplitterHeight = worksheet::kBarHeight;
 constexpr int kRevealMin = 30;  // the least visible height a drag leaves; it snaps to 0
 constexpr int kRevealMax = 725 - 30 - kSplitterHeight;  // 692
 static_assert(worksheet::kBarLimits.min == kRevealMin && worksheet::kBarLimits.max == kRevealMax,
               "the reveal steps keep to the bar's limits");
-// Presses on the worksheet's cover within this many pixels under the bar take the bar.
-constexpr int kCoverGrip = 4;
+// The bar's grip, worksheet::kBarGrip rows of the cover under the bar, looks the same on the
+// board, the teacher's view and the lesson page: a shade darker than the cover, with two rows
+// of dots across it, the second half a pitch along. A dot's top-left in the band is
+// (first.x + k * pitch, first.y), and (second.x + k * pitch, second.y) in the second row.
+constexpr int kGripDotSize = 2;
+constexpr int kGripDotPitch = 6;
+constexpr QPoint kGripDotFirst{1, 3};
+constexpr QPoint kGripDotSecond{4, 7};
 constexpr QRect kFinalColor{625, 634, 137, 14};
 // Inside Panel4: the ink buttons stand at the foot of the strip, finger-sized, and the key
 // legend keeps above them.
@@ -77,6 +83,8 @@ constexpr TColor kLightGreen = 0x80FF80;
 constexpr TColor kLightCyan = 0xFFFF80;
 constexpr TColor kNavy = 0x800000;
 constexpr TColor kAqua = 0xFFFF00;
+constexpr TColor kGripShade = 0x70EC70;
+constexpr TColor kGripDot = 0x2E9E2E;
 
 // The palette's swatches in reading order, with their names and colours.
 struct SwatchLayout {

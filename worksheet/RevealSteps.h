@@ -40,6 +40,10 @@
 
 namespace worksheet {
 
+// The bar under the worksheet: its rows start at the visible height, and the cover that hides
+// the rest of the sheet starts with it.
+constexpr int kBarHeight = 3;
+
 // The visible heights the bar under the worksheet can hold: a drag leaves at least `min` (and
 // snaps to 0 there) and at most the pane's height less 30 less the bar's 3 pixels. The window's
 // geometry keeps the same two numbers for the bar itself.
@@ -47,7 +51,21 @@ struct RevealLimits {
     int min;
     int max;
 };
-constexpr RevealLimits kBarLimits{30, kPaneHeight - 30 - 3};
+constexpr RevealLimits kBarLimits{30, kPaneHeight - 30 - kBarHeight};
+
+// The grip: a band of the cover right under the bar, drawn so that it can be seen, where a
+// press takes the bar as a press on the bar does. 12 rows make the bar and its grip 15 rows,
+// which, with the board filling the screen's height in full screen, is 16 mm on a 65-inch
+// touch panel, 18 mm on a 75-inch one and 24 mm on an 80-inch projection: a finger's 7-10 mm
+// fits with room for where a touch frame places it. A band much taller would take strokes
+// begun just under the rows the class sees for a grab of the bar.
+constexpr int kBarGrip = 12;
+
+// Whether a press `y` pixels below the top of the bar takes the bar: on the bar or on its grip.
+// Above the bar is the worksheet, which the pen writes on. The rest of the cover takes nothing:
+// a stroke or a tap that begins there moves nothing and uncovers nothing, so that writing
+// under the question never shows the answer.
+constexpr bool pressTakesBar(int y) { return y >= 0 && y < kBarHeight + kBarGrip; }
 
 // Pixel rows [top, bottom) of the worksheet.
 struct RowBand {

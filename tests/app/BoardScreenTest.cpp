@@ -205,6 +205,23 @@ void BoardScreenTest::pressesLandWhereTheyAreShown()
     QTest::mouseMove(viewport, shownAt(host, w.Splitter1, grip + QPointF(0, 1000)));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, shownAt(host, w.Splitter1, grip + QPointF(0, 1000)));
     QCOMPARE(w.visibleHeight(), 692);
+
+    // The grip under the bar takes it as the bar does; a stroke begun lower on the cover, down
+    // to its foot, moves nothing and draws nothing.
+    w.setVisibleHeight(150);
+    const QPointF onGrip(300, 3 + 6);  // in the bar's coordinates
+    QTest::mousePress(viewport, Qt::LeftButton, {}, shownAt(host, w.Splitter1, onGrip));
+    QTest::mouseMove(viewport, shownAt(host, w.Splitter1, onGrip + QPointF(0, 200)));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, shownAt(host, w.Splitter1, onGrip + QPointF(0, 200)));
+    QVERIFY(std::abs(w.visibleHeight() - 350) <= 1);
+    const int shown = w.visibleHeight();
+    const QPointF middle(300, (shown + 725) / 2), foot(320, 723);  // in the cover's coordinates
+    QTest::mousePress(viewport, Qt::LeftButton, {}, shownAt(host, w.paneImage, middle));
+    QTest::mouseMove(viewport, shownAt(host, w.paneImage, (middle + foot) / 2));
+    QTest::mouseMove(viewport, shownAt(host, w.paneImage, foot));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, shownAt(host, w.paneImage, foot));
+    QCOMPARE(w.visibleHeight(), shown);
+    QCOMPARE(w.board()->strokes().size(), 1u);
 }
 
 // Shown at 2x, the worksheet is the renderer's 2x picture of the same question, pixel for

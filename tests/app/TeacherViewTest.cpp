@@ -211,12 +211,16 @@ void TeacherViewTest::theEdgeOfWhatTheClassSeesIsABar()
     const auto onView = [&](qreal x, qreal y) {
         return (view_->sheetRect().topLeft() + QPointF(x, y) * s).toPoint();
     };
-    // Pressed just above the edge and dragged to 3 worksheet pixels past the third step: it
-    // lands on the step, and nothing is drawn.
+    // The board's grip is drawn under the edge: its shade over the tint, and its dots.
     const int from = board_->visibleHeight();
-    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from - 2));
-    QTest::mouseMove(view_.get(), onView(400, steps_[2] + 1));
-    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(400, steps_[2] + 1));
+    const QImage shot = flat(view_->grab().toImage());
+    const QPoint dot = onView(1 + 6 * 50 + 1, from + 3 + 3 + 1);
+    QCOMPARE(QColor(shot.pixel(dot)), worksheet::toQColor(lesson::kGripDot));
+    // Pressed on the grip and dragged to 3 worksheet pixels past the third step: it lands on
+    // the step, and nothing is drawn.
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from + 12));
+    QTest::mouseMove(view_.get(), onView(400, steps_[2] + 12 + 3));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(400, steps_[2] + 12 + 3));
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.takeFirst().at(0).toInt(), steps_[2]);
     QVERIFY(board_->strokes().empty());
@@ -228,12 +232,18 @@ void TeacherViewTest::theEdgeOfWhatTheClassSeesIsABar()
     QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(400, 1));
     QCOMPARE(chosen.takeFirst().at(0).toInt(), 0);
 
-    // A press well away from the edge draws instead.
-    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from + 40));
+    // Under the grip, on what the class cannot see yet, a stroke is ink waiting for the class,
+    // never a drag, down to the sheet's foot; so is one begun just above the edge.
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from + 3 + 12 + 1));
     QTest::mouseMove(view_.get(), onView(450, from + 60));
-    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(450, from + 60));
+    QTest::mouseMove(view_.get(), onView(450, 576));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(450, 576));
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(200, from - 1));
+    QTest::mouseMove(view_.get(), onView(250, from + 100));
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(250, from + 100));
     QCOMPARE(chosen.count(), 0);
-    QCOMPARE(board_->strokes().size(), 1u);
+    QCOMPARE(board_->strokes().size(), 2u);
+    QCOMPARE(board_->visibleHeight(), from);
 }
 
 void TeacherViewTest::theTeachersDeskAsksForWhatTheBoardsButtonsDo()

@@ -7,6 +7,7 @@
 #include "app/BoardHost.h"
 #include "app/ProgramName.h"
 #include "app/TfSolverBoard.h"
+#include "lesson/BoardLayout.h"
 #include "questions/ConstantTerm.h"
 #include "questions/FractionBracket.h"
 #include "questions/FractionCoefficient.h"
@@ -123,7 +124,8 @@ private slots:
     void revealBarIgnoresOtherButtons();
     void revealBarShowsTheLineOnPress_data();
     void revealBarShowsTheLineOnPress();
-    void theCoverTakesTheBar();
+    void theGripTakesTheBar();
+    void theRestOfTheCoverTakesNothing();
     void aNearMissLandsOnTheStep();
     void penDrawsInThePaletteColour();
     void penStrokesStayUntilTheNextQuestion();
@@ -199,6 +201,7 @@ void TfSolverBoardTest::componentGeometry_data()
         {"paneImage", "paneBase", {127, 41, 775, 725}},
         {"img", "paneImage", {0, 0, 775, 577}},
         {"Splitter1", "paneImage", {0, 577, 775, 3}},
+        {"revealGrip", "paneImage", {0, 580, 775, 12}},
         {"FinalColor", "paneImage", {625, 634, 137, 14}},
         {"Shape7", "paneImage", {625, 650, 33, 32}},
         {"Shape8", "paneImage", {660, 650, 33, 32}},
@@ -272,6 +275,7 @@ void TfSolverBoardTest::coloursFontsAndCaptions()
     QVERIFY(w_->imgLogo->pixmap().width() <= 67 && w_->imgLogo->pixmap().height() <= 81);
     QVERIFY(!w_->findChild<QWidget*>(QStringLiteral("QList")));  // the bag is no widget: nothing shows it
     QCOMPARE(w_->Splitter1->cursor().shape(), Qt::SizeVerCursor);
+    QCOMPARE(w_->paneImage->findChild<QWidget*>(QStringLiteral("revealGrip"))->cursor().shape(), Qt::SizeVerCursor);
 
     const TColor swatchColors[] = {0xFF0000, 0x0000FF, 0xFFFF00, 0x8080FF, 0x00FFFF, 0x80FF00, 0x00FF80, 0x400040};
     for (std::size_t i = 0; i < w_->swatches.size(); ++i)
@@ -393,9 +397,9 @@ void TfSolverBoardTest::revealBar()
     QVERIFY(!hatch->isVisible());
 }
 
-// The green cover under the worksheet is the bar's grip: a press anywhere on it, and a drag,
-// do what the same drag of the bar does. So does a press on the palette just under the bar.
-void TfSolverBoardTest::theCoverTakesTheBar()
+// The grip, 12 rows of the cover under the bar, is the bar's: a press on it, and a drag, do
+// what the same drag of the bar does, also on a swatch the grip is drawn over.
+void TfSolverBoardTest::theGripTakesTheBar()
 {
     const struct {
         const char* what;
@@ -405,15 +409,19 @@ void TfSolverBoardTest::theCoverTakesTheBar()
         int dy;
         int expected;
     } cases[] = {
-        {"cover, far below", 120, w_->paneImage, {300, 500}, 150, 270},
-        {"cover, right under", 120, w_->paneImage, {10, 123}, 80, 200},
-        {"cover, upwards", 400, w_->paneImage, {700, 600}, -150, 250},
-        {"cover, to the top", 400, w_->paneImage, {50, 450}, -700, 0},
-        {"cover, worksheet closed", 0, w_->paneImage, {400, 300}, 200, 200},
+        {"grip, first row", 120, w_->paneImage, {300, 123}, 150, 270},
+        {"grip, last row", 120, w_->paneImage, {10, 134}, 80, 200},
+        {"grip, upwards", 400, w_->paneImage, {700, 410}, -150, 250},
+        {"grip, to the top", 400, w_->paneImage, {50, 405}, -700, 0},
+        {"grip, worksheet closed", 0, w_->paneImage, {400, 8}, 200, 200},
         {"swatch, just under the bar", 646, w_->swatches[0], {5, 1}, -300, 346},
+        {"swatch, on the grip's last row", 637, w_->swatches[0], {5, 1}, -300, 337},
     };
+    const auto* grip = w_->paneImage->findChild<QWidget*>(QStringLiteral("revealGrip"));
+    QVERIFY(grip);
     for (const auto& c : cases) {
         w_->setVisibleHeight(c.start);
+        QCOMPARE(grip->geometry(), QRect(0, c.start + 3, 775, 12));
         QTest::mousePress(c.target, Qt::LeftButton, {}, c.press);
         QTest::mouseMove(c.target, c.press + QPoint(0, c.dy));
         QVERIFY2(w_->Splitter1->dragging(), c.what);
@@ -422,7 +430,14 @@ void TfSolverBoardTest::theCoverTakesTheBar()
         QVERIFY2(w_->visibleHeight() == c.expected,
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what)).arg(w_->visibleHeight())));
         QCOMPARE(w_->Splitter1->y(), c.expected);
+        QCOMPARE(grip->y(), c.expected + 3);
     }
+    // Drawn over the palette: the shade and its dots, where the swatch was.
+    w_->setVisibleHeight(640);
+    const QImage pane = w_->paneImage->grab().toImage();
+    QCOMPARE(QColor(pane.pixel(640, 643)), rgb(lesson::kGripShade));
+    QCOMPARE(QColor(pane.pixel(625, 643 + 3)), rgb(lesson::kGripDot));  // 625 = 1 + 6 * 104
+    QCOMPARE(QColor(pane.pixel(640, 660)), rgb(lesson::kSwatches[0].color));
     // A swatch further under the bar is a swatch: it picks its colour and leaves the bar.
     w_->setVisibleHeight(600);
     QTest::mousePress(w_->swatches[1], Qt::LeftButton, {}, QPoint(5, 20));
@@ -433,6 +448,67 @@ void TfSolverBoardTest::theCoverTakesTheBar()
     QTest::mousePress(w_->img, Qt::LeftButton, {}, QPoint(300, 298));
     QVERIFY(!w_->Splitter1->dragging());
     QTest::mouseRelease(w_->img, Qt::LeftButton, {}, QPoint(300, 298));
+}
+
+// With the question uncovered, a stroke begun on the cover under the grip, by mouse or by
+// finger, down to the cover's foot or up over the worksheet, moves nothing, uncovers nothing
+// and draws nothing: the board is as it was, pixel for pixel. From the grip the same drag
+// takes the bar to the step under the pointer.
+void TfSolverBoardTest::theRestOfTheCoverTakesNothing()
+{
+    w_->btnQ01->click();
+    const std::vector<int> steps = w_->revealSteps();
+    QVERIFY(steps.size() >= 3);
+    const int shown = steps[0];
+    QCOMPARE(w_->visibleHeight(), shown);
+    const QImage before = w_->grab().toImage();
+    const int middle = (shown + 725) / 2;
+    QPointingDevice* finger = QTest::createTouchDevice();
+    const struct {
+        const char* what;
+        QPoint from;
+        QPoint to;
+        bool touch;
+    } strokes[] = {{"from the middle down to the foot", {300, middle}, {320, 724}, false},
+                   {"from the middle up over the worksheet", {300, middle}, {360, 40}, false},
+                   {"from the first row under the grip", {300, shown + 15}, {500, 700}, false},
+                   {"a finger, from the middle down to the foot", {300, middle}, {320, 724}, true}};
+    for (const auto& s : strokes) {
+        const QPoint from = s.from;  // on the cover, under the grip
+        if (s.touch) {
+            QTest::touchEvent(w_, finger).press(0, from, w_->paneImage);
+            QTest::touchEvent(w_, finger).move(0, (from + s.to) / 2, w_->paneImage);
+            QTest::touchEvent(w_, finger).move(0, s.to, w_->paneImage);
+            QVERIFY2(!w_->Splitter1->dragging(), s.what);
+            QTest::touchEvent(w_, finger).release(0, s.to, w_->paneImage);
+        } else {
+            QTest::mousePress(w_->paneImage, Qt::LeftButton, {}, from);
+            QTest::mouseMove(w_->paneImage, (from + s.to) / 2);
+            QTest::mouseMove(w_->paneImage, s.to);
+            QVERIFY2(!w_->Splitter1->dragging(), s.what);
+            QTest::mouseRelease(w_->paneImage, Qt::LeftButton, {}, s.to);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(w_->visibleHeight() == shown, s.what);
+        QCOMPARE(w_->Splitter1->y(), shown);
+        QVERIFY2(w_->board()->strokes().empty(), s.what);
+        QVERIFY2(w_->grab().toImage() == before, s.what);
+    }
+    // From the grip, 9 rows under the bar, to 9 rows under the third step, 3 short of it: the
+    // bar comes to rest on the step. By finger too, back to the second step.
+    const QPoint grip(300, shown + 9);
+    QTest::mousePress(w_->paneImage, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(w_->paneImage, QPoint(300, steps[2] + 9 - 3));
+    QTest::mouseRelease(w_->paneImage, Qt::LeftButton, {}, QPoint(300, steps[2] + 9 - 3));
+    QCOMPARE(w_->visibleHeight(), steps[2]);
+    QCOMPARE(w_->Splitter1->y(), steps[2]);
+    const QPoint gripNow(200, steps[2] + 5);
+    QTest::touchEvent(w_, finger).press(0, gripNow, w_->paneImage);
+    QTest::touchEvent(w_, finger).move(0, QPoint(200, steps[1] + 5 + 2), w_->paneImage);
+    QTest::touchEvent(w_, finger).release(0, QPoint(200, steps[1] + 5 + 2), w_->paneImage);
+    QCoreApplication::processEvents();
+    QCOMPARE(w_->visibleHeight(), steps[1]);
+    QVERIFY(w_->board()->strokes().empty());
 }
 
 // With a question on the board, a drag that stops within 8 pixels of a step's edge lands on it,
@@ -449,7 +525,7 @@ void TfSolverBoardTest::aNearMissLandsOnTheStep()
     for (const auto& [stop, rests] : {std::pair{edge + 5, edge}, {edge - 5, edge}, {edge + 8, edge},
                                       {farAway, farAway}}) {
         w_->setVisibleHeight(steps[0]);
-        const QPoint press(300, 200);
+        const QPoint press(300, steps[0] + 8);  // on the grip
         QTest::mousePress(w_->paneImage, Qt::LeftButton, {}, press);
         QTest::mouseMove(w_->paneImage, press + QPoint(0, stop - steps[0]));
         QCOMPARE(hatch->y(), rests);

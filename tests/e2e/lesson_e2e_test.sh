@@ -4,8 +4,9 @@
 #
 # A lesson nothing can break, on the real program under Xvfb: "離開" and the desktop's close end
 # the program however the board is shown; questions left are given back pixel for pixel; Delete
-# is taken back; a presenter remote's keys never lose the board; the cover under the worksheet
-# takes the bar and a near miss lands on its step; the ink buttons answer a click.
+# is taken back; a presenter remote's keys never lose the board; the grip under the bar takes
+# the bar, a stroke on the rest of the cover takes nothing, and a near miss lands on its step;
+# the ink buttons answer a click.
 set -u
 . "$(dirname "$0")/../support/window_harness.sh"
 program=$1
@@ -164,11 +165,12 @@ for blank in b period; do
   same before restored "the board after $blank and a key is not as it was"
 done
 
-# The bar: a press on the green cover and a drag uncover as a drag of the bar does; a release
-# 5 pixels from a step's edge (Q01's third step is at 216) lands on it.
-# Presses the cover at worksheet y $1 (below the bar), drags by $2 and releases; prints the rows
-# then showing.
-drag_cover() {
+# The bar: a stroke begun in the middle of the green cover, down to its foot, moves nothing,
+# uncovers nothing and draws nothing; a press on the grip under the bar (12 rows, a shade
+# darker, with dots) and a drag uncover as a drag of the bar does; a release 5 pixels from a
+# step's edge (Q01's third step is at 216) lands on it.
+# Presses worksheet row $1, drags by $2 and releases; prints the rows then showing.
+drag_from() {
   xdotool mousemove $((sx + 300)) $((sy + $1)) mousedown 1
   sleep 0.2
   for d in 30 60 "$2"; do xdotool mousemove $((sx + 300)) $((sy + $1 + d)); sleep 0.1; done
@@ -177,11 +179,23 @@ drag_cover() {
   sheet cover
   revealed cover
 }
+pane() { import -window root -crop "775x725+$sx+$sy" +repage "$work/$1.png"; }
+pixel() { convert "$work/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | awk 'NR == 2 { print $3 }'; }
 click_board 64 60  # "Q01", question alone at 120
-h=$(drag_cover 500 101)
-[[ $h -eq 216 ]] || fail "a drag of the cover to 221 left $h rows showing, not the step at 216"
-h=$(drag_cover 400 84)
-[[ $h -eq 300 ]] || fail "a drag of the cover by 84 from 216 left $h rows showing, not 300"
+pane untouched
+[[ $(pixel untouched 300 123) == "#70EC70" && $(pixel untouched 1 126) == "#2E9E2E" ]] ||
+  fail "no grip under the bar: $(pixel untouched 300 123), $(pixel untouched 1 126)"
+xdotool mousemove $((sx + 300)) $((sy + 420)) mousedown 1
+sleep 0.2
+for y in 480 560 640 700 724; do xdotool mousemove $((sx + 300 + y / 20)) $((sy + y)); sleep 0.1; done
+xdotool mouseup 1
+sleep 0.6
+pane stroked
+same untouched stroked "a stroke from the middle of the cover to its foot changed the board"
+h=$(drag_from 129 101)
+[[ $h -eq 216 ]] || fail "a drag of the grip to 221 left $h rows showing, not the step at 216"
+h=$(drag_from 225 84)
+[[ $h -eq 300 ]] || fail "a drag of the grip by 84 from 216 left $h rows showing, not 300"
 
 # The ink buttons, by click.
 sheet bare

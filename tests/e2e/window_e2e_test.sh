@@ -40,7 +40,9 @@ shot q01
 [[ $(pixel q01 $((X + 600)) $((Y + 20))) == "0,0,128" ]] || fail "title strip is not navy: $(pixel q01 $((X + 600)) $((Y + 20)))"
 h=$(revealed q01)
 [[ $h -eq 120 ]] || fail "Q01 left $h rows showing, not 120"
-[[ $(pixel q01 $((sx + 700)) $((sy + 130))) == "128,255,128" ]] || fail "below the worksheet is not the pane's green"
+# Under the bar (120) its grip, 12 rows a shade darker with dots; under the grip the pane's green.
+[[ $(pixel q01 $((sx + 702)) $((sy + 123))) == "112,236,112" ]] || fail "no grip under the bar: $(pixel q01 $((sx + 702)) $((sy + 123)))"
+[[ $(pixel q01 $((sx + 700)) $((sy + 140))) == "128,255,128" ]] || fail "below the worksheet is not the pane's green"
 ink=$(dark q01 $((sx + 150)) $((sy + 72)) 450 36)
 [[ $ink -gt 150 ]] || fail "the question row has only $ink dark pixels"
 

@@ -76,6 +76,20 @@ TEST(PageRules, StepsAndTheBar)
     EXPECT_GT(cases, 30);
 }
 
+// Where a press takes the bar: the board, the teacher's view and the page all ask this one rule.
+TEST(PageRules, WhereAPressTakesTheBar)
+{
+    const QJsonObject t = table("steps.json");
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t[QStringLiteral("barHeight")].toInt(), worksheet::kBarHeight);
+    EXPECT_EQ(t[QStringLiteral("grip")].toInt(), worksheet::kBarGrip);
+    const QJsonArray cases = t[QStringLiteral("takesBar")].toArray();
+    ASSERT_FALSE(cases.isEmpty());
+    for (const QJsonValue& c : cases)
+        EXPECT_EQ(worksheet::pressTakesBar(c[QStringLiteral("y")].toInt()), c[QStringLiteral("expect")].toBool())
+            << c[QStringLiteral("why")].toString().toStdString();
+}
+
 TEST(PageRules, TheInksHistory)
 {
     const QJsonArray cases = table("ink.json")[QStringLiteral("cases")].toArray();

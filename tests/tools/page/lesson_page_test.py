@@ -225,9 +225,9 @@ class LessonPage(unittest.TestCase):
         self.assertEqual(self.b.height(), 0)
         self.key(Keys.PAGE_DOWN)
         self.assertEqual(self.b.height(), start)
-        # A press anywhere on the green cover under the worksheet takes the bar too, and so
-        # does a press on a swatch just under the bar.
-        self.drag([(300, 600), (300, 600 + free - start)])
+        # A press on the grip under the bar takes the bar too, and so does a press on a swatch
+        # the grip is drawn over.
+        self.drag([(300, start + 9), (300, free + 9)])
         self.assertEqual(self.b.height(), free)
         self.drag([(300, free + 1), (300, 646)])
         self.assertEqual(self.b.height(), 645)
@@ -240,6 +240,40 @@ class LessonPage(unittest.TestCase):
         self.drag([(700, 634), (700, 600)])
         self.assertEqual(self.b.height(), 595)
         self.assertEqual(self.b.attribute('.swatch', 'style').count('rgb(0, 0, 255)'), 1)  # the pen kept blue
+
+    def test_a_stroke_begun_on_the_cover_uncovers_nothing(self):
+        self.show('Q01', SEED)
+        steps = self.board_json('Q01', SEED)['steps']
+        start = self.b.height()
+        self.assertEqual(start, steps[0])
+        before = self.b.screenshot()
+        # The grip, as the board draws it: its shade, and its dots from the sheet's left.
+        self.assertEqual(before.getpixel((SHEET_X + 300, SHEET_Y + start + 3))[:3], (0x70, 0xEC, 0x70))
+        self.assertEqual(before.getpixel((SHEET_X + 1, SHEET_Y + start + 6))[:3], (0x2E, 0x9E, 0x2E))
+        self.assertEqual(before.getpixel((SHEET_X + 4, SHEET_Y + start + 10))[:3], (0x2E, 0x9E, 0x2E))
+        self.assertEqual(before.getpixel((SHEET_X + 300, SHEET_Y + start + 15))[:3], (0x80, 0xFF, 0x80))
+        middle = (start + 725) // 2
+        for what, stroke in (('mouse, down to the foot', lambda: self.drag([(300, middle), (310, 650), (320, 724)])),
+                             ('mouse, up over the worksheet', lambda: self.drag([(300, middle), (360, 40)])),
+                             ('mouse, from under the grip', lambda: self.drag([(300, start + 15), (300, 700)])),
+                             ('touch, down to the foot',
+                              lambda: self.touch([(300, middle), (310, 650), (320, 724), (320, 724)]))):
+            stroke()
+            self.assertEqual(self.b.height(), start, what)
+            self.assertEqual(self.b.strokes(), 0, what)
+            self.assertEqual(self.b.attribute('#hatch', 'visibility'), 'hidden', what)
+            self.assertTrue(same_pixels(self.b.screenshot(), before), what)
+        # From the grip, by finger, to 9 rows under the third step less 3: it lands on the step
+        # (the finger lifts where it last moved to).
+        self.touch([(300, start + 9), (300, 200), (300, steps[2] + 9 - 3), (300, steps[2] + 9 - 3)])
+        self.assertEqual(self.b.height(), steps[2])
+        self.assertEqual(self.b.strokes(), 0)
+        # Over the grip the mouse pointer says it can be dragged; lower on the cover it does not.
+        for row, cursor in ((steps[2] + 14, 'ns-resize'), (steps[2] + 15, '')):
+            hover = ActionBuilder(self.b.driver, duration=0)
+            hover.pointer_action.move_to_location(SHEET_X + 300, SHEET_Y + row)
+            hover.perform()
+            self.assertEqual(self.b.js("return document.getElementById('sheet').style.cursor"), cursor, row)
 
     # -- the pen --------------------------------------------------------------------------
     def test_pen_strokes_by_mouse_and_touch_with_undo_redo_and_clear(self):

@@ -60,6 +60,16 @@ class PageRules(unittest.TestCase):
         for rule in ('next', 'previous', 'first', 'last', 'snap', 'proposed'):
             self.assertEqual(got[rule], [c['expect'] for c in t[rule]], rule)
 
+    def test_where_a_press_takes_the_bar(self):
+        t = table('steps.json')
+        board = self.data['board']
+        self.assertEqual(board['barHeight'], t['barHeight'])
+        self.assertEqual(board['grip']['height'], t['grip'])
+        got = self.js('''
+            const t = arguments[0];
+            return t.takesBar.map((c) => Steps.takesBar(c.y, t.barHeight + t.grip));''', t)
+        self.assertEqual(got, [c['expect'] for c in t['takesBar']], [c['why'] for c in t['takesBar']])
+
     def test_the_inks_history(self):
         for case in table('ink.json')['cases']:
             got = self.js('''

@@ -9,6 +9,7 @@
   const data = JSON.parse(document.getElementById('lesson-data').textContent);
   const board = data.board;
   const [limitMin, limitMax] = board.limits;
+  const barReach = board.barHeight + board.grip.height; // the bar's rows and its grip's
 
   const state = {
     picker: Questions.create(data),
@@ -27,7 +28,7 @@
     const root = document.getElementById('board');
     const blank = document.getElementById('blank');
     const buttons = new Map();
-    let sheet, shown, ops, ink, live, hatch, bar, finalColor;
+    let sheet, shown, ops, ink, live, hatch, bar, grip, finalColor;
 
     function div(className, r, parent) {
       const e = document.createElement('div');
@@ -102,8 +103,25 @@
         buttons.set(b.id, e);
       }
 
+      buildGrip();
       buildLogo();
       blank.addEventListener('pointerdown', handlers.unblank);
+    }
+
+    // The bar's grip, drawn over the cover and what lies on it as the board draws it; the
+    // presses under it are the worksheet's and the palette's, which hand them to the bar.
+    function buildGrip() {
+      const s = board.sheet, g = board.grip;
+      const over = div('', s, root);
+      over.id = 'over';
+      const layer = Draw.svg('svg', { width: s[2], height: s[3], viewBox: `0 0 ${s[2]} ${s[3]}` }, over);
+      grip = Draw.svg('g', { id: 'grip' }, layer);
+      Draw.svg('rect', { x: 0, y: 0, width: s[2], height: g.height, fill: g.shade }, grip);
+      for (const [x0, y] of g.dots)
+        for (let x = x0; x + g.dotSize <= s[2]; x += g.dotPitch)
+          Draw.svg('rect', { x, y, width: g.dotSize, height: g.dotSize, fill: g.dot }, grip);
+      // The hatched line shows over the grip, as on the board.
+      layer.appendChild(hatch);
     }
 
     // The logo, cut off by the question column it stands in; a link only to a web address.
@@ -165,6 +183,7 @@
     function height(h) {
       shown.setAttribute('height', h);
       bar.setAttribute('y', h);
+      grip.setAttribute('transform', `translate(0 ${h + board.barHeight})`);
       sheet.dataset.height = String(h);
     }
 
@@ -304,12 +323,12 @@
       view.penColor(color);
     },
     unblank,
-    // A press on a component lying on the cover, within the grip under the bar, takes the bar.
+    // A press on a component lying on the cover, where the grip is drawn over it, takes the bar.
     barGrip(e) {
       const entry = current();
       if (!entry) return false;
       const [x, y] = view.sheetPoint(e);
-      if (x < 0 || x >= board.sheet[2] || y < entry.height || y >= entry.height + board.barHeight + board.coverGrip) return false;
+      if (x < 0 || x >= board.sheet[2] || !Steps.takesBar(Math.floor(y - entry.height), barReach)) return false;
       handlers.sheetDown(e, true);
       return true;
     },
@@ -317,11 +336,13 @@
       if (state.drawing || state.drag || !current()) return;
       const [x, y] = view.sheetPoint(e);
       const entry = current();
+      const takesBar = onBar || Steps.takesBar(Math.floor(y - entry.height), barReach);
       if (y < entry.height && !onBar) {
         // The pen: any button, any finger, any stylus.
         state.drawing = { pointer: e.pointerId, stroke: { color: state.penColor, width: board.penWidth, points: [[x, y]] } };
-      } else if (e.button === 0) {
-        // The bar, and the cover under it, take the press: the bar stays until the release.
+      } else if (e.button === 0 && takesBar) {
+        // The bar and its grip take the press: the bar stays until the release. The rest of
+        // the cover takes nothing.
         const at = Math.round(y);
         state.drag = { pointer: e.pointerId, pressY: at, start: entry.height, proposed: entry.height };
         view.showHatch(entry.height);
@@ -344,6 +365,10 @@
         // The hatched line shows where the bar will rest: on a step it nearly reaches.
         state.drag.proposed = Steps.snap(question().steps, proposed, board.snapReach);
         view.showHatch(state.drag.proposed);
+      } else if (!state.drawing && !state.drag && current()) {
+        // Over the bar's grip the pointer says it can be dragged.
+        const onGrip = Steps.takesBar(Math.floor(view.sheetPoint(e)[1] - current().height), barReach);
+        view.sheet().style.cursor = onGrip ? 'ns-resize' : '';
       }
     },
     sheetUp(e) {

@@ -45,5 +45,10 @@ const Steps = (() => {
     return best;
   }
 
-  return { next, previous, first, last, proposed, snap };
+  // Whether a press `y` board pixels below the bar's top takes the bar: on the bar or on the
+  // grip under it, `reach` rows together. Above the bar the pen writes; the rest of the cover
+  // takes nothing, so a stroke begun there never uncovers the answer.
+  const takesBar = (y, reach) => y >= 0 && y < reach;
+
+  return { next, previous, first, last, proposed, snap, takesBar };
 })();
