@@ -57,7 +57,7 @@ StripLine leftOutLine(const RefusedLine& refused)
     return {{QStringLiteral("第 %1 行「").arg(refused.line), 0},
             {quotable(refused.text), 2},
             {QStringLiteral("」："), 0},
-            {refused.why, 1}};
+            {refused.why, 3}};
 }
 
 QString EquationList::problems() const

@@ -23,7 +23,7 @@ struct RefusedLine {
 };
 
 // A left-out line as the title strip names it, "第 4 行「2x = = 5」：" and the reason; a narrow
-// strip shortens the reason first, then the quoted line.
+// strip shortens the quoted line before the reason.
 StripLine leftOutLine(const RefusedLine& refused);
 
 struct EquationList {

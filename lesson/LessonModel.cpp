@@ -148,8 +148,8 @@ StripLine LessonModel::planStrip() const
 {
     if (!hasPlan())
         return {};
-    // The file's name gives its middle last: the place and the end never do.
-    StripLine line{{QStringLiteral(" %1").arg(planName_), 3}};
+    // The file's name gives its middle first: the place and the end never do.
+    StripLine line{{QStringLiteral(" %1").arg(planName_), 1}};
     QString place = QStringLiteral("　");
     if (planItem_ > 0)
         place += QStringLiteral("第 %1 題／共 %2 題").arg(planItem_).arg(planSize());

@@ -9,10 +9,6 @@ namespace lesson {
 
 namespace {
 
-// A part that gives keeps at least this many of the font's em squares, "…" included, before
-// the next part gives: a reason cut to "…" alone tells nothing.
-constexpr int kKeptEms = 4;
-
 int widthOf(const StripLine& line, const QFontMetrics& metrics)
 {
     return metrics.horizontalAdvance(joined(line));
@@ -34,7 +30,7 @@ QString fitted(const StripLine& line, const QFontMetrics& metrics, int room)
     int maxGive = 0;
     for (const StripPart& part : out)
         maxGive = std::max(maxGive, part.give);
-    const int kept = kKeptEms * metrics.height();
+    const int kept = kStripPartLeastEms * metrics.height();
     for (int give = 1; give <= maxGive; ++give) {
         for (StripPart& part : out) {
             const int excess = widthOf(out, metrics) - room;

@@ -7,7 +7,10 @@
 //
 //   " week3.txt　第 1 題／共 9 題　略去第 4 行「2x = = 5」：「=」放在這裡讀不懂。（另略去 1 行）"
 //    |  name  |  the place, never   | never   | the line |never| the reason    | never
-//    |  third |                     |         |  second  |     |  first        |
+//    |  first |                     |         |  second  |     |  last         |
+//
+// The teacher opened the file and knows its name; a quoted line keeps its two ends, which
+// find it in the file; a reason cut in its middle would say something else, so it gives last.
 
 #include <QString>
 #include <vector>
@@ -22,6 +25,10 @@ struct StripPart {
 };
 
 using StripLine = std::vector<StripPart>;
+
+// A part that gives keeps about this many lines' height of width, "…" included, before the next
+// part gives: a quote cut to "…" alone tells nothing.
+constexpr int kStripPartLeastEms = 4;
 
 // The whole sentence, nothing left out.
 QString joined(const StripLine& line);

@@ -59,6 +59,7 @@ private:
     std::unique_ptr<worksheet::BoardCanvas> canvas_;
     std::unique_ptr<app::TeacherView> view_;
     std::vector<int> steps_;
+    qint64 now_ = 0;  // the time spent on the question, as the lesson's clock reads it
 };
 
 void TeacherViewTest::init()
@@ -74,9 +75,9 @@ void TeacherViewTest::init()
     steps_ = worksheet::revealSteps(board_->sheet(), board_->visibleHeight());
     view_ = std::make_unique<app::TeacherView>(*board_);
     view_->setGeometry(0, 0, 1280, 984);  // a laptop's 1280 x 1024 less its panel
-    QElapsedTimer drawnAt;
-    drawnAt.start();
-    view_->setQuestion(QStringLiteral("Q04"), steps_, drawnAt);
+    now_ = 0;
+    view_->questionTime = [this] { return now_; };
+    view_->setQuestion(QStringLiteral("Q04"), steps_);
     view_->show();
     QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
 }
@@ -143,8 +144,10 @@ void TeacherViewTest::theStripReadsTheStepsAndFollowsTheBoard()
     const QImage expected = flat(board_->render(view_->sheetScale()));
     const QPoint at = view_->sheetRect().topLeft().toPoint();
     QCOMPARE(shot.copy(QRect(at, expected.size() - QSize(1, 1))), expected.copy(QRect(QPoint(0, 0), expected.size() - QSize(1, 1))));
-    QTest::qWait(1100);
+    now_ = 1999;
     QCOMPARE(view_->clockText(), QStringLiteral("00:01"));
+    now_ = 61'000;
+    QCOMPARE(view_->clockText(), QStringLiteral("01:01"));
 }
 
 void TeacherViewTest::aStrokeHereIsAStrokeOnTheBoardInTheSamePlace()

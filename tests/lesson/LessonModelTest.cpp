@@ -232,7 +232,7 @@ TEST(LessonModel, TheLeftOutLinesStayNamedWhileThePlansFirstQuestionIsOnTheBoard
 }
 
 // The strip's sentence in parts: what a narrow strip may shorten, and in which order.
-TEST(LessonModel, ThePlansSentenceShortensTheReasonFirstThenTheLineThenTheName)
+TEST(LessonModel, ThePlansSentenceShortensTheNameFirstThenTheLineThenTheReason)
 {
     worksheet::SeededRandom random(3);
     LessonModel model(random);
@@ -244,13 +244,13 @@ TEST(LessonModel, ThePlansSentenceShortensTheReasonFirstThenTheLineThenTheName)
     for (const lesson::StripPart& p : line)
         parts.emplace_back(p.text, p.give);
     const QString why = lesson::readEquationLines("2x = = 5\n", QStringLiteral("f")).refused.front().why;
-    EXPECT_EQ(parts, (std::vector<std::pair<QString, int>>{{QStringLiteral(" week3.txt"), 3},
+    EXPECT_EQ(parts, (std::vector<std::pair<QString, int>>{{QStringLiteral(" week3.txt"), 1},
                                                            {QStringLiteral("　第 1 題／共 1 題"), 0},
                                                            {QStringLiteral("　略去"), 0},
                                                            {QStringLiteral("第 1 行「"), 0},
                                                            {QStringLiteral("2x = = 5"), 2},
                                                            {QStringLiteral("」："), 0},
-                                                           {why, 1}}));
+                                                           {why, 3}}));
 }
 
 // A question's clock is the time spent on it: a question given back goes on from the time it

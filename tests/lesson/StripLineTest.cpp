@@ -20,13 +20,13 @@ const QChar kEllipsis(0x2026);
 // The plan's sentence as the board's strip has it, with a long left-out line and reason.
 StripLine sentence()
 {
-    return {{QStringLiteral(" week3-fractions-and-percentages.txt"), 3},
+    return {{QStringLiteral(" week3-fractions-and-percentages.txt"), 1},
             {QStringLiteral("　第 1 題／共 9 題"), 0},
             {QStringLiteral("　略去"), 0},
             {QStringLiteral("第 4 行「"), 0},
             {QStringLiteral("2x + 3(x - 1) = = 5 + 0.25x - 12%x"), 2},
             {QStringLiteral("」："), 0},
-            {QStringLiteral("「=」放在這裡讀不懂。方程只能有一個等號，請把多的那一個刪掉再存檔。"), 1},
+            {QStringLiteral("「=」放在這裡讀不懂。方程只能有一個等號，請把多的那一個刪掉再存檔。"), 3},
             {QStringLiteral("（另略去 2 行）"), 0}};
 }
 
@@ -34,6 +34,7 @@ StripLine sentence()
 struct Kept {
     bool whole = false;
     bool shortened = false;
+    QString shown;
 };
 
 // Reads the fitted text back against the parts, left to right: each part is found whole, or as
@@ -46,6 +47,7 @@ std::vector<Kept> readBack(const StripLine& line, const QString& text)
         const QString& part = line[i].text;
         if (text.mid(at, part.size()) == part) {
             out[i].whole = true;
+            out[i].shown = part;
             at += static_cast<int>(part.size());
             continue;
         }
@@ -63,6 +65,7 @@ std::vector<Kept> readBack(const StripLine& line, const QString& text)
         }
         const QString tail = text.mid(dots + 1, end - dots - 1);
         out[i].shortened = part.startsWith(head) && part.endsWith(tail);
+        out[i].shown = text.mid(at, end - at);
         at = end;
     }
     return out;
@@ -80,8 +83,8 @@ TEST(StripLine, FitsWholeWhereThereIsRoom)
 }
 
 // Every width from the whole sentence down to what never gives: the text fits, the place and
-// the joining words stay whole, the reason gives before the quoted line and the quoted line
-// before the name, and no more is lost than the width asks.
+// the joining words stay whole, the name gives before the quoted line and the quoted line
+// before the reason, and no more is lost than the width asks.
 TEST(StripLine, ShortensTheLeastNeededPartFirstAndOnlyAsMuchAsItMust)
 {
     const QFontMetrics metrics(lesson::titleFont());
@@ -93,7 +96,8 @@ TEST(StripLine, ShortensTheLeastNeededPartFirstAndOnlyAsMuchAsItMust)
             fixed += metrics.horizontalAdvance(p.text);
     const int widest = metrics.maxWidth();
     int lastGiven = 0;
-    for (int room = whole - 1; room >= fixed + 12 * metrics.height(); room -= 7) {
+    const int least = lesson::kStripPartLeastEms * metrics.height();
+    for (int room = whole - 1; room >= fixed + 3 * least; room -= 7) {
         const QString text = lesson::fitted(line, metrics, room);
         SCOPED_TRACE(QStringLiteral("%1 px: %2").arg(room).arg(text).toStdString());
         const int width = metrics.horizontalAdvance(text);
@@ -110,14 +114,21 @@ TEST(StripLine, ShortensTheLeastNeededPartFirstAndOnlyAsMuchAsItMust)
             if (kept[i].shortened)
                 given = std::max(given, line[i].give);
         }
-        // The order: the quoted line only once the reason is down to its least, the name only
+        // The order: the quoted line only once the name is down to its least, the reason only
         // once the quoted line is.
         if (!kept[4].whole) {
-            EXPECT_TRUE(kept[6].shortened);
+            EXPECT_TRUE(kept[0].shortened);
+            EXPECT_LE(metrics.horizontalAdvance(kept[0].shown), least);
         }
-        if (!kept[0].whole) {
+        if (!kept[6].whole) {
             EXPECT_TRUE(kept[4].shortened);
+            EXPECT_LE(metrics.horizontalAdvance(kept[4].shown), least);
         }
+        // A part that gave keeps its least: a few characters, not "…" alone.
+        for (const Kept& k : kept)
+            if (k.shortened) {
+                EXPECT_GT(metrics.horizontalAdvance(k.shown), least - 2 * widest) << k.shown.toStdString();
+            }
         EXPECT_GE(given, lastGiven);
         lastGiven = given;
         int shortenedParts = 0;
@@ -127,7 +138,7 @@ TEST(StripLine, ShortensTheLeastNeededPartFirstAndOnlyAsMuchAsItMust)
             EXPECT_GT(width, room - 2 * widest);
         }
     }
-    EXPECT_EQ(lastGiven, 3);  // the sweep reached the name
+    EXPECT_EQ(lastGiven, 3);  // the sweep reached the reason
 }
 
 // A strip narrower than what never gives: the sentence as a whole still fits.
