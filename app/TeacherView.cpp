@@ -152,9 +152,11 @@ QString TeacherView::clockText() const
 
 QString TeacherView::stripText() const
 {
+    // One ideographic space between the parts: on a laptop's width the plan's usual sentence
+    // then fits whole after the question's.
     QString line;
     if (!caption_.isEmpty())
-        line = caption_ + QStringLiteral("　　") + stepText() + QStringLiteral("　　") + clockText();
+        line = caption_ + QStringLiteral("　") + stepText() + QStringLiteral("　") + clockText();
     if (plan_.empty())
         return line;
     if (!line.isEmpty())

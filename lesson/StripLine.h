@@ -35,7 +35,8 @@ QString joined(const StripLine& line);
 
 // The sentence in at most `room` pixels of `metrics`' font: whole where it fits; otherwise the
 // parts that give lose their middles ("…"), in their order, each down to a few characters
-// before the next gives, and only as much as the sentence must lose.
+// before the next gives, and only as much as the sentence must lose. Where even that is too
+// long, they give again in the same order, down to "…" alone, before the parts that never give.
 QString fitted(const StripLine& line, const QFontMetrics& metrics, int room);
 
 // A line of a file as a strip may quote it: every invisible or control character (a tab, a text

@@ -141,6 +141,34 @@ TEST(StripLine, ShortensTheLeastNeededPartFirstAndOnlyAsMuchAsItMust)
     EXPECT_EQ(lastGiven, 3);  // the sweep reached the reason
 }
 
+// Narrower than the parts at their least: they give down to "…", in their order, and what never
+// gives stays whole while there is room for it.
+TEST(StripLine, BelowTheLeastThePartsGiveDownToTheEllipsisBeforeThePlace)
+{
+    const QFontMetrics metrics(lesson::titleFont());
+    const StripLine line = sentence();
+    int fixed = 0;
+    for (const lesson::StripPart& p : line)
+        if (p.give == 0)
+            fixed += metrics.horizontalAdvance(p.text);
+    const int ellipsis = metrics.horizontalAdvance(QString(kEllipsis));
+    for (int room = fixed + 3 * lesson::kStripPartLeastEms * metrics.height(); room >= fixed + 3 * ellipsis; room -= 5) {
+        const QString text = lesson::fitted(line, metrics, room);
+        SCOPED_TRACE(QStringLiteral("%1 px: %2").arg(room).arg(text).toStdString());
+        ASSERT_LE(metrics.horizontalAdvance(text), room);
+        const std::vector<Kept> kept = readBack(line, text);
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (line[i].give == 0) {
+                EXPECT_TRUE(kept[i].whole) << i;
+            }
+        // The reason goes below its least only once the name and the quoted line are "…".
+        if (metrics.horizontalAdvance(kept[6].shown) < lesson::kStripPartLeastEms * metrics.height() - 2 * metrics.maxWidth()) {
+            EXPECT_EQ(kept[0].shown, QString(kEllipsis));
+            EXPECT_EQ(kept[4].shown, QString(kEllipsis));
+        }
+    }
+}
+
 // A strip narrower than what never gives: the sentence as a whole still fits.
 TEST(StripLine, AStripTooNarrowForThePlaceStillGetsOneLine)
 {
