@@ -28,7 +28,7 @@ using StripLine = std::vector<StripPart>;
 
 // A part that gives keeps about this many lines' height of width, "…" included, before the next
 // part gives: a quote cut to "…" alone tells nothing.
-constexpr int kStripPartLeastEms = 4;
+constexpr int kStripPartLeastEms = 6;
 
 // The whole sentence, nothing left out.
 QString joined(const StripLine& line);

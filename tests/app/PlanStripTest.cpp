@@ -89,13 +89,20 @@ void PlanStripTest::theWarningIsOneLineAcrossTheStripQuotingTheLine_data()
     QTest::newRow("the whole sentence fits")
         << QStringLiteral("week3.txt") << QByteArray("2x = = 5")
         << QStringList{QStringLiteral(" week3.txt　共 2 題，下一題是第 1 題　略去第 2 行「2x = = 5」：")} << true;
-    // Too long for the strip: the file's name loses its middle first, then the quoted line,
-    // whose two ends still show; the place and the reason stay whole.
+    // Too long for the strip: the reason is the reader's longest; it loses its middle, the
+    // quoted line stays whole.
+    QTest::newRow("a long reason")
+        << QStringLiteral("week3.txt") << QByteArray("x + y = 3")
+        << QStringList{QStringLiteral(" week3.txt　共 2 題，下一題是第 1 題　略去第 2 行「x + y = 3」：方程"),
+                       QStringLiteral("…"), QStringLiteral("數。")}
+        << false;
+    // The file's name loses its middle first, then the quoted line, whose two ends still show,
+    // then the reason; the place stays whole.
     QTest::newRow("a long line in a long file name")
         << QStringLiteral("week3-fractions-and-percentages-class-7B.txt")
         << QByteArray("2x + 3(x - 1) + 0.25x - 12%x + 1/4(x + 2) = = 5 + 0.5x - 3/8(x - 4) + 7%x")
-        << QStringList{QStringLiteral(" we"), QStringLiteral("txt　共 2 題，下一題是第 1 題　略去第 2 行「2x + 3"),
-                       QStringLiteral("7%x」：「=」放在這裡讀不懂。")}
+        << QStringList{QStringLiteral(" week"), QStringLiteral("txt　共 2 題，下一題是第 1 題　略去第 2 行「2x + "),
+                       QStringLiteral("7%x」：「=」"), QStringLiteral("懂。")}
         << false;
 }
 
