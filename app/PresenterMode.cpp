@@ -75,6 +75,7 @@ bool PresenterMode::start(worksheet::Board& board)
     view_ = std::make_unique<TeacherView>(board);
     view_->setKeyTarget(keys_);
     view_->penColor = [this] { return penColor ? penColor() : worksheet::TColor{}; };
+    view_->questionTime = [this] { return questionTime ? questionTime() : 0; };
     connect(view_.get(), &TeacherView::questionChosen, this, &PresenterMode::questionChosen);
     connect(view_.get(), &TeacherView::randomChosen, this, &PresenterMode::randomChosen);
     connect(view_.get(), &TeacherView::heightChosen, this, &PresenterMode::heightChosen);
@@ -84,6 +85,7 @@ bool PresenterMode::start(worksheet::Board& board)
     connect(view_.get(), &TeacherView::redoChosen, this, &PresenterMode::redoChosen);
     connect(view_.get(), &TeacherView::clearChosen, this, &PresenterMode::clearChosen);
     connect(view_.get(), &TeacherView::exitChosen, this, &PresenterMode::exitChosen);
+    connect(view_.get(), &TeacherView::planWarningAsked, this, &PresenterMode::planWarningAsked);
     // Closed from the desktop: presenter mode ends once the view's own close is through.
     connect(view_.get(), &TeacherView::closed, this, [this] { QTimer::singleShot(0, this, [this] { end(); }); });
     emit opened();
@@ -200,10 +202,16 @@ void PresenterMode::hideView()
         view_->hide();
 }
 
-void PresenterMode::showQuestion(const QString& caption, const std::vector<int>& steps, const QElapsedTimer& drawnAt)
+void PresenterMode::showQuestion(const QString& caption, const std::vector<int>& steps)
 {
     if (view_ && !caption.isEmpty())
-        view_->setQuestion(caption, steps, drawnAt);
+        view_->setQuestion(caption, steps);
+}
+
+void PresenterMode::showPlan(const lesson::StripLine& plan)
+{
+    if (view_)
+        view_->setPlan(plan);
 }
 
 void PresenterMode::screenGone(QScreen* gone)

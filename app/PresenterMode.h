@@ -14,11 +14,11 @@
 // moved or made primary leaves each view on the screen it was on, refitted to it.
 
 #include "app/PresenterPlacement.h"
+#include "lesson/StripLine.h"
 #include "questions/Question.h"
 #include "worksheet/Board.h"
 #include "worksheet/Color.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -60,10 +60,14 @@ public:
     bool on() const { return view_ != nullptr; }
     TeacherView* view() const { return view_.get(); }
     void hideView();
-    // The question the teacher's view reads: its type, steps and when it was drawn.
-    void showQuestion(const QString& caption, const std::vector<int>& steps, const QElapsedTimer& drawnAt);
+    // The question the teacher's view reads: its type and steps.
+    void showQuestion(const QString& caption, const std::vector<int>& steps);
+    // The lesson plan's sentence the teacher's view reads, as the board's title strip does.
+    void showPlan(const lesson::StripLine& plan);
     // The pen colour the teacher's view draws in.
     std::function<worksheet::TColor()> penColor;
+    // The time spent on the question on the board, in milliseconds, that its clock reads.
+    std::function<qint64()> questionTime;
 
     // A screen the desktop took away: presenter mode ends where it needs that screen.
     void screenGone(QScreen* gone);
@@ -83,6 +87,8 @@ signals:
     void redoChosen();
     void clearChosen();
     void exitChosen();
+    // A press on the teacher's view's strip: the lines the plan left out, named again.
+    void planWarningAsked();
 
 protected:
     // While S asks: a press anywhere in the program cancels it.

@@ -14,6 +14,7 @@
 #include "worksheet/RevealSteps.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -119,13 +120,18 @@ TeacherView::TeacherView(worksheet::Board& board, QWidget* parent)
 
 TeacherView::~TeacherView() = default;
 
-void TeacherView::setQuestion(const QString& caption, const std::vector<int>& steps, const QElapsedTimer& drawnAt)
+void TeacherView::setQuestion(const QString& caption, const std::vector<int>& steps)
 {
     caption_ = caption;
     steps_ = steps;
-    drawnAt_ = drawnAt;
     clock_->start();
     update();
+}
+
+void TeacherView::setPlan(const lesson::StripLine& plan)
+{
+    plan_ = plan;
+    update(QRect(0, 0, width(), kStripHeight));
 }
 
 QString TeacherView::stepText() const
@@ -139,11 +145,28 @@ QString TeacherView::stepText() const
 
 QString TeacherView::clockText() const
 {
-    if (!drawnAt_.isValid())
+    if (caption_.isEmpty() || !questionTime)
         return {};
-    const qint64 seconds = drawnAt_.elapsed() / 1000;
+    const qint64 seconds = std::max<qint64>(0, questionTime()) / 1000;
     return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
+
+QString TeacherView::stripText() const
+{
+    // One ideographic space between the parts: on a laptop's width the plan's usual sentence
+    // then fits whole after the question's.
+    QString line;
+    if (!caption_.isEmpty())
+        line = caption_ + QStringLiteral("　") + stepText() + QStringLiteral("　") + clockText();
+    if (plan_.empty())
+        return line;
+    if (!line.isEmpty())
+        line += QStringLiteral("　");
+    const QFontMetrics metrics(titleFont(), this);
+    return line + lesson::fitted(plan_, metrics, stripTextRect().width() - metrics.horizontalAdvance(line));
+}
+
+QRect TeacherView::stripTextRect() const { return QRect(12, 0, std::max(1, width() - kColumnWidth - 24), kStripHeight); }
 
 void TeacherView::openEntry()
 {
@@ -262,14 +285,13 @@ void TeacherView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(event->rect(), kBackground);
 
-    // The strip: the type, the step and the clock, as the window's title strip is coloured.
+    // The strip: the type, the step, the clock and the plan, as the window's title strip is
+    // coloured.
     const QRect strip(0, 0, width(), kStripHeight);
     painter.fillRect(strip, worksheet::toQColor(kNavy));
     painter.setPen(worksheet::toQColor(kAqua));
     painter.setFont(titleFont());
-    const QString line = caption_.isEmpty() ? QString()
-                                            : caption_ + QStringLiteral("　　") + stepText() + QStringLiteral("　　") + clockText();
-    painter.drawText(strip.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, line);
+    painter.drawText(stripTextRect(), Qt::AlignLeft | Qt::AlignVCenter, stripText());
 
     // The whole worksheet, painted at the resolution it is shown at.
     const qreal scale = tidyScale(sheetScale() * devicePixelRatio());
@@ -345,6 +367,10 @@ void TeacherView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    if (event->position().y() < kStripHeight) {
+        emit planWarningAsked();
+        return;
+    }
     if (onEdge(event->position())) {
         dragging_ = true;
         pressY_ = event->position().y();

@@ -4,7 +4,7 @@
 // The teacher's own screen in presenter mode: a second view of the board the class sees.
 //
 //   +--------------------------------------------------------+-----------+
-//   | Q04   第 2 步／共 7 步   03:15                            |   離開    |  the strip
+//   | Q04  第 2 步／共 7 步  03:15  week3.txt　第 1 題／共 9 題…|   離開    |  the strip
 //   +--------------------------------------------------------+-----------+
 //   |   the whole worksheet, every row of the solution,      |  Q01 ...  |
 //   |   scaled to fit, sharp at its scale                    |  Q12      |
@@ -30,13 +30,15 @@
 // so a stroke drawn here is a stroke on the board, and the class's view shows it at once, at its
 // scale. The keys go to the window as if pressed there; the question buttons and RANDOM ask the
 // window for a question. The strip reads the question's type, how many of its steps the class
-// sees, and the time since it was drawn.
+// sees, and the time spent on it; then, while a lesson plan is open, what the board's title
+// strip says of it (its place, its end, the lines it left out), shortened by the same rule
+// where the strip is too narrow. A press on the strip names the left-out lines again.
 
+#include "lesson/StripLine.h"
 #include "questions/Question.h"
 #include "worksheet/BoardImage.h"
 #include "worksheet/Color.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -59,9 +61,12 @@ public:
     explicit TeacherView(worksheet::Board& board, QWidget* parent = nullptr);
     ~TeacherView() override;
 
-    // The question on the board: its type caption ("Q04"), its steps, and the clock started
-    // when it was drawn.
-    void setQuestion(const QString& caption, const std::vector<int>& steps, const QElapsedTimer& drawnAt);
+    // The question on the board: its type caption ("Q04") and its steps.
+    void setQuestion(const QString& caption, const std::vector<int>& steps);
+    // The time spent on the question on the board, in milliseconds: the lesson's clock.
+    std::function<qint64()> questionTime;
+    // The lesson plan's sentence, as the board's title strip has it; empty without a plan.
+    void setPlan(const lesson::StripLine& plan);
     // Where the keys pressed here go: the window, which acts on them as on its own.
     void setKeyTarget(QWidget* target) { keyTarget_ = target; }
     // The pen's colour for the next stroke drawn here: the window's chosen colour.
@@ -69,8 +74,11 @@ public:
 
     // "第 k 步／共 n 步": k steps of n show to the class; empty before the first question.
     QString stepText() const;
-    // The time since the question was drawn, "mm:ss"; empty before the first question.
+    // The time spent on the question, "mm:ss"; empty before the first question.
     QString clockText() const;
+    // The strip's line as it is drawn: the question, then the plan's sentence fitted to the
+    // strip's width left of "離開".
+    QString stripText() const;
     // Where the worksheet shows in the view, and its device pixels to a worksheet pixel.
     QRectF sheetRect() const { return sheet_; }
     qreal sheetScale() const { return sheet_.width() / 775.0; }
@@ -112,6 +120,8 @@ signals:
     void exitChosen();
     // The view was closed: presenter mode ends.
     void closed();
+    // A press on the strip: the lines the lesson plan left out, named again.
+    void planWarningAsked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,6 +140,8 @@ private:
     QPoint toSheet(QPointF pos) const;
     bool onEdge(QPointF pos) const;
     QRectF toView(const QRect& sheetRect) const;
+    // Where the strip's line is drawn: from its left margin to short of "離開".
+    QRect stripTextRect() const;
 
     worksheet::Board& board_;
     worksheet::BoardImage picture_;
@@ -137,7 +149,7 @@ private:
     QWidget* keyTarget_ = nullptr;
     QString caption_;
     std::vector<int> steps_;
-    QElapsedTimer drawnAt_;
+    lesson::StripLine plan_;
     QTimer* clock_ = nullptr;
     std::vector<QPushButton*> buttons_;
     QPushButton* equationButton_ = nullptr;

@@ -88,10 +88,14 @@ TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
     presenter_ = std::make_unique<PresenterMode>(*show_, this);
     presenter_->penColor = [this] { return mColor; };
     connect(presenter_.get(), &PresenterMode::refused, this, &TfSolverBoard::showNote);
-    // The teacher's view reads the question's own time: P twice, a swap or an unplug go on
-    // counting it.
-    connect(presenter_.get(), &PresenterMode::opened, this,
-            [this] { presenter_->showQuestion(model_.caption(), model_.steps(), questionShownAt_); });
+    // The teacher's view reads the question's own time from the lesson: P twice, a swap or an
+    // unplug go on counting it, and so does a question given back.
+    presenter_->questionTime = [this] { return model_.questionTime(); };
+    connect(presenter_.get(), &PresenterMode::opened, this, [this] {
+        presenter_->showQuestion(model_.caption(), model_.steps());
+        presenter_->showPlan(model_.planStrip());
+    });
+    connect(presenter_.get(), &PresenterMode::planWarningAsked, &model_, &lesson::LessonModel::showPlanWarning);
     connect(presenter_.get(), &PresenterMode::questionChosen, this, &TfSolverBoard::callHandler);
     connect(presenter_.get(), &PresenterMode::randomChosen, this, &TfSolverBoard::btnQallClick);
     connect(presenter_.get(), &PresenterMode::heightChosen, this, &TfSolverBoard::setVisibleHeight);
@@ -238,6 +242,8 @@ void TfSolverBoard::buildLayout()
 
     blank_ = new BlankScreen(this);
     note_ = new TitleNote(txtTitle);
+    // A press on the title strip names the lines the lesson plan left out again.
+    note_->clicked = [this] { model_.showPlanWarning(); };
 }
 
 app::EquationEntry* TfSolverBoard::equationEntry()
@@ -466,12 +472,6 @@ bool TfSolverBoard::presenter() const { return presenter_ && presenter_->on(); }
 
 app::TeacherView* TfSolverBoard::teacherView() const { return presenter_ ? presenter_->view() : nullptr; }
 
-void TfSolverBoard::startQuestionTimer()
-{
-    questionShownAt_.start();
-    presenter_->showQuestion(model_.caption(), model_.steps(), questionShownAt_);
-}
-
 void TfSolverBoard::undoStroke()
 {
     if (!md && model_.undoStroke())
@@ -500,7 +500,7 @@ void TfSolverBoard::showQuestion()
     vvPosition = model_.vvPosition();
     N = model_.N();
     img->update();
-    startQuestionTimer();
+    presenter_->showQuestion(model_.caption(), model_.steps());
 }
 
 void TfSolverBoard::setBlanked(bool blanked)
@@ -530,7 +530,7 @@ bool TfSolverBoard::openPlan(const QString& path, QString* refusal)
         // Nothing to draw: the file as a whole, or its first bad line, says why.
         QString why = list.error;
         if (!list.refused.empty())
-            why = QStringLiteral("第 %1 行：%2").arg(list.refused.front().line).arg(list.refused.front().why);
+            why = lesson::joined(lesson::leftOutLine(list.refused.front()));
         const QString note = QStringLiteral("%1 沒有可出的方程，未開啟。%2").arg(name, why);
         showNote(note);
         if (refusal)
@@ -563,14 +563,12 @@ void TfSolverBoard::openPlanDialog()
 
 void TfSolverBoard::showPlan()
 {
-    const QString title = model_.planTitle();
-    // Small enough, and wrapped, for a left-out line's reason to fit the strip.
-    QFont font = titleFont();
-    font.setPixelSize(15);
-    txtTitle->setFont(font);
-    txtTitle->setWordWrap(true);
-    note_->setTitle(title);
-    txtTitle->setToolTip(title);
+    // One line across the strip up to "離開", at the strip's own size: a sentence too long for
+    // it loses the middle of what the teacher needs least first (lesson/StripLine.h). The
+    // tooltip holds it whole.
+    note_->setTitle(model_.planStrip());
+    txtTitle->setToolTip(model_.planTitle());
+    presenter_->showPlan(model_.planStrip());
 }
 
 static QString droppedFile(const QMimeData* mime)

@@ -30,7 +30,6 @@
 #include "worksheet/Color.h"
 #include "worksheet/RandomSource.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -246,13 +245,10 @@ private:
     void runKey(const lesson::KeyEntry& entry);
     void stepKey(lesson::KeyAction action);
     void showNote(const QString& note);
-    // The question on the board starts its time now, and the teacher's view reads it.
-    void startQuestionTimer();
 
     lesson::LessonModel model_;
     std::unique_ptr<app::BoardShow> show_;           // full screen and hosting
     std::unique_ptr<app::PresenterMode> presenter_;  // the class's board and the teacher's view
-    QElapsedTimer questionShownAt_;  // since the question on the board was drawn or given back
     quint64 sReleasedAt_ = 0;  // the event time S was last let go
     app::BlankScreen* blank_ = nullptr;
     app::TitleNote* note_ = nullptr;

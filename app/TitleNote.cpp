@@ -7,13 +7,22 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 
 namespace app {
 
+namespace {
+
+// A note or title stops this short of the next thing in the strip.
+constexpr int kInset = 4;
+
+}  // namespace
+
 TitleNote::TitleNote(QLabel* title) : QObject(title), title_(title), timer_(new QTimer(this))
 {
+    title_->installEventFilter(this);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] {
         title_->setText(titleBeforeNote_);
@@ -48,16 +57,31 @@ void TitleNote::show(const QString& text)
     const int width = room();
     title_->resize(width, title_->height());
     const QString note = QLatin1Char(' ') + text;
-    title_->setText(title_->fontMetrics().elidedText(note, Qt::ElideMiddle, width - 4));
+    title_->setText(title_->fontMetrics().elidedText(note, Qt::ElideMiddle, width - kInset));
     timer_->start(lesson::kNoteMilliseconds);
 }
 
-void TitleNote::setTitle(const QString& title)
+void TitleNote::setTitle(const lesson::StripLine& line)
 {
-    if (timer_->isActive())
+    const int width = room();
+    const QString title = lesson::fitted(line, title_->fontMetrics(), width - kInset);
+    if (timer_->isActive()) {
         titleBeforeNote_ = title;
-    else
+        titleWidthBeforeNote_ = width;
+    } else {
         title_->setText(title);
+        title_->resize(width, title_->height());
+    }
+}
+
+bool TitleNote::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == title_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && clicked) {
+        clicked();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace app

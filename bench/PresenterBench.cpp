@@ -15,6 +15,7 @@
 #include "worksheet/RevealSteps.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,7 +38,8 @@ struct TwoViews {
         classWindow.show();
         QElapsedTimer drawnAt;
         drawnAt.start();
-        teacher.setQuestion(QStringLiteral("Q11"), steps, drawnAt);
+        teacher.questionTime = [drawnAt] { return drawnAt.elapsed(); };
+        teacher.setQuestion(QStringLiteral("Q11"), steps);
         teacher.setGeometry(0, 0, 1280, 984);
         teacher.show();
         frame();

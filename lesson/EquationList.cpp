@@ -27,7 +27,7 @@ EquationList readEquationLines(const QByteArray& bytes, const QString& name)
         if (decoder.hasError()) {
             // The renderer's terminal reads English, the board's title strip Chinese.
             out.refused.push_back({number, where + QStringLiteral("not valid UTF-8; save the file as UTF-8"),
-                                   QStringLiteral("不是 UTF-8 文字，請把檔案存成 UTF-8")});
+                                   QStringLiteral("不是 UTF-8 文字，請把檔案存成 UTF-8"), text});
             continue;
         }
         const QString trimmed = text.trimmed();
@@ -35,7 +35,7 @@ EquationList readEquationLines(const QByteArray& bytes, const QString& name)
             continue;
         const questions::EquationReading r = questions::readEquation(text);
         if (!r.question) {
-            out.refused.push_back({number, where + r.refusal, r.refusal});
+            out.refused.push_back({number, where + r.refusal, r.refusal, text});
             continue;
         }
         if (static_cast<int>(out.questions.size()) == kMaxEquations) {
@@ -50,6 +50,14 @@ EquationList readEquationLines(const QByteArray& bytes, const QString& name)
                                    "starting with # are skipped)")
                         .arg(name);
     return out;
+}
+
+StripLine leftOutLine(const RefusedLine& refused)
+{
+    return {{QStringLiteral("第 %1 行「").arg(refused.line), 0},
+            {quotable(refused.text), 2},
+            {QStringLiteral("」："), 0},
+            {refused.why, 3}};
 }
 
 QString EquationList::problems() const

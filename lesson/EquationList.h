@@ -5,6 +5,7 @@
 // before anything is drawn. The renderer takes a file only when it is whole, so that a refusal
 // leaves no partial output; the window opens a plan with its good lines and says which it left out.
 
+#include "lesson/StripLine.h"
 #include "questions/QuestionValues.h"
 
 #include <QByteArray>
@@ -18,7 +19,12 @@ struct RefusedLine {
     int line = 0;  // 1-based
     QString reason;
     QString why;  // the reason alone, without the file and line
+    QString text;  // the line as read (a byte that is not UTF-8 read as "�")
 };
+
+// A left-out line as the title strip names it, "第 4 行「2x = = 5」：" and the reason; a narrow
+// strip shortens the quoted line before the reason.
+StripLine leftOutLine(const RefusedLine& refused);
 
 struct EquationList {
     std::vector<questions::Question> questions;  // the good lines, in the file's order

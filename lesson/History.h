@@ -5,13 +5,15 @@
 //
 // Every question drawn becomes the newest page of the history; the board shows one page at a
 // time. Leaving a page (for a new question, or to go back or forward) keeps it as it was left:
-// its operations, its ink with the ink's history, how far it was uncovered and its steps. Going
+// its operations, its ink with the ink's history, how far it was uncovered, its steps and the
+// time spent on it, so that its clock goes on from there when it is given back. Going
 // back and forward gives those back exactly. A new question is always added after the newest
 // page, wherever the teacher has gone back to, so nothing drawn in the lesson is dropped
 // except the oldest pages once there are more than the lesson keeps.
 
 #include "worksheet/Board.h"
 
+#include <QtGlobal>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@ struct HistoryEntry {
     int vvPosition = 0;
     int N = 0;
     int planItem = 0;  // its 1-based place in the lesson plan; 0 when it is not the plan's
+    qint64 timeSpent = 0;  // milliseconds the board showed it, up to when it was left
 };
 
 class History {

@@ -9,11 +9,24 @@
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
 
+#include <chrono>
+
 namespace lesson {
 
 LessonModel::LessonModel(worksheet::RandomSource& random, QObject* parent)
-    : QObject(parent), random_(random), visibleHeight_(kImgHeight)
+    : QObject(parent), random_(random), visibleHeight_(kImgHeight), clock_([] {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+      })
 {
+    questionSince_ = clock_();
+}
+
+void LessonModel::setClock(Clock clock)
+{
+    const qint64 spent = questionTime();
+    clock_ = std::move(clock);
+    questionSince_ = clock_() - spent;
 }
 
 LessonModel::~LessonModel() = default;
@@ -39,6 +52,11 @@ void LessonModel::setVisibleHeight(int pixels)
     if (board_)
         board_->setVisibleHeight(pixels);
     emit visibleHeightChanged(pixels);
+    // The plan's end is said while the teacher is at it: covering a step leaves it.
+    if (pastPlanEnd_ && !steps_.empty() && pixels < steps_.back()) {
+        pastPlanEnd_ = false;
+        emit planChanged();
+    }
 }
 
 // The step keys uncover the next step, as if the bar had been dragged there and released, or
@@ -99,6 +117,7 @@ void LessonModel::openPlan(const QString& name, const EquationList& list)
     planNext_ = 0;
     planItem_ = 0;
     pastPlanEnd_ = false;
+    planWarningAsked_ = false;
     emit planChanged();
 }
 
@@ -125,28 +144,48 @@ bool LessonModel::drawNext()
     return false;
 }
 
-QString LessonModel::planTitle() const
+StripLine LessonModel::planStrip() const
 {
     if (!hasPlan())
         return {};
-    QString title = QStringLiteral(" %1　").arg(planName_);
+    // The file's name gives its middle first: the place and the end never do.
+    StripLine line{{QStringLiteral(" %1").arg(planName_), 1}};
+    QString place = QStringLiteral("　");
     if (planItem_ > 0)
-        title += QStringLiteral("第 %1 題／共 %2 題").arg(planItem_).arg(planSize());
+        place += QStringLiteral("第 %1 題／共 %2 題").arg(planItem_).arg(planSize());
     else
-        title += QStringLiteral("共 %1 題").arg(planSize());
+        place += QStringLiteral("共 %1 題").arg(planSize());
     if (pastPlanEnd_)
-        title += QStringLiteral("　%1 題都出完了，沒有下一題").arg(planSize());
+        place += QStringLiteral("　%1 題都出完了，沒有下一題").arg(planSize());
     else if (planNext_ >= planSize() && planItem_ == 0)
-        title += QStringLiteral("，都出過了");
+        place += QStringLiteral("，都出過了");
     else if (planItem_ == 0)
-        title += QStringLiteral("，下一題是第 %1 題").arg(planNext_ + 1);
-    if (planNext_ == 0 && !planRefused_.empty()) {
-        const RefusedLine& first = planRefused_.front();
-        title += QStringLiteral("　略去第 %1 行：%2").arg(first.line).arg(first.why);
+        place += QStringLiteral("，下一題是第 %1 題").arg(planNext_ + 1);
+    line.push_back({place, 0});
+    if (planWarningShown()) {
+        line.push_back({QStringLiteral("　略去"), 0});
+        const StripLine first = leftOutLine(planRefused_.front());
+        line.insert(line.end(), first.begin(), first.end());
         if (planRefused_.size() > 1)
-            title += QStringLiteral("（另略去 %1 行）").arg(planRefused_.size() - 1);
+            line.push_back({QStringLiteral("（另略去 %1 行）").arg(planRefused_.size() - 1), 0});
     }
-    return title;
+    return line;
+}
+
+bool LessonModel::planWarningShown() const
+{
+    // The teacher reads it before the first question and while it is on the board, whatever
+    // the step key did meanwhile.
+    return !planRefused_.empty() && (planNext_ == 0 || planItem_ == 1 || planWarningAsked_);
+}
+
+bool LessonModel::showPlanWarning()
+{
+    if (planRefused_.empty())
+        return false;
+    planWarningAsked_ = true;
+    emit planChanged();
+    return true;
 }
 
 void LessonModel::keepQuestion()
@@ -175,6 +214,8 @@ void LessonModel::put(const worksheet::RecordedQuestion& q, int planItem)
         N_ = q.N;
     planItem_ = planItem;
     pastPlanEnd_ = false;
+    planWarningAsked_ = false;
+    questionSince_ = clock_();
     emit questionShown();
     if (hasPlan())
         emit planChanged();
@@ -183,7 +224,7 @@ void LessonModel::put(const worksheet::RecordedQuestion& q, int planItem)
 HistoryEntry LessonModel::currentEntry()
 {
     emit leavingQuestion();
-    return {board_->page(), visibleHeight_, steps_, caption_.toStdString(), vvPosition_, N_, planItem_};
+    return {board_->page(), visibleHeight_, steps_, caption_.toStdString(), vvPosition_, N_, planItem_, questionTime()};
 }
 
 void LessonModel::show(HistoryEntry entry)
@@ -195,6 +236,9 @@ void LessonModel::show(HistoryEntry entry)
     N_ = entry.N;
     planItem_ = entry.planItem;
     pastPlanEnd_ = false;
+    planWarningAsked_ = false;
+    // Its clock goes on from the time it had.
+    questionSince_ = clock_() - entry.timeSpent;
     setVisibleHeight(entry.visibleHeight);
     emit questionShown();
     if (hasPlan())

@@ -12,6 +12,7 @@
 
 #include "lesson/EquationList.h"
 #include "lesson/History.h"
+#include "lesson/StripLine.h"
 #include "questions/Question.h"
 #include "questions/QuestionBag.h"
 #include "questions/QuestionTable.h"
@@ -22,6 +23,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,14 +75,30 @@ public:
     int planDrawn() const { return planNext_; }
     // The step key found the plan drawn to its end (cleared by the next question shown).
     bool pastPlanEnd() const { return pastPlanEnd_; }
-    // What the title strip says while a plan is open: its name and the question's place, the
-    // lines the file left out until the plan's first question, the end when it is reached.
-    // Empty without a plan.
-    QString planTitle() const;
+    // What the title strip says while a plan is open, in the parts a narrow strip shortens:
+    // its name and the question's place; the end, while the teacher is at it (the step key
+    // found nothing more and nothing was covered since); the first line the file left out,
+    // quoted, with why and how many more, while the plan's first question is still to come or
+    // on the board, and once asked for again until the next question. Empty without a plan.
+    StripLine planStrip() const;
+    QString planTitle() const { return joined(planStrip()); }
+    // Whether the strip names the lines the file left out.
+    bool planWarningShown() const;
+    // Names them again, until the next question shows; false where the file left none out.
+    bool showPlanWarning();
     // The next question of the lesson, as the remote's step key gives it at the end of the
     // newest question: the plan's next; without a plan, RANDOM's next on the opening sheet and
     // otherwise a fresh question of the type on the board. Returns whether one was drawn.
     bool drawNext();
+
+    // The lesson's clock, in milliseconds from any fixed point, never set back: a steady clock
+    // unless a test gives its own. The question on the board keeps its time spent across a
+    // change of clock.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock);
+    // The time spent on the question on the board, in milliseconds: from when it was drawn,
+    // less the time it spent in the history while the teacher was on others.
+    qint64 questionTime() const { return clock_() - questionSince_; }
 
     // How much of the worksheet shows, in pixels from its top.
     int visibleHeight() const { return visibleHeight_; }
@@ -144,6 +162,9 @@ private:
     int planNext_ = 0;  // the index of the plan's next question
     int planItem_ = 0;
     bool pastPlanEnd_ = false;
+    bool planWarningAsked_ = false;  // asked for again since the question on the board showed
+    Clock clock_;
+    qint64 questionSince_ = 0;  // on clock_, the start of the question's time as if never left
 };
 
 }  // namespace lesson

@@ -14,10 +14,12 @@
 #include "worksheet/Fonts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -42,6 +44,7 @@ private slots:
     void theTeachersDeskActsOnTheBoard();
     void sSwapsTheScreensAndTheQuestionsTimeGoesOn();
     void oneStrayKeyNeverMovesTheTeachersView();
+    void theTeachersViewReadsThePlanAndEachQuestionsOwnTime();
 
 private:
     worksheet::SeededRandom random_{5};
@@ -437,6 +440,54 @@ void PresenterTest::oneStrayKeyNeverMovesTheTeachersView()
     QTest::keyClick(teacher, Qt::Key_S);
     QCOMPARE(teacher->screen()->name(), QStringLiteral("projector"));
     QVERIFY(teacher->swapQuestion() && teacher->swapQuestion()->isVisible());
+}
+
+// The teacher's strip says what the board's says of the plan, the place and the left-out line;
+// each question's clock is the time spent on it, going on from there when PageUp gives it back;
+// a press on the teacher's strip names the left-out line again on both.
+void PresenterTest::theTeachersViewReadsThePlanAndEachQuestionsOwnTime()
+{
+    NEED_SCREENS(2);
+    qint64 now = 0;
+    w_->lessonModel().setClock([&now] { return now; });
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("week3.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("3/4x = 12\n2x = = 5\n0.5x = 2\n");
+    file.close();
+    QVERIFY(w_->openPlan(file.fileName()));
+    QTest::keyClick(w_, Qt::Key_PageDown);  // the plan's first question
+    now += 42'000;
+    QVERIFY(w_->setPresenter(true));
+    app::TeacherView* teacher = w_->teacherView();
+    const QString warning = QStringLiteral("略去第 2 行「2x = = 5」：");
+    const auto both = [&](const QString& part) {
+        return teacher->stripText().contains(part) && w_->txtTitle->text().contains(part);
+    };
+    QVERIFY2(both(QStringLiteral(" week3.txt　第 1 題／共 2 題　") + warning), qPrintable(teacher->stripText()));
+    QCOMPARE(teacher->clockText(), QStringLiteral("00:42"));
+
+    QTest::keyClick(teacher, Qt::Key_End);
+    QTest::keyClick(teacher, Qt::Key_PageDown);  // the second
+    QVERIFY2(both(QStringLiteral(" week3.txt　第 2 題／共 2 題")), qPrintable(teacher->stripText()));
+    QVERIFY(!teacher->stripText().contains(warning));
+    QCOMPARE(teacher->clockText(), QStringLiteral("00:00"));
+    now += 5'000;
+    QCOMPARE(teacher->clockText(), QStringLiteral("00:05"));
+    // PageUp back to the first: its clock goes on from the time it had.
+    QTest::keyClick(teacher, Qt::Key_Home);
+    QTest::keyClick(teacher, Qt::Key_PageUp);
+    QCOMPARE(w_->lessonModel().planItem(), 1);
+    QCOMPARE(teacher->clockText(), QStringLiteral("00:42"));
+    QVERIFY(both(warning));
+    now += 3'000;
+    QCOMPARE(teacher->clockText(), QStringLiteral("00:45"));
+    QTest::keyClick(teacher, Qt::Key_PageDown);  // left at its end: forward to the second
+    QCOMPARE(teacher->clockText(), QStringLiteral("00:05"));
+    // A press on the teacher's strip: named again on both.
+    QVERIFY(!both(warning));
+    QTest::mouseClick(teacher, Qt::LeftButton, {}, QPoint(200, 20));
+    QVERIFY2(both(QStringLiteral("第 2 題／共 2 題　") + warning), qPrintable(teacher->stripText()));
 }
 
 int main(int argc, char** argv)

@@ -16,6 +16,7 @@
 #include "worksheet/RevealSteps.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,6 +48,7 @@ private slots:
     void cleanup();
     void theWholeSolutionShowsSharpWithWhatTheClassCannotSeeTinted();
     void theStripReadsTheStepsAndFollowsTheBoard();
+    void theStripReadsThePlanOnOneLineAndAPressAsksForItsWarning();
     void aStrokeHereIsAStrokeOnTheBoardInTheSamePlace();
     void keysGoToTheWindowAndButtonsAskForQuestions();
     void theEdgeOfWhatTheClassSeesIsABar();
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<worksheet::BoardCanvas> canvas_;
     std::unique_ptr<app::TeacherView> view_;
     std::vector<int> steps_;
+    qint64 now_ = 0;  // the time spent on the question, as the lesson's clock reads it
 };
 
 void TeacherViewTest::init()
@@ -74,9 +77,9 @@ void TeacherViewTest::init()
     steps_ = worksheet::revealSteps(board_->sheet(), board_->visibleHeight());
     view_ = std::make_unique<app::TeacherView>(*board_);
     view_->setGeometry(0, 0, 1280, 984);  // a laptop's 1280 x 1024 less its panel
-    QElapsedTimer drawnAt;
-    drawnAt.start();
-    view_->setQuestion(QStringLiteral("Q04"), steps_, drawnAt);
+    now_ = 0;
+    view_->questionTime = [this] { return now_; };
+    view_->setQuestion(QStringLiteral("Q04"), steps_);
     view_->show();
     QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
 }
@@ -143,8 +146,64 @@ void TeacherViewTest::theStripReadsTheStepsAndFollowsTheBoard()
     const QImage expected = flat(board_->render(view_->sheetScale()));
     const QPoint at = view_->sheetRect().topLeft().toPoint();
     QCOMPARE(shot.copy(QRect(at, expected.size() - QSize(1, 1))), expected.copy(QRect(QPoint(0, 0), expected.size() - QSize(1, 1))));
-    QTest::qWait(1100);
+    now_ = 1999;
     QCOMPARE(view_->clockText(), QStringLiteral("00:01"));
+    now_ = 61'000;
+    QCOMPARE(view_->clockText(), QStringLiteral("01:01"));
+}
+
+// The plan's sentence after the question's place, step and clock, fitted left of "離開" by the
+// board's rule; a press on the strip asks for the left-out lines and draws nothing.
+void TeacherViewTest::theStripReadsThePlanOnOneLineAndAPressAsksForItsWarning()
+{
+    const QString question = QStringLiteral("Q04　第 1 步／共 %1 步　00:00").arg(steps_.size());
+    QCOMPARE(view_->stripText(), question);
+    const lesson::StripLine plan = {{QStringLiteral(" week3-fractions-and-percentages-class-7B.txt"), 1},
+                                    {QStringLiteral("　第 1 題／共 9 題"), 0},
+                                    {QStringLiteral("　略去"), 0},
+                                    {QStringLiteral("第 4 行「"), 0},
+                                    {QStringLiteral("2x + 3(x - 1) + 0.25x - 12%x + 1/4(x + 2) = = 5 + 0.5x"), 2},
+                                    {QStringLiteral("」："), 0},
+                                    {QStringLiteral("「=」放在這裡讀不懂。"), 3}};
+    const QFontMetrics metrics(lesson::titleFont(), view_.get());
+    for (const int width : {1280, 1024, 1920}) {
+        view_->resize(width, 900);
+        view_->setPlan(plan);
+        const QString text = view_->stripText();
+        const QString at = QString::number(width) + QLatin1Char(' ') + text;
+        // The place whole, however narrow; from a laptop's width up, the name's and the quoted
+        // line's two ends too.
+        QVERIFY2(text.startsWith(question + QStringLiteral("　")), qPrintable(at));
+        QVERIFY2(text.contains(QStringLiteral("　第 1 題／共 9 題　略去第 4 行「")) && text.endsWith(QStringLiteral("。")),
+                 qPrintable(at));
+        if (width >= 1280)
+            QVERIFY2(text.startsWith(question + QStringLiteral("　 we")) && text.contains(QStringLiteral("行「2x")) &&
+                         text.contains(QStringLiteral("5x」：「")),
+                     qPrintable(at));
+        QVERIFY2(metrics.horizontalAdvance(text) <= view_->exitButton()->x() - 12 - 12 + 4, qPrintable(at));
+    }
+    // Wide enough, nothing is shortened.
+    view_->resize(2560, 900);
+    QCOMPARE(view_->stripText(), question + QStringLiteral("　") + lesson::joined(plan));
+    // The strip's ink: one line, left of "離開".
+    view_->resize(1280, 900);
+    const QImage shot = flat(view_->grab().toImage());
+    int top = shot.height(), bottom = -1, right = -1;
+    for (int y = 0; y < 44; ++y)
+        for (int x = 0; x < view_->exitButton()->x(); ++x)
+            if (qGreen(shot.pixel(x, y)) > 96) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                right = std::max(right, x);
+            }
+    QVERIFY2(bottom - top < 28 && right > view_->exitButton()->x() - 120,
+             qPrintable(QStringLiteral("%1 to %2, right %3").arg(top).arg(bottom).arg(right)));
+    QSignalSpy asked(view_.get(), &app::TeacherView::planWarningAsked);
+    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, QPoint(300, 20));
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(board_->strokes().empty());
+    view_->setPlan({});
+    QCOMPARE(view_->stripText(), question);
 }
 
 void TeacherViewTest::aStrokeHereIsAStrokeOnTheBoardInTheSamePlace()

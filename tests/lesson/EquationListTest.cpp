@@ -31,6 +31,31 @@ TEST(EquationListTest, KeepsTheGoodLinesAndNamesEveryBadOne)
     EXPECT_EQ(list.problems().count(QLatin1Char('\n')), 2);
 }
 
+// A left-out line is quoted as it was read, nothing trimmed, so that a refusal's count of
+// characters points into the quote; what would not show or would turn the strip's text round (a
+// tab, a direction mark, a byte that is not UTF-8) shows as "�" in its place.
+TEST(EquationListTest, ALeftOutLineIsQuotedAsRead)
+{
+    const QByteArray file = "x + y = 3\n"
+                            "  2x = = 5\n"
+                            "\xff\xfe = 3\n"
+                            "2x\t= 5\n"
+                            "x\xe2\x80\xae = 5\n";  // U+202E, which reverses what follows
+    const lesson::EquationList list = lesson::readEquationLines(file, QStringLiteral("plan.txt"));
+    ASSERT_EQ(list.refused.size(), 5u);
+    const QString quoted[] = {QStringLiteral("x + y = 3"), QStringLiteral("  2x = = 5"),
+                              QStringLiteral("\uFFFD\uFFFD = 3"), QStringLiteral("2x\uFFFD= 5"),
+                              QStringLiteral("x\uFFFD = 5")};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const lesson::RefusedLine& r = list.refused[i];
+        EXPECT_EQ(lesson::joined(lesson::leftOutLine(r)),
+                  QStringLiteral("第 %1 行「%2」：%3").arg(i + 1).arg(quoted[i], r.why))
+            << i;
+    }
+    // The tab's refusal counts it where the quote shows it.
+    EXPECT_TRUE(list.refused[3].why.startsWith(QStringLiteral("第 3 個字"))) << list.refused[3].why.toStdString();
+}
+
 TEST(EquationListTest, AFileOfNothingButCommentsHasNoEquations)
 {
     const lesson::EquationList list = lesson::readEquationLines("# only a note\n\n", QStringLiteral("empty.txt"));

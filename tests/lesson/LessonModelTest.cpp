@@ -120,8 +120,8 @@ TEST(LessonModel, TheStepKeyWalksThePlanInItsOrderAndStopsAtItsEnd)
     QObject::connect(&model, &LessonModel::planChanged, [&] { ++changes; });
     model.openPlan(QStringLiteral("plan.txt"), list);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(model.planTitle(),
-              QStringLiteral(" plan.txt　共 3 題，下一題是第 1 題　略去第 4 行：%1").arg(list.refused.front().why));
+    const QString leftOut = QStringLiteral("　略去第 4 行「x + y = 3」：%1").arg(list.refused.front().why);
+    EXPECT_EQ(model.planTitle(), QStringLiteral(" plan.txt　共 3 題，下一題是第 1 題") + leftOut);
 
     worksheet::FontMetrics metrics;
     std::vector<std::vector<int>> stepsOf;
@@ -134,7 +134,8 @@ TEST(LessonModel, TheStepKeyWalksThePlanInItsOrderAndStopsAtItsEnd)
         EXPECT_EQ(model.steps(), expected.steps) << item;
         EXPECT_EQ(model.visibleHeight(), expected.revealHeight) << item;
         EXPECT_EQ(model.planItem(), item);
-        EXPECT_EQ(model.planTitle(), QStringLiteral(" plan.txt　第 %1 題／共 3 題").arg(item));
+        // The left-out line stays named while the plan's first question is on the board.
+        EXPECT_EQ(model.planTitle(), QStringLiteral(" plan.txt　第 %1 題／共 3 題").arg(item) + (item == 1 ? leftOut : QString()));
         stepsOf.push_back(model.steps());
     }
     // Past the end: the board stays, the title says so, and a further press changes nothing.
@@ -148,6 +149,18 @@ TEST(LessonModel, TheStepKeyWalksThePlanInItsOrderAndStopsAtItsEnd)
     EXPECT_EQ(model.visibleHeight(), end);
     EXPECT_EQ(model.history().size(), kept);
     EXPECT_EQ(model.planTitle(), QStringLiteral(" plan.txt　第 3 題／共 3 題　3 題都出完了，沒有下一題"));
+    // The end is said while the teacher is at it: a step covered again takes it away, and the
+    // whole solution uncovered again does not bring it back; the step key at the end does.
+    const int changesAtEnd = changes;
+    model.previousStep();
+    EXPECT_FALSE(model.pastPlanEnd());
+    EXPECT_EQ(changes, changesAtEnd + 1);
+    EXPECT_EQ(model.planTitle(), QStringLiteral(" plan.txt　第 3 題／共 3 題"));
+    model.lastStep();
+    EXPECT_FALSE(model.pastPlanEnd());
+    model.nextStep();
+    EXPECT_TRUE(model.pastPlanEnd());
+    EXPECT_EQ(model.history().size(), kept);
     // Back through the history: each question with its place; the opening sheet last.
     for (int item = 3; item >= 1; --item) {
         model.firstStep();
@@ -155,8 +168,8 @@ TEST(LessonModel, TheStepKeyWalksThePlanInItsOrderAndStopsAtItsEnd)
             model.previousStep();
         EXPECT_EQ(model.planItem(), item);
         EXPECT_EQ(model.steps(), stepsOf[static_cast<std::size_t>(item - 1)]);
-        // The end stays said while the last question stays on the board.
-        EXPECT_EQ(model.pastPlanEnd(), item == 3);
+        EXPECT_FALSE(model.pastPlanEnd());
+        EXPECT_EQ(model.planWarningShown(), item == 1);
     }
     // The plan's first question is the oldest: the step back stays on it.
     model.firstStep();
@@ -167,6 +180,114 @@ TEST(LessonModel, TheStepKeyWalksThePlanInItsOrderAndStopsAtItsEnd)
     model.nextStep();
     EXPECT_EQ(model.planItem(), 2);
     EXPECT_EQ(model.history().size(), kept);
+}
+
+// The lines a plan left out are named until the teacher has read them: before its first
+// question, while that question is on the board (whatever the step key uncovers), again when it
+// is given back, and on a press of the strip until the next question.
+TEST(LessonModel, TheLeftOutLinesStayNamedWhileThePlansFirstQuestionIsOnTheBoard)
+{
+    worksheet::SeededRandom random(3);
+    LessonModel model(random);
+    const lesson::EquationList list =
+        lesson::readEquationLines("3/4 x = 12\n2x = = 5\n0.5x = 2\nx + y = 3\n", QStringLiteral("week3.txt"));
+    ASSERT_EQ(list.questions.size(), 2u);
+    model.openPlan(QStringLiteral("week3.txt"), list);
+    const QString named = QStringLiteral("略去第 2 行「2x = = 5」：");
+    const QString more = QStringLiteral("（另略去 1 行）");
+    const auto shows = [&] { return model.planTitle().contains(named) && model.planTitle().endsWith(more); };
+    EXPECT_TRUE(shows());
+    model.nextStep();  // the plan's first question
+    ASSERT_EQ(model.planItem(), 1);
+    EXPECT_TRUE(shows());
+    for (std::size_t i = 1; i < model.steps().size(); ++i) {
+        model.nextStep();
+        EXPECT_TRUE(shows()) << i;
+    }
+    model.nextStep();  // the second
+    ASSERT_EQ(model.planItem(), 2);
+    EXPECT_FALSE(shows());
+    EXPECT_EQ(model.planTitle(), QStringLiteral(" week3.txt　第 2 題／共 2 題"));
+    model.previousStep();  // back to the first, as it was left
+    ASSERT_EQ(model.planItem(), 1);
+    EXPECT_TRUE(shows());
+    model.nextQuestion();
+    EXPECT_FALSE(shows());
+    // Asked for again: named until the next question shows.
+    int changes = 0;
+    QObject::connect(&model, &LessonModel::planChanged, [&] { ++changes; });
+    EXPECT_TRUE(model.showPlanWarning());
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(shows());
+    EXPECT_TRUE(model.planTitle().startsWith(QStringLiteral(" week3.txt　第 2 題／共 2 題　略去")));
+    model.firstStep();
+    EXPECT_TRUE(shows());
+    model.drawQuestion(3);
+    EXPECT_FALSE(shows());
+    // A plan with nothing left out has nothing to name again.
+    model.openPlan(QStringLiteral("good.txt"), lesson::readEquationLines("3/4 x = 12\n", QStringLiteral("good.txt")));
+    EXPECT_FALSE(model.showPlanWarning());
+    EXPECT_FALSE(model.planWarningShown());
+    EXPECT_EQ(model.planTitle(), QStringLiteral(" good.txt　共 1 題，下一題是第 1 題"));
+}
+
+// The strip's sentence in parts: what a narrow strip may shorten, and in which order.
+TEST(LessonModel, ThePlansSentenceShortensTheNameFirstThenTheLineThenTheReason)
+{
+    worksheet::SeededRandom random(3);
+    LessonModel model(random);
+    model.openPlan(QStringLiteral("week3.txt"),
+                   lesson::readEquationLines("2x = = 5\n3/4 x = 12\n", QStringLiteral("week3.txt")));
+    model.nextStep();
+    const lesson::StripLine line = model.planStrip();
+    std::vector<std::pair<QString, int>> parts;
+    for (const lesson::StripPart& p : line)
+        parts.emplace_back(p.text, p.give);
+    const QString why = lesson::readEquationLines("2x = = 5\n", QStringLiteral("f")).refused.front().why;
+    EXPECT_EQ(parts, (std::vector<std::pair<QString, int>>{{QStringLiteral(" week3.txt"), 1},
+                                                           {QStringLiteral("　第 1 題／共 1 題"), 0},
+                                                           {QStringLiteral("　略去"), 0},
+                                                           {QStringLiteral("第 1 行「"), 0},
+                                                           {QStringLiteral("2x = = 5"), 2},
+                                                           {QStringLiteral("」："), 0},
+                                                           {why, 3}}));
+}
+
+// A question's clock is the time spent on it: a question given back goes on from the time it
+// had, a new one starts at naught, and a change of clock loses nothing.
+TEST(LessonModel, AQuestionsClockIsTheTimeSpentOnIt)
+{
+    worksheet::SeededRandom random(6);
+    LessonModel model(random);
+    qint64 now = 1'000'000;
+    model.setClock([&now] { return now; });
+    model.drawQuestion(1);
+    EXPECT_EQ(model.questionTime(), 0);
+    now += 30'000;
+    model.lastStep();
+    model.nextStep();  // a fresh question of its type
+    EXPECT_EQ(model.questionTime(), 0);
+    now += 20'000;
+    model.firstStep();
+    model.previousStep();  // PageUp from the question alone: the first, with its 30 s
+    EXPECT_EQ(model.history().current(), 0u);
+    EXPECT_EQ(model.questionTime(), 30'000);
+    now += 5'000;
+    EXPECT_EQ(model.questionTime(), 35'000);
+    model.nextQuestion();  // the second, with its 20 s
+    EXPECT_EQ(model.questionTime(), 20'000);
+    now += 1'000;
+    model.previousQuestion();
+    EXPECT_EQ(model.questionTime(), 35'000);
+    // Another clock, from another naught: the question keeps its time.
+    qint64 other = 7;
+    model.setClock([&other] { return other; });
+    EXPECT_EQ(model.questionTime(), 35'000);
+    other += 2'000;
+    model.nextQuestion();
+    EXPECT_EQ(model.questionTime(), 21'000);
+    model.drawRandom();
+    EXPECT_EQ(model.questionTime(), 0);
 }
 
 // Without a plan the step key still runs the lesson: the opening sheet draws RANDOM's next,
