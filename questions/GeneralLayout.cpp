@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questions/GeneralLayout.h"
 
-#include "questions/LinearPlan.h"
+#include "questions/algebra/Plan.h"
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>
@@ -101,7 +101,7 @@ public:
                 const QString d = QString::number(e.value.den());
                 return stacked(x, y, nullptr, &n, nullptr, &d);
             }
-            return text(x, y, numberText(e));
+            return text(x, y, QString::fromStdString(numberText(e)));
         case Expr::Kind::Letter: return text(x, y, v_);
         case Expr::Kind::Group: {
             if (bare)
@@ -226,7 +226,7 @@ int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x,
                    const PlanStep& step)
 {
     ExprPainter p(canvas, v, size, draw);
-    const QString m = step.factor.text();
+    const QString m = QString::fromStdString(step.factor.text());
     int w = 0;
     for (std::size_t i = 0; i < side.items.size(); ++i) {
         if (i == 0 && side.signs[i] < 0)
@@ -254,7 +254,7 @@ int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x,
             cancelMark(canvas, termX + (W - wb) / 2, wb, barY + units(size, 0.1), barY + units(size, 1.3), kRed);
             smallNote(canvas, size, termX + (W + wb) / 2 + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kRed);
             cancelMark(canvas, mX, wM, y + units(size, 0.1), y + units(size, 1.35), kRed);
-            smallNote(canvas, size, mX - size / 6, y - units(size, 0.55), cancel->quotient.text(), kBlue);
+            smallNote(canvas, size, mX - size / 6, y - units(size, 0.55), QString::fromStdString(cancel->quotient.text()), kBlue);
         }
     }
     return w;
@@ -270,10 +270,10 @@ int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x,
 int dividedSide(Canvas& canvas, const QString& v, int size, bool draw, int x, int y, const Row& r, bool left)
 {
     ExprPainter p(canvas, v, size, draw);
-    const QString a = r.a.text();
+    const QString a = QString::fromStdString(r.a.text());
     if (!left) {
         // b is whole: the rows before a division have no denominators left.
-        const QString bText = r.b.text();
+        const QString bText = QString::fromStdString(r.b.text());
         return p.stacked(x, y, nullptr, &bText, nullptr, &a);
     }
     const QString top = a + v;
@@ -333,11 +333,11 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int 
     const Equation* before = &plan.typed;
     for (const PlanStep& s : plan.steps) {
         if (worked && s.kind == StepKind::ClearDenominators && !s.cancels.empty()) {
-            Row multiply = makeRow(before, s.note, size, RowForm::Multiply, &s);
+            Row multiply = makeRow(before, QString::fromStdString(s.note), size, RowForm::Multiply, &s);
             l.rows.push_back(multiply);
             l.rows.push_back(makeRow(&s.after, QString(), size));
         } else if (worked && s.kind == StepKind::Divide) {
-            Row divide = makeRow(before, s.note, size, RowForm::Divide, &s);
+            Row divide = makeRow(before, QString::fromStdString(s.note), size, RowForm::Divide, &s);
             const Linear left = [&] { bool ok = true; return linearOf(before->left, &ok); }();
             const Linear right = [&] { bool ok = true; return linearOf(before->right, &ok); }();
             divide.a = left.a;
@@ -345,7 +345,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int 
             l.rows.push_back(divide);
             l.rows.push_back(makeRow(&s.after, QString(), size));
         } else {
-            l.rows.push_back(makeRow(&s.after, s.note, size));
+            l.rows.push_back(makeRow(&s.after, QString::fromStdString(s.note), size));
         }
         before = &s.after;
     }
@@ -377,16 +377,16 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int 
         l.E -= shift;
         l.rightEnd -= shift;
     }
-    if (!plan.closingSentence().isEmpty()) {
+    if (!plan.closingSentence().empty()) {
         canvas.setFontFace(kTextFace);
         canvas.setFontSize(size);
-        l.rightEnd = std::max(l.rightEnd, l.equalsAt(l.rows.back()) - size + canvas.textWidth(plan.closingSentence()));
+        l.rightEnd = std::max(l.rightEnd, l.equalsAt(l.rows.back()) - size + canvas.textWidth(QString::fromStdString(plan.closingSentence())));
         canvas.setFontFace(kTextFace);
     }
     int h = 0;
     for (const Row& r : l.rows)
         h += rowHeight(r) + units(r.size, gap);
-    if (!plan.closingSentence().isEmpty())
+    if (!plan.closingSentence().empty())
         h += units(size, kCellHeight + gap);
     l.gap = gap;
     l.height = h;
@@ -456,7 +456,7 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         if (revealHeight == 0)
             revealHeight = y - units(r.size, l.gap / 2);
     }
-    const QString closing = plan.closingSentence();
+    const QString closing = QString::fromStdString(plan.closingSentence());
     if (!closing.isEmpty()) {
         canvas.setFontFace(kTextFace);
         canvas.setFontSize(rowSize);

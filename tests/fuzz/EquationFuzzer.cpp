@@ -10,7 +10,7 @@
 #include "Rational.h"
 #include "RowArithmetic.h"
 #include "questions/EquationReader.h"
-#include "questions/LinearPlan.h"
+#include "questions/algebra/Plan.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RecordingCanvas.h"
