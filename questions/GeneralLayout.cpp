@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace questions {
 
@@ -320,10 +323,29 @@ struct Layout {
     int equalsAt(const Row& r) const { return aligned ? E : fSize + r.wLeft + r.size / 2; }
 };
 
+// The widths of the rows' sides, each row measured once at each size while the sizes are tried:
+// a row's widths depend on its equation, its form and its size only.
+class RowWidths {
+public:
+    void measure(Canvas& canvas, const QString& v, Row& r)
+    {
+        const auto key = std::make_tuple(r.eq, static_cast<int>(r.form), r.size);
+        auto it = known_.find(key);
+        if (it == known_.end())
+            it = known_.emplace(key, std::make_pair(sideWidth(canvas, v, r, true, false, 0, 0),
+                                                    sideWidth(canvas, v, r, false, false, 0, 0))).first;
+        r.wLeft = it->second.first;
+        r.wRight = it->second.second;
+    }
+
+private:
+    std::map<std::tuple<const Equation*, int, int>, std::pair<int, int>> known_;
+};
+
 // `worked`: a clearing step shows its terms times the multiplier and a division both sides over
 // the coefficient, each a row of its own; without, each step is the one row after it.
-Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int questionSize, bool worked,
-              bool aligned)
+Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int size, double gap, int questionSize,
+              bool worked, bool aligned)
 {
     const LinearPlan& plan = *g.plan;
     const QString v = vCode(g.letter);
@@ -337,11 +359,10 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int 
             l.rows.push_back(multiply);
             l.rows.push_back(makeRow(&s.after, QString(), size));
         } else if (worked && s.kind == StepKind::Divide) {
+            // a x = b before the division: the plan's divisor and its answer a times.
             Row divide = makeRow(before, QString::fromStdString(s.note), size, RowForm::Divide, &s);
-            const Linear left = [&] { bool ok = true; return linearOf(before->left, &ok); }();
-            const Linear right = [&] { bool ok = true; return linearOf(before->right, &ok); }();
-            divide.a = left.a;
-            divide.b = right.b;
+            divide.a = s.factor;
+            divide.b = plan.answer * s.factor;
             l.rows.push_back(divide);
             l.rows.push_back(makeRow(&s.after, QString(), size));
         } else {
@@ -352,8 +373,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int 
     canvas.setFontFace(kTextFace);
     int E = 0;
     for (Row& r : l.rows) {
-        r.wLeft = sideWidth(canvas, v, r, true, false, 0, 0);
-        r.wRight = sideWidth(canvas, v, r, false, false, 0, 0);
+        widths.measure(canvas, v, r);
         r.stacked = r.form == RowForm::Divide || anyStacked(r.eq->left) || anyStacked(r.eq->right);
         E = std::max(E, 2 * fSize + r.wLeft + r.size / 2);
     }
@@ -401,12 +421,13 @@ Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
     // too wide for the sheet at full size shrinks with them. Where even that does not fit, the
     // multiplied and divided rows go, and last the one "=" column (each row from the margin).
     Layout l;
+    RowWidths widths;
     for (const bool aligned : {true, false})
         for (const bool worked : {true, false})
             for (const bool shrinkQuestion : {false, true})
                 for (int size = fSize; size >= fSize / 2; size -= 2)
                     for (const double gap : kRowGaps) {
-                        l = layOut(canvas, g, size, gap, shrinkQuestion ? size : kQuestionSize, worked, aligned);
+                        l = layOut(canvas, g, widths, size, gap, shrinkQuestion ? size : kQuestionSize, worked, aligned);
                         if (fits(l))
                             return l;
                     }
