@@ -343,9 +343,10 @@ private:
 };
 
 // `worked`: a clearing step shows its terms times the multiplier and a division both sides over
-// the coefficient, each a row of its own; without, each step is the one row after it.
+// the coefficient, each a row of its own; without, each step is the one row after it. A layout
+// too tall for the sheet is left unmeasured unless `measureTooTall`.
 Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int size, double gap, int questionSize,
-              bool worked, bool aligned)
+              bool worked, bool aligned, bool measureTooTall)
 {
     const LinearPlan& plan = *g.plan;
     const QString v = vCode(g.letter);
@@ -370,11 +371,23 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
         }
         before = &s.after;
     }
+    // The height needs no width: a layout too tall for the sheet is known before any row is
+    // measured.
+    for (Row& r : l.rows)
+        r.stacked = r.form == RowForm::Divide || anyStacked(r.eq->left) || anyStacked(r.eq->right);
+    int h = 0;
+    for (const Row& r : l.rows)
+        h += rowHeight(r) + units(r.size, gap);
+    if (!plan.closingSentence().empty())
+        h += units(size, kCellHeight + gap);
+    l.gap = gap;
+    l.height = h;
+    if (!measureTooTall && kFirstRowTop + l.height > kSheetBottom)
+        return l;
     canvas.setFontFace(kTextFace);
     int E = 0;
     for (Row& r : l.rows) {
         widths.measure(canvas, v, r);
-        r.stacked = r.form == RowForm::Divide || anyStacked(r.eq->left) || anyStacked(r.eq->right);
         E = std::max(E, 2 * fSize + r.wLeft + r.size / 2);
     }
     // The "=" column stands where the fraction types put theirs unless a row needs it further
@@ -403,13 +416,6 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
         l.rightEnd = std::max(l.rightEnd, l.equalsAt(l.rows.back()) - size + canvas.textWidth(QString::fromStdString(plan.closingSentence())));
         canvas.setFontFace(kTextFace);
     }
-    int h = 0;
-    for (const Row& r : l.rows)
-        h += rowHeight(r) + units(r.size, gap);
-    if (!plan.closingSentence().empty())
-        h += units(size, kCellHeight + gap);
-    l.gap = gap;
-    l.height = h;
     return l;
 }
 
@@ -427,7 +433,9 @@ Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
             for (const bool shrinkQuestion : {false, true})
                 for (int size = fSize; size >= fSize / 2; size -= 2)
                     for (const double gap : kRowGaps) {
-                        l = layOut(canvas, g, widths, size, gap, shrinkQuestion ? size : kQuestionSize, worked, aligned);
+                        // The last one tried is drawn where none fits, so it is measured whatever its height.
+                        const bool last = !aligned && !worked && shrinkQuestion && size - 2 < fSize / 2 && gap == kRowGaps[1];
+                        l = layOut(canvas, g, widths, size, gap, shrinkQuestion ? size : kQuestionSize, worked, aligned, last);
                         if (fits(l))
                             return l;
                     }
