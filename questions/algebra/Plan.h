@@ -13,7 +13,19 @@
 
 namespace questions {
 
-enum class StepKind { ClearDenominators, RemoveBrackets, MoveTerms, Collect, Divide };
+// The moves of a worked solution. Each has its note's words in one table (noteOf): a move by a
+// number names the number after them.
+enum class StepKind {
+    ClearDenominators,  // 兩邊同乘以 6
+    RemoveBrackets,     // 去括號
+    MoveTerms,          // 移項
+    Collect,            // 合併同類項
+    Calculate,          // 計算: x = 3 × 5 worked out
+    Divide,             // 兩邊同除以 5
+};
+
+// The note of a step of `kind`; `factor` is the multiplier or the divisor where the move has one.
+std::string noteOf(StepKind kind, const Rational& factor = Rational());
 
 // A denominator that cancels against the multiplier: in term `term` of side `side` (0 left,
 // 1 right) the denominator `denominator` goes, leaving `quotient` of the multiplier.
