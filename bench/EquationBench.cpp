@@ -100,9 +100,8 @@ void BM_ReadAndPlanGeneral(benchmark::State& state)
 }
 
 // Enter on a general equation: read, planned and drawn into the bitmap.
-void BM_GeneralEnter(benchmark::State& state)
+void generalEnter(benchmark::State& state, const QString& row)
 {
-    const QString& row = generalRows()[static_cast<std::size_t>(state.range(0))];
     worksheet::FontMetrics metrics;
     worksheet::Board board;
     worksheet::BoardCanvas canvas(board, metrics);
@@ -115,20 +114,12 @@ void BM_GeneralEnter(benchmark::State& state)
     state.SetLabel(row.toStdString());
 }
 
+void BM_GeneralEnter(benchmark::State& state) { generalEnter(state, generalRows()[static_cast<std::size_t>(state.range(0))]); }
+
 // Enter on the longest general solutions, to set beside the median BM_QuestionClick.
 void BM_LongestGeneralEnter(benchmark::State& state)
 {
-    const QString& row = longestRows()[static_cast<std::size_t>(state.range(0))];
-    worksheet::FontMetrics metrics;
-    worksheet::Board board;
-    worksheet::BoardCanvas canvas(board, metrics);
-    for (auto _ : state) {
-        const questions::EquationReading r = questions::readEquation(row);
-        const worksheet::Board::Batch batch(board);
-        questions::drawQuestion(canvas, *r.question);
-        benchmark::DoNotOptimize(board.image().constBits());
-    }
-    state.SetLabel(row.toStdString());
+    generalEnter(state, longestRows()[static_cast<std::size_t>(state.range(0))]);
 }
 
 }  // namespace
