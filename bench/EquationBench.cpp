@@ -73,6 +73,21 @@ const std::vector<QString>& generalRows()
     return rows;
 }
 
+// The longest general solutions: many rows, shrunk to fit the sheet, with multiplied and divided
+// rows, where the layout tries the most sizes.
+const std::vector<QString>& longestRows()
+{
+    static const std::vector<QString> rows{
+        QStringLiteral("(x + 3)/4 + (x - 2)/6 + (x + 1)/8 = (x - 5)/12 + 7"),
+        QStringLiteral("(2x - 1)/3 - (5x + 1)/6 = 1"),
+        QStringLiteral("3/4(x - 2) + 1/6 = 5/12 x"),
+        QStringLiteral("[2(x - 1) + 3]/5 = x - 2"),
+        QStringLiteral("12x/35 + 7/18 = 5/42 - x/9"),
+        QStringLiteral("1.25x - 0.125 = 3.5 - x"),
+    };
+    return rows;
+}
+
 // Reading and planning a general equation: what Enter costs before anything is drawn.
 void BM_ReadAndPlanGeneral(benchmark::State& state)
 {
@@ -85,9 +100,8 @@ void BM_ReadAndPlanGeneral(benchmark::State& state)
 }
 
 // Enter on a general equation: read, planned and drawn into the bitmap.
-void BM_GeneralEnter(benchmark::State& state)
+void generalEnter(benchmark::State& state, const QString& row)
 {
-    const QString& row = generalRows()[static_cast<std::size_t>(state.range(0))];
     worksheet::FontMetrics metrics;
     worksheet::Board board;
     worksheet::BoardCanvas canvas(board, metrics);
@@ -100,9 +114,18 @@ void BM_GeneralEnter(benchmark::State& state)
     state.SetLabel(row.toStdString());
 }
 
+void BM_GeneralEnter(benchmark::State& state) { generalEnter(state, generalRows()[static_cast<std::size_t>(state.range(0))]); }
+
+// Enter on the longest general solutions, to set beside the median BM_QuestionClick.
+void BM_LongestGeneralEnter(benchmark::State& state)
+{
+    generalEnter(state, longestRows()[static_cast<std::size_t>(state.range(0))]);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadAndPlanGeneral)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GeneralEnter)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongestGeneralEnter)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadEquation)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypedEnter)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);

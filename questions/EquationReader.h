@@ -1,17 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading a typed equation: the question type its shape is and the values it is drawn with, or
-// any other linear equation in one letter with its planned solution (type kGeneralType), or a
-// refusal in one Traditional Chinese sentence.
-//
-// Written as a teacher types it: ASCII or the full-width characters of a Chinese input method,
-// ×, *, ·, ÷, the minus signs, spaces anywhere or none, implicit products, brackets ( ) and
-// [ ], percentages, decimals up to three places and stacked fractions (3/4x, 3/4 x, (3/4)x, 3x/4,
-// (x + 1)/2). One of the twelve shapes, with values in the ranges where the type's worked
-// solution stays true, exact and readable (the README lists them), is that type: x × 30% + 0.5
-// = 2.6 is Q02 and 0.3x + 0.5 = 2.6 is Q04, although both say the same. Everything else that is
-// linear goes to the general layout.
+// Reading a typed equation: the algebra core's reader (questions/algebra/Reader.h says what it
+// takes) with the entry's text, the question it is and the refusal with its place in the text.
 
 #include "questions/QuestionValues.h"
 
@@ -34,9 +25,6 @@ struct EquationReading {
 };
 
 EquationReading readEquation(const QString& text);
-
-// The longest text read; anything longer is refused before it is looked at.
-constexpr int kMaxEquationLength = 120;
 
 // The question row as a teacher would type it back: "x × 30% + 0.5 = 2.6", "3/5 x = 12",
 // "(x + 5)/3 = 4", "2/3 (x + 4) = 8". readEquation gives the same question back.

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questions/GeneralLayout.h"
 
-#include "questions/LinearPlan.h"
+#include "questions/algebra/Plan.h"
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace questions {
 
@@ -101,7 +104,7 @@ public:
                 const QString d = QString::number(e.value.den());
                 return stacked(x, y, nullptr, &n, nullptr, &d);
             }
-            return text(x, y, numberText(e));
+            return text(x, y, QString::fromStdString(numberText(e)));
         case Expr::Kind::Letter: return text(x, y, v_);
         case Expr::Kind::Group: {
             if (bare)
@@ -226,7 +229,7 @@ int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x,
                    const PlanStep& step)
 {
     ExprPainter p(canvas, v, size, draw);
-    const QString m = step.factor.text();
+    const QString m = QString::fromStdString(step.factor.text());
     int w = 0;
     for (std::size_t i = 0; i < side.items.size(); ++i) {
         if (i == 0 && side.signs[i] < 0)
@@ -254,7 +257,7 @@ int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x,
             cancelMark(canvas, termX + (W - wb) / 2, wb, barY + units(size, 0.1), barY + units(size, 1.3), kRed);
             smallNote(canvas, size, termX + (W + wb) / 2 + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kRed);
             cancelMark(canvas, mX, wM, y + units(size, 0.1), y + units(size, 1.35), kRed);
-            smallNote(canvas, size, mX - size / 6, y - units(size, 0.55), cancel->quotient.text(), kBlue);
+            smallNote(canvas, size, mX - size / 6, y - units(size, 0.55), QString::fromStdString(cancel->quotient.text()), kBlue);
         }
     }
     return w;
@@ -270,10 +273,10 @@ int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x,
 int dividedSide(Canvas& canvas, const QString& v, int size, bool draw, int x, int y, const Row& r, bool left)
 {
     ExprPainter p(canvas, v, size, draw);
-    const QString a = r.a.text();
+    const QString a = QString::fromStdString(r.a.text());
     if (!left) {
         // b is whole: the rows before a division have no denominators left.
-        const QString bText = r.b.text();
+        const QString bText = QString::fromStdString(r.b.text());
         return p.stacked(x, y, nullptr, &bText, nullptr, &a);
     }
     const QString top = a + v;
@@ -320,10 +323,30 @@ struct Layout {
     int equalsAt(const Row& r) const { return aligned ? E : fSize + r.wLeft + r.size / 2; }
 };
 
+// The widths of the rows' sides, each row measured once at each size while the sizes are tried:
+// a row's widths depend on its equation, its form and its size only.
+class RowWidths {
+public:
+    void measure(Canvas& canvas, const QString& v, Row& r)
+    {
+        const auto key = std::make_tuple(r.eq, static_cast<int>(r.form), r.size);
+        auto it = known_.find(key);
+        if (it == known_.end())
+            it = known_.emplace(key, std::make_pair(sideWidth(canvas, v, r, true, false, 0, 0),
+                                                    sideWidth(canvas, v, r, false, false, 0, 0))).first;
+        r.wLeft = it->second.first;
+        r.wRight = it->second.second;
+    }
+
+private:
+    std::map<std::tuple<const Equation*, int, int>, std::pair<int, int>> known_;
+};
+
 // `worked`: a clearing step shows its terms times the multiplier and a division both sides over
-// the coefficient, each a row of its own; without, each step is the one row after it.
-Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int questionSize, bool worked,
-              bool aligned)
+// the coefficient, each a row of its own; without, each step is the one row after it. A layout
+// too tall for the sheet is left unmeasured unless `measureTooTall`.
+Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int size, double gap, int questionSize,
+              bool worked, bool aligned, bool measureTooTall)
 {
     const LinearPlan& plan = *g.plan;
     const QString v = vCode(g.letter);
@@ -333,28 +356,38 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int 
     const Equation* before = &plan.typed;
     for (const PlanStep& s : plan.steps) {
         if (worked && s.kind == StepKind::ClearDenominators && !s.cancels.empty()) {
-            Row multiply = makeRow(before, s.note, size, RowForm::Multiply, &s);
+            Row multiply = makeRow(before, QString::fromStdString(s.note), size, RowForm::Multiply, &s);
             l.rows.push_back(multiply);
             l.rows.push_back(makeRow(&s.after, QString(), size));
         } else if (worked && s.kind == StepKind::Divide) {
-            Row divide = makeRow(before, s.note, size, RowForm::Divide, &s);
-            const Linear left = [&] { bool ok = true; return linearOf(before->left, &ok); }();
-            const Linear right = [&] { bool ok = true; return linearOf(before->right, &ok); }();
-            divide.a = left.a;
-            divide.b = right.b;
+            // a x = b before the division: the plan's divisor and its answer a times.
+            Row divide = makeRow(before, QString::fromStdString(s.note), size, RowForm::Divide, &s);
+            divide.a = s.factor;
+            divide.b = plan.answer * s.factor;
             l.rows.push_back(divide);
             l.rows.push_back(makeRow(&s.after, QString(), size));
         } else {
-            l.rows.push_back(makeRow(&s.after, s.note, size));
+            l.rows.push_back(makeRow(&s.after, QString::fromStdString(s.note), size));
         }
         before = &s.after;
     }
+    // The height needs no width: a layout too tall for the sheet is known before any row is
+    // measured.
+    for (Row& r : l.rows)
+        r.stacked = r.form == RowForm::Divide || anyStacked(r.eq->left) || anyStacked(r.eq->right);
+    int h = 0;
+    for (const Row& r : l.rows)
+        h += rowHeight(r) + units(r.size, gap);
+    if (!plan.closingSentence().empty())
+        h += units(size, kCellHeight + gap);
+    l.gap = gap;
+    l.height = h;
+    if (!measureTooTall && kFirstRowTop + l.height > kSheetBottom)
+        return l;
     canvas.setFontFace(kTextFace);
     int E = 0;
     for (Row& r : l.rows) {
-        r.wLeft = sideWidth(canvas, v, r, true, false, 0, 0);
-        r.wRight = sideWidth(canvas, v, r, false, false, 0, 0);
-        r.stacked = r.form == RowForm::Divide || anyStacked(r.eq->left) || anyStacked(r.eq->right);
+        widths.measure(canvas, v, r);
         E = std::max(E, 2 * fSize + r.wLeft + r.size / 2);
     }
     // The "=" column stands where the fraction types put theirs unless a row needs it further
@@ -377,19 +410,12 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, int size, double gap, int 
         l.E -= shift;
         l.rightEnd -= shift;
     }
-    if (!plan.closingSentence().isEmpty()) {
+    if (!plan.closingSentence().empty()) {
         canvas.setFontFace(kTextFace);
         canvas.setFontSize(size);
-        l.rightEnd = std::max(l.rightEnd, l.equalsAt(l.rows.back()) - size + canvas.textWidth(plan.closingSentence()));
+        l.rightEnd = std::max(l.rightEnd, l.equalsAt(l.rows.back()) - size + canvas.textWidth(QString::fromStdString(plan.closingSentence())));
         canvas.setFontFace(kTextFace);
     }
-    int h = 0;
-    for (const Row& r : l.rows)
-        h += rowHeight(r) + units(r.size, gap);
-    if (!plan.closingSentence().isEmpty())
-        h += units(size, kCellHeight + gap);
-    l.gap = gap;
-    l.height = h;
     return l;
 }
 
@@ -401,12 +427,15 @@ Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
     // too wide for the sheet at full size shrinks with them. Where even that does not fit, the
     // multiplied and divided rows go, and last the one "=" column (each row from the margin).
     Layout l;
+    RowWidths widths;
     for (const bool aligned : {true, false})
         for (const bool worked : {true, false})
             for (const bool shrinkQuestion : {false, true})
                 for (int size = fSize; size >= fSize / 2; size -= 2)
                     for (const double gap : kRowGaps) {
-                        l = layOut(canvas, g, size, gap, shrinkQuestion ? size : kQuestionSize, worked, aligned);
+                        // The last one tried is drawn where none fits, so it is measured whatever its height.
+                        const bool last = !aligned && !worked && shrinkQuestion && size - 2 < fSize / 2 && gap == kRowGaps[1];
+                        l = layOut(canvas, g, widths, size, gap, shrinkQuestion ? size : kQuestionSize, worked, aligned, last);
                         if (fits(l))
                             return l;
                     }
@@ -456,7 +485,7 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         if (revealHeight == 0)
             revealHeight = y - units(r.size, l.gap / 2);
     }
-    const QString closing = plan.closingSentence();
+    const QString closing = QString::fromStdString(plan.closingSentence());
     if (!closing.isEmpty()) {
         canvas.setFontFace(kTextFace);
         canvas.setFontSize(rowSize);

@@ -10,8 +10,10 @@
 #                                    desktop file validators, Xorg's dummy driver with
 #                                    xrandr for a desktop of two screens, a D-Bus session
 #                                    bus for the start-up bench, clang's libFuzzer,
-#                                    and Chromium with its driver for the lesson page's
-#                                    browser tests, Firefox as a second engine)
+#                                    Chromium with its driver for the lesson page's
+#                                    browser tests, Firefox as a second engine, and
+#                                    emscripten with node for the algebra core built
+#                                    to WebAssembly)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
 #   scripts/install-deps.sh --release   also the checks a distribution runs on a release
 #                                    (make release-check): reuse, lintian, hardening-check
@@ -39,6 +41,8 @@ case "${1:-}" in
     packages+=(clang libclang-rt-dev)
     # The lesson page is driven in a real browser by /usr/bin/python3.
     packages+=(chromium chromium-driver python3-selenium python3-pil firefox-esr)
+    # The algebra core compiled to WebAssembly and run in Debian's node.
+    packages+=(emscripten nodejs)
     ;;
   --package)
     packages+=("${package_tools[@]}")

@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The solverboard authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The floors of the tree: the worksheet includes only itself, the questions stand on the
-# worksheet, the lesson layer on the questions, and the window and the renderer on the lesson
+# The floors of the tree: the worksheet includes only itself, the algebra core under the
+# questions includes only itself and the standard library (no Qt: it builds with the compiler
+# alone and to WebAssembly), the questions stand on the worksheet and the core, the lesson layer
+# on the questions, and the window and the renderer on the lesson
 # layer, never on each other.
 set -u
 src=$1
@@ -22,7 +24,19 @@ check() {  # folder, then the folders its sources may include from
     failures=$((failures + 1))
   fi
 }
+# A folder whose sources include nothing of Qt's.
+no_qt() {
+  local bad
+  bad=$(grep -rnE '^#include <(Q|qt)' --include='*.h' --include='*.cpp' "$src/$1" || true)
+  if [[ -n $bad ]]; then
+    echo "FAIL: $1 includes Qt:"
+    echo "$bad"
+    failures=$((failures + 1))
+  fi
+}
 check worksheet worksheet
+check questions/algebra questions/algebra
+no_qt questions/algebra
 check questions worksheet questions
 check lesson worksheet questions lesson
 check tools/render worksheet questions lesson tools/render

@@ -4,13 +4,15 @@
 // that points inside the text, and an accepted equation draws a readable sheet whose question,
 // written back as text, reads as the same question. Every row of its worked solution reads back
 // with the same solutions as the typed equation (worked in the fuzzer's own exact arithmetic),
-// the last row is the answer, and no row after the denominators are cleared has one.
+// the last row is the answer, and no row after the denominators are cleared has one. The core's
+// JSON entry point, given the same bytes, agrees.
 
 #include "ReadableSheet.h"
 #include "Rational.h"
 #include "RowArithmetic.h"
 #include "questions/EquationReader.h"
-#include "questions/LinearPlan.h"
+#include "questions/algebra/Plan.h"
+#include "questions/algebra/Solve.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RecordingCanvas.h"
@@ -98,6 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = decoder.decode(bytes);
 
     const questions::EquationReading r = questions::readEquation(text);
+    // The core as a page's script calls it, with the bytes as they are: one JSON object whatever
+    // they hold, and for UTF-8 the window's reading.
+    const std::string json = questions::solutionJson(bytes.toStdString());
+    if (json.empty() || json.front() != '{' || json.back() != '}')
+        fault("the core's solution is not one JSON object", text, QString::fromStdString(json));
+    if (!decoder.hasError() && (json.rfind("{\"refusal\":", 0) == 0) != !r.question)
+        fault("the core's solution and the window's reading differ", text, QString::fromStdString(json));
     if (!r.question) {
         // A quoted character 「。」 is part of the sentence, not its end.
         QString unquoted = r.refusal;

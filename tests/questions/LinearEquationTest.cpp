@@ -9,7 +9,7 @@
 #include "RowArithmetic.h"
 #include "ReadableSheet.h"
 #include "questions/EquationReader.h"
-#include "questions/LinearPlan.h"
+#include "questions/algebra/Plan.h"
 #include "questions/GeneralLayout.h"
 #include "questions/QuestionTable.h"
 #include "questions/RecordQuestion.h"
@@ -146,13 +146,13 @@ TEST(LinearEquation, PlansTheTextbooksOrderWithEachStepOnlyWhereItApplies)
         const auto plan = planOf(*r.question);
         std::vector<std::string> notes;
         for (const PlanStep& s : plan->steps)
-            notes.push_back(s.note.toStdString());
+            notes.push_back(s.note);
         EXPECT_EQ(notes, std::vector<std::string>(c.notes.begin(), c.notes.end())) << c.text;
     }
     const auto none = planOf(*readEquation(QStringLiteral("2x + 1 = 2x + 3")).question);
-    EXPECT_EQ(none->closingSentence(), kNoSolution);
+    EXPECT_EQ(none->closingSentence(), std::string(kNoSolution));
     const auto all = planOf(*readEquation(QStringLiteral("2(x + 1) = 2x + 2")).question);
-    EXPECT_EQ(all->closingSentence(), kEveryNumber);
+    EXPECT_EQ(all->closingSentence(), std::string(kEveryNumber));
     // The denominators that cancel against the multiplier, with what is left of it.
     const auto cleared = planOf(*readEquation(QStringLiteral("(x + 1)/2 = (x - 1)/3")).question);
     ASSERT_EQ(cleared->steps[0].cancels.size(), 2u);

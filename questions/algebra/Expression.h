@@ -6,9 +6,9 @@
 // row of its worked solution; the sheet draws the trees and the JSON record prints them back in
 // the reader's own syntax. Values are exact rationals.
 
-#include "questions/Rational.h"
+#include "questions/algebra/Rational.h"
 
-#include <QString>
+#include <string>
 #include <vector>
 
 namespace questions {
@@ -51,12 +51,12 @@ struct Linear {
 Linear linearOf(const Expr& e, bool* ok);
 
 // A number as the rows write it: 25%, 0.75, 12 (a value without decimal places as a fraction, 3/4).
-QString numberText(const Expr& number);
+std::string numberText(const Expr& number);
 
 // Written in the reader's syntax with the letter `v`: "3(x + 1) - 2(x - 1) = 6", "(x + 1)/2",
 // "3/4 x", "x = -11/10". readEquation reads it back.
-QString exprText(const Expr& e, const QString& v);
-QString equationText(const Equation& eq, const QString& v);
+std::string exprText(const Expr& e, const std::string& v);
+std::string equationText(const Equation& eq, const std::string& v);
 
 // Whether anything in the expression is written with a denominator: a stacked fraction, a
 // decimal or a percentage.

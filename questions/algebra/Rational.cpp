@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "questions/Rational.h"
+#include "questions/algebra/Rational.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -106,26 +107,28 @@ int Rational::decimalPlaces() const
     return d == 1 ? std::max(twos, fives) : -1;
 }
 
-QString Rational::text() const
+std::string Rational::text() const
 {
-    return den_ == 1 ? QString::number(num_) : QString::number(num_) + QLatin1Char('/') + QString::number(den_);
+    return den_ == 1 ? std::to_string(num_) : std::to_string(num_) + '/' + std::to_string(den_);
 }
 
-QString Rational::decimalText(int maxPlaces) const
+std::string Rational::decimalText(int maxPlaces) const
 {
     const int places = decimalPlaces();
     if (places < 0 || places > maxPlaces)
-        return QString();
+        return std::string();
     if (places == 0)
-        return QString::number(num_);
+        return std::to_string(num_);
     std::int64_t scale = 1;
     for (int i = 0; i < places; ++i)
         scale *= 10;
     const std::int64_t scaled = checked(static_cast<Wide>(num_) * (scale / den_));
     const std::int64_t whole = (scaled < 0 ? -scaled : scaled) / scale;
     const std::int64_t part = (scaled < 0 ? -scaled : scaled) % scale;
-    QString out = QString::number(whole) + QLatin1Char('.') + QStringLiteral("%1").arg(part, places, 10, QLatin1Char('0'));
-    return scaled < 0 ? QLatin1Char('-') + out : out;
+    std::string digits = std::to_string(part);
+    digits.insert(0, static_cast<std::size_t>(places) - digits.size(), '0');
+    const std::string out = std::to_string(whole) + '.' + digits;
+    return scaled < 0 ? '-' + out : out;
 }
 
 std::int64_t lcmOf(std::int64_t a, std::int64_t b)

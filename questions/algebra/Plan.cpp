@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "questions/LinearPlan.h"
+#include "questions/algebra/Plan.h"
 
 #include <optional>
 
@@ -207,8 +207,6 @@ bool typedInDecimals(const Expr& e)
 }
 
 
-QString numberWords(const Rational& v) { return v.text(); }
-
 // Both sides times m, term by term, where every term is numbers before one body whose own
 // numbers are whole. Empty when some term is not.
 std::optional<PlanStep> clearOnTree(const Equation& eq, std::int64_t m)
@@ -247,7 +245,7 @@ std::optional<PlanStep> clearOnTree(const Equation& eq, std::int64_t m)
         }
     step.after = {out[0], out[1]};
     step.factor = Rational(multiplier);
-    step.note = QStringLiteral("兩邊同乘以 ") + numberWords(step.factor);
+    step.note = noteOf(step.kind, step.factor);
     return step;
 }
 
@@ -262,20 +260,50 @@ void keepLetter(Flat& flat)
     flat.left.insert(flat.left.begin(), Mono{Rational(0), true});
 }
 
+struct Move {
+    StepKind kind;
+    const char* words;
+    bool byNumber;  // the number moved by follows the words
+};
+
+// In the order of StepKind.
+constexpr Move kMoves[] = {
+    {StepKind::ClearDenominators, "兩邊同乘以 ", true},
+    {StepKind::RemoveBrackets, "去括號", false},
+    {StepKind::MoveTerms, "移項", false},
+    {StepKind::Collect, "合併同類項", false},
+    {StepKind::Calculate, "計算", false},
+    {StepKind::Divide, "兩邊同除以 ", true},
+};
+constexpr bool movesInOrder()
+{
+    for (std::size_t i = 0; i < sizeof kMoves / sizeof kMoves[0]; ++i)
+        if (static_cast<std::size_t>(kMoves[i].kind) != i)
+            return false;
+    return sizeof kMoves / sizeof kMoves[0] == static_cast<std::size_t>(StepKind::Divide) + 1;
+}
+static_assert(movesInOrder(), "one row for each kind of step, in the order of StepKind");
+
 }  // namespace
 
-QString LinearPlan::answerText() const
+std::string noteOf(StepKind kind, const Rational& factor)
+{
+    const Move& m = kMoves[static_cast<std::size_t>(kind)];
+    return m.byNumber ? m.words + factor.text() : m.words;
+}
+
+std::string LinearPlan::answerText() const
 {
     if (outcome == Outcome::None)
-        return QStringLiteral("none");
+        return "none";
     if (outcome == Outcome::All)
-        return QStringLiteral("all");
+        return "all";
     return decimalAnswer ? answer.decimalText(6) : answer.text();
 }
 
-QString LinearPlan::closingSentence() const
+std::string LinearPlan::closingSentence() const
 {
-    return outcome == Outcome::None ? kNoSolution : outcome == Outcome::All ? kEveryNumber : QString();
+    return outcome == Outcome::None ? kNoSolution : outcome == Outcome::All ? kEveryNumber : "";
 }
 
 LinearPlan planEquation(const Equation& typed, int letter)
@@ -305,7 +333,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
         plan.decimalAnswer = decimals && !right.b.isInteger() && right.b.decimalPlaces() > 0 &&
                              right.b.decimalPlaces() <= kRowPlaces;
         // As the answer is written: 6/4 and 0.750 are worked to 3/2 and 0.75.
-        if (exprText(typed.right, QStringLiteral("x")) == plan.answerText())
+        if (exprText(typed.right, "x") == plan.answerText())
             return plan;
         plan.answer = Rational();
         plan.decimalAnswer = false;
@@ -327,7 +355,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
             keepLetter(flat);
             flatNow = true;
             plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                                  QStringLiteral("去括號"), Rational(), {}});
+                                  noteOf(StepKind::RemoveBrackets), Rational(), {}});
             bool whole = true;
             for (const Side* s : {&flat.left, &flat.right})
                 for (const Mono& mono : *s)
@@ -344,7 +372,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
                 step.kind = StepKind::ClearDenominators;
                 step.after = {sideExpr(flat.left, false), sideExpr(flat.right, false)};
                 step.factor = Rational(m);
-                step.note = QStringLiteral("兩邊同乘以 ") + numberWords(step.factor);
+                step.note = noteOf(step.kind, step.factor);
                 plan.steps.push_back(step);
             }
         }
@@ -354,7 +382,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
         keepLetter(flat);
         if (hasGroup(current.left) || hasGroup(current.right))
             plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                                  QStringLiteral("去括號"), Rational(), {}});
+                                  noteOf(StepKind::RemoveBrackets), Rational(), {}});
     }
 
     // 移項: the letter's terms to the left, the numbers to the right, each moved one changing sign.
@@ -379,7 +407,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
                 right.push_back({-m.c, false});
         flat = {left, right};
         plan.steps.push_back({StepKind::MoveTerms, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                              QStringLiteral("移項"), Rational(), {}});
+                              noteOf(StepKind::MoveTerms), Rational(), {}});
     }
     const Rational a = constantOf(flat.left);
     const Rational b = constantOf(flat.right);
@@ -391,7 +419,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
             left.add(a.sign() < 0 ? -1 : +1, monoExpr({a, true}, decimalRows));
         Expr right = Expr::sum();
         right.add(b.sign() < 0 ? -1 : +1, numberExpr(b, decimalRows));
-        plan.steps.push_back({StepKind::Collect, {left, right}, QStringLiteral("合併同類項"), Rational(), {}});
+        plan.steps.push_back({StepKind::Collect, {left, right}, noteOf(StepKind::Collect), Rational(), {}});
     }
     if (a.isZero()) {
         plan.outcome = b.isZero() ? Outcome::All : Outcome::None;
@@ -405,18 +433,18 @@ LinearPlan planEquation(const Equation& typed, int letter)
         const Equation& last = plan.steps.empty() ? plan.typed : plan.steps.back().after;
         Expr right = Expr::sum();
         right.add(plan.answer.sign() < 0 ? -1 : +1, numberExpr(plan.answer, plan.decimalAnswer));
-        const QString v = QStringLiteral("x");
+        const std::string v = "x";
         if (exprText(last.left, v) != v || exprText(last.right, v) != exprText(right, v)) {
             Expr left = Expr::sum();
             left.add(+1, Expr::letter());
-            plan.steps.push_back({StepKind::Collect, {left, right}, QStringLiteral("計算"), Rational(), {}});
+            plan.steps.push_back({StepKind::Calculate, {left, right}, noteOf(StepKind::Calculate), Rational(), {}});
         }
     } else {
         Expr left = Expr::sum();
         left.add(+1, Expr::letter());
         Expr right = Expr::sum();
         right.add(plan.answer.sign() < 0 ? -1 : +1, numberExpr(plan.answer, plan.decimalAnswer));
-        PlanStep step{StepKind::Divide, {left, right}, QStringLiteral("兩邊同除以 ") + numberWords(a), a, {}};
+        PlanStep step{StepKind::Divide, {left, right}, noteOf(StepKind::Divide, a), a, {}};
         plan.steps.push_back(step);
     }
     return plan;

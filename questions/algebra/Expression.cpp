@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "questions/LinearExpression.h"
+#include "questions/algebra/Expression.h"
 
 namespace questions {
 
@@ -107,59 +107,59 @@ Linear linearOf(const Expr& e, bool* ok)
 
 namespace {
 
-bool startsWithDigit(const QString& s) { return !s.isEmpty() && s.at(0).isDigit(); }
+bool startsWithDigit(const std::string& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
 
 }  // namespace
 
-QString numberText(const Expr& e)
+std::string numberText(const Expr& e)
 {
     if (e.percent)
-        return (e.value * Rational(100)).decimalText(6) + QLatin1Char('%');
+        return (e.value * Rational(100)).decimalText(6) + '%';
     if (e.places > 0) {
-        const QString t = e.value.decimalText(e.places);
-        if (!t.isEmpty())
+        const std::string t = e.value.decimalText(e.places);
+        if (!t.empty())
             return t;
     }
     return e.value.text();
 }
 
-QString exprText(const Expr& e, const QString& v)
+std::string exprText(const Expr& e, const std::string& v)
 {
     switch (e.kind) {
     case Expr::Kind::Number: return numberText(e);
     case Expr::Kind::Letter: return v;
     case Expr::Kind::Group: {
-        const QString inside = exprText(e.items[0], v);
-        return e.square ? QLatin1Char('[') + inside + QLatin1Char(']') : QLatin1Char('(') + inside + QLatin1Char(')');
+        const std::string inside = exprText(e.items[0], v);
+        return e.square ? '[' + inside + ']' : '(' + inside + ')';
     }
     case Expr::Kind::Sum: {
-        QString out;
+        std::string out;
         for (std::size_t i = 0; i < e.items.size(); ++i) {
-            const QString t = exprText(e.items[i], v);
+            const std::string t = exprText(e.items[i], v);
             if (i == 0)
-                out = e.signs[i] < 0 ? QLatin1Char('-') + t : t;
+                out = e.signs[i] < 0 ? '-' + t : t;
             else
-                out += (e.signs[i] < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + t;
+                out += (e.signs[i] < 0 ? " - " : " + ") + t;
         }
-        return out.isEmpty() ? QStringLiteral("0") : out;
+        return out.empty() ? "0" : out;
     }
     case Expr::Kind::Product: {
-        QString out;
+        std::string out;
         for (std::size_t i = 0; i < e.items.size(); ++i) {
             const Expr& f = e.items[i];
-            QString t = exprText(f, v);
+            std::string t = exprText(f, v);
             // A fraction after the first factor is bracketed, (9/10): unbracketed it would read as
             // a fraction of the whole product.
             if (i > 0 && f.kind == Expr::Kind::Fraction)
-                t = QLatin1Char('(') + t + QLatin1Char(')');
+                t = '(' + t + ')';
             if (i > 0) {
                 // A number after anything, or anything after a fraction, takes a sign of its own
                 // or a space so that it reads back as the same product.
                 const Expr& before = e.items[i - 1];
                 if (startsWithDigit(t))
-                    out += QStringLiteral(" * ");
+                    out += " * ";
                 else if (before.kind == Expr::Kind::Fraction)
-                    out += QLatin1Char(' ');
+                    out += ' ';
             }
             out += t;
         }
@@ -167,18 +167,18 @@ QString exprText(const Expr& e, const QString& v)
     }
     case Expr::Kind::Fraction: {
         const Expr& n = e.items[0];
-        QString top = exprText(n, v);
+        std::string top = exprText(n, v);
         if (n.kind == Expr::Kind::Sum && n.items.size() > 1)
-            top = QLatin1Char('(') + top + QLatin1Char(')');
-        return top + QLatin1Char('/') + exprText(e.items[1], v);
+            top = '(' + top + ')';
+        return top + '/' + exprText(e.items[1], v);
     }
     }
-    return QString();
+    return std::string();
 }
 
-QString equationText(const Equation& eq, const QString& v)
+std::string equationText(const Equation& eq, const std::string& v)
 {
-    return exprText(eq.left, v) + QStringLiteral(" = ") + exprText(eq.right, v);
+    return exprText(eq.left, v) + " = " + exprText(eq.right, v);
 }
 
 bool hasDenominator(const Expr& e)

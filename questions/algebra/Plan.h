@@ -6,14 +6,26 @@
 // divide by the letter's coefficient. Each step is there only where it applies and holds the
 // equation after it, the note's words and what cancels. The sheet draws a plan; it never solves.
 
-#include "questions/LinearExpression.h"
+#include "questions/algebra/Expression.h"
 
-#include <QString>
+#include <string>
 #include <vector>
 
 namespace questions {
 
-enum class StepKind { ClearDenominators, RemoveBrackets, MoveTerms, Collect, Divide };
+// The moves of a worked solution. Each has its note's words in one table (noteOf): a move by a
+// number names the number after them.
+enum class StepKind {
+    ClearDenominators,  // 兩邊同乘以 6
+    RemoveBrackets,     // 去括號
+    MoveTerms,          // 移項
+    Collect,            // 合併同類項
+    Calculate,          // 計算: x = 3 × 5 worked out
+    Divide,             // 兩邊同除以 5
+};
+
+// The note of a step of `kind`; `factor` is the multiplier or the divisor where the move has one.
+std::string noteOf(StepKind kind, const Rational& factor = Rational());
 
 // A denominator that cancels against the multiplier: in term `term` of side `side` (0 left,
 // 1 right) the denominator `denominator` goes, leaving `quotient` of the multiplier.
@@ -27,7 +39,7 @@ struct Cancel {
 struct PlanStep {
     StepKind kind = StepKind::Collect;
     Equation after;
-    QString note;           // "兩邊同乘以 6", "去括號", "移項", "合併同類項", "兩邊同除以 5"
+    std::string note;           // "兩邊同乘以 6", "去括號", "移項", "合併同類項", "兩邊同除以 5"
     Rational factor;        // ClearDenominators: the multiplier; Divide: the divisor
     std::vector<Cancel> cancels;  // ClearDenominators
 };
@@ -42,9 +54,9 @@ struct LinearPlan {
     Rational answer;        // Outcome::One
     bool decimalAnswer = false;  // the answer is written as a decimal
     // The answer as the record gives it: "-11/10", "1.8", "none" or "all".
-    QString answerText() const;
+    std::string answerText() const;
     // The closing sentence for the equations without one answer, empty otherwise.
-    QString closingSentence() const;
+    std::string closingSentence() const;
 };
 
 // Plans the solution of a linear equation (linearOf must have accepted both sides). Throws
@@ -52,7 +64,7 @@ struct LinearPlan {
 LinearPlan planEquation(const Equation& typed, int letter);
 
 // The sentences that close a plan without one answer.
-inline const QString kNoSolution = QStringLiteral("無解");
-inline const QString kEveryNumber = QStringLiteral("任何數都是這個方程的解");
+inline const char kNoSolution[] = "無解";
+inline const char kEveryNumber[] = "任何數都是這個方程的解";
 
 }  // namespace questions

@@ -5,8 +5,8 @@
 // terms with a positive denominator; an operation whose result does not fit in 64 bits throws
 // RationalOverflow, which the reader turns into a refusal, so no number is ever rounded.
 
-#include <QString>
 #include <cstdint>
+#include <string>
 
 namespace questions {
 
@@ -38,9 +38,9 @@ public:
     // The decimal places of its shortest decimal, or -1 when it has none (1/3).
     int decimalPlaces() const;
     // "3", "-3/4": the reader's own syntax.
-    QString text() const;
+    std::string text() const;
     // "-0.125" for a value with a terminating decimal of at most `maxPlaces` places; empty otherwise.
-    QString decimalText(int maxPlaces) const;
+    std::string decimalText(int maxPlaces) const;
 
 private:
     static std::int64_t negated(std::int64_t v);

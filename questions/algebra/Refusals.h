@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The solverboard authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every sentence the reader refuses an equation with, in one table. A sentence names what it
+// points at with %1, %2: the typed text at fault, a position, a limit.
+
+#include <initializer_list>
+#include <string>
+
+namespace questions {
+
+enum class Fault {
+    // Characters and numbers
+    DirectionMark,
+    ControlCharacter,
+    ForeignCharacter,
+    ForeignCharacterUnseen,
+    NumberTooBig,
+    NumberTooLong,
+    NotANumber,
+    BeyondThirdPlace,
+    CapitalLetter,
+    LetterL,
+    LetterO,
+    Power,
+    // The equation's frame and its terms
+    NoEquals,
+    TwoEquals,
+    SignAlone,
+    Unfinished,
+    UnopenedClose,
+    Unreadable,
+    FractionInFraction,
+    MissingOperator,
+    LetterTimesLetter,
+    LetterInDenominator,
+    DenominatorNotWhole,
+    DenominatorZero,
+    DenominatorTooBig,
+    TypedNumberTooBig,
+    PercentAfterNumber,
+    UnclosedOpen,
+    BracketsMismatch,
+    TwoLetters,
+    NoLetter,
+    // The whole equation and its solution
+    TooLong,
+    Empty,
+    NumbersTooBig,
+    SolutionNumbersTooBig,
+    SolutionRowsTooLong,
+};
+
+// The sentence of `fault` with its %1, %2, ... filled from `args` in order.
+std::string sentence(Fault fault, std::initializer_list<std::string> args = {});
+
+}  // namespace questions

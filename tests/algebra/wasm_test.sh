@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The solverboard authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The algebra core built to WebAssembly with Debian's emscripten, and one equation solved in
+# node through its C entry point, as a page's script would call it.
+#   wasm_test.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+src=$1
+work=$2
+if ! command -v em++ >/dev/null; then
+  echo "SKIP: em++ is missing; scripts/install-deps.sh --test installs Debian's emscripten"
+  exit 77
+fi
+# Debian's node, which finds emscripten's own modules under /usr/share/nodejs.
+node=/usr/bin/node
+if [[ ! -x $node ]]; then
+  echo "SKIP: $node is missing; scripts/install-deps.sh --test installs it with emscripten"
+  exit 77
+fi
+mkdir -p "$work"
+# emscripten runs node itself (acorn, for the JavaScript it writes), with the same modules.
+export NODE_PATH=/usr/share/nodejs
+em++ -std=c++17 -O2 -I"$src" "$src"/questions/algebra/*.cpp -o "$work/solver.js" \
+  -sMODULARIZE -sEXPORT_NAME=createSolver \
+  -sEXPORTED_FUNCTIONS=_solverboard_solve -sEXPORTED_RUNTIME_METHODS=ccall
+
+cat > "$work/solve.js" <<'JS'
+const createSolver = require(process.argv[2]);
+createSolver().then((solver) => {
+  const solve = (text) => JSON.parse(solver.ccall('solverboard_solve', 'string', ['string'], [text]));
+  const expect = (what, got, want) => {
+    if (JSON.stringify(got) !== JSON.stringify(want)) {
+      console.log(`FAIL: ${what}: ${JSON.stringify(got)}, not ${JSON.stringify(want)}`);
+      process.exitCode = 1;
+    }
+  };
+  const q = solve('３/４ｘ＝１２');
+  expect('the type', q.type, 6);
+  expect('the rows', q.rows, ['3/4 x = 12', '3x = 48', 'x = 16']);
+  expect('the answer', q.answer, '16');
+  const general = solve('3(x + 1) - 2(x - 1) = 6');
+  expect('a general equation', [general.type, general.rows.length, general.answer], [13, 4, '1']);
+  // A fault's place counts UTF-16 units, as the page's strings do.
+  const refused = solve('😀3x = 1');
+  expect('a refusal', refused, {refusal: '第 1 個字不能用在方程裡。', faultStart: 0, faultLength: 2});
+  if (!process.exitCode)
+    console.log('solved in node: ' + JSON.stringify(q));
+});
+JS
+# This emscripten loads the .wasm with fetch wherever fetch exists, and node's fetch takes no file
+# names: node reads the file itself without it.
+"$node" --no-experimental-fetch "$work/solve.js" "$work/solver.js"
