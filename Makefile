@@ -1,7 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The solverboard authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The two commands: `make run` and `make test`. Each installs what is missing first.
+# The two commands: `make run` and `make test`. Each installs what is missing first, and each
+# builds what it runs: `make run` the program and the renderer its preview draws with (a build
+# folder it makes itself leaves the tests out, so GoogleTest need not be installed), `make test`
+# everything, the tests turned on again in a folder `make run` made.
 # `make test-sanitize` runs the same suite, and a soak of the window, built with AddressSanitizer
 # and UndefinedBehaviorSanitizer in a build folder of its own, then the equation reader's fuzzer
 # (clang's libFuzzer) for a fixed number of runs from the seed corpus in tests/fuzz/corpus.
@@ -16,6 +19,13 @@ FUZZ_RUNS ?= 200000
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Extra cmake settings for the build folder, e.g. CMAKE_ARGS=-DSOLVERBOARD_BUILD_TESTS=OFF.
 CMAKE_ARGS ?=
+# For `make build`: BUILD_TESTS=ON or OFF sets SOLVERBOARD_BUILD_TESTS, empty leaves the folder's
+# setting (ON in a new folder); BUILD_TARGETS, when given, are all that is built.
+BUILD_TESTS ?=
+BUILD_TARGETS ?=
+# OFF for a build folder not made yet, else empty: the programs alone need no GoogleTest, and a
+# folder the tests were built in keeps them (built again only by `make test`).
+BUILD_TESTS_UNLESS_MADE = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,OFF)
 # Every date written into the package's files is this one: the date of the changelog's latest
 # entry, unless the caller gives another. It reaches only the step that makes the package (the
 # resources take the same date from CMake), never apt-get, the program, the benchmarks or the
@@ -28,12 +38,12 @@ unexport SOURCE_DATE_EPOCH
 
 run:
 	@scripts/install-deps.sh
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory build BUILD_TESTS=$(BUILD_TESTS_UNLESS_MADE) BUILD_TARGETS="solverboard solverboard-render"
 	@scripts/run.sh $(BUILD_DIR)
 
 test:
 	@scripts/install-deps.sh --test
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory build BUILD_TESTS=ON
 	cd $(BUILD_DIR) && ctest --output-on-failure
 
 # Any report ends the program with an error; leaks inside Qt's and the system's own libraries are
@@ -57,7 +67,7 @@ test-sanitize:
 
 package:
 	@scripts/install-deps.sh --package
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory build BUILD_TESTS=$(BUILD_TESTS_UNLESS_MADE)
 	SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cmake --build $(BUILD_DIR) --target package
 
 release-check:
@@ -76,8 +86,8 @@ bench:
 	bench/startup.sh $(BENCH_DIR)
 
 build:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(BUILD_TESTS),-DSOLVERBOARD_BUILD_TESTS=$(BUILD_TESTS)) $(CMAKE_ARGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) $(if $(BUILD_TARGETS),--target $(BUILD_TARGETS))
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(SANITIZE_DIR)

@@ -4,8 +4,9 @@
 #
 # Installs the Debian packages that solverboard needs and that are missing.
 # Idempotent: a machine that already has everything is left alone.
-#   scripts/install-deps.sh          build and run
-#   scripts/install-deps.sh --test   also what the tests need (Xvfb, xdotool, ImageMagick,
+#   scripts/install-deps.sh          build and run the program and its renderer
+#   scripts/install-deps.sh --test   also what the tests and benchmarks need (GoogleTest,
+#                                    Google Benchmark, Xvfb, xdotool, ImageMagick,
 #                                    poppler-utils, the Debian package tools, the
 #                                    desktop file validators, Xorg's dummy driver with
 #                                    xrandr for a desktop of two screens, a D-Bus session
@@ -23,7 +24,6 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-arphic-ukai fonts-arphic-uming fonts-wine
   fontconfig
 )
@@ -32,6 +32,7 @@ packages=(
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --test)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
     packages+=(xvfb xauth xdotool imagemagick poppler-utils "${package_tools[@]}")
     packages+=(desktop-file-utils appstream man-db groff-base librsvg2-bin)
     packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
