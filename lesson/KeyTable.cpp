@@ -200,7 +200,12 @@ QString pageAction(KeyAction action)
     case KeyAction::Presenter:
     case KeyAction::SwapScreens:
     case KeyAction::SaveBoard:
-    case KeyAction::Legend: return QString();
+    case KeyAction::Legend:
+    case KeyAction::Height:
+    case KeyAction::Pen:
+    case KeyAction::TypedEquation:
+    case KeyAction::PlanWarning:
+    case KeyAction::Exit: return QString();
     }
     return QString();
 }
