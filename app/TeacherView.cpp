@@ -4,6 +4,7 @@
 
 #include "app/BoardFit.h"
 #include "app/EquationEntry.h"
+#include "app/Components.h"
 #include "app/KeyLegend.h"
 #include "app/ProgramName.h"
 #include "app/RevealBar.h"
@@ -65,28 +66,19 @@ TeacherView::TeacherView(worksheet::Board& board, QWidget* parent)
 
     const QFont buttonFont = worksheet::fontWithEm(QStringLiteral("Times New Roman"), 22);
     for (const questions::QuestionBinding& binding : questions::questionTable()) {
-        auto* b = new QPushButton(QLatin1String(binding.caption), this);
-        b->setObjectName(QStringLiteral("teacher") + QLatin1String(binding.caption));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFont(buttonFont);
+        QPushButton* b = makeButton(this, QStringLiteral("teacher") + QLatin1String(binding.caption),
+                                    QLatin1String(binding.caption), buttonFont);
         const int n = binding.handlerNumber;
         connect(b, &QPushButton::clicked, this, [this, n] { emit action({KeyAction::Question, n}); });
         buttons_.push_back(b);
     }
-    auto* random = new QPushButton(QStringLiteral("RANDOM"), this);
-    random->setObjectName(QStringLiteral("teacherRandom"));
-    random->setFocusPolicy(Qt::NoFocus);
-    random->setFont(buttonFont);
+    QPushButton* random = makeButton(this, QStringLiteral("teacherRandom"), QStringLiteral("RANDOM"), buttonFont);
     connect(random, &QPushButton::clicked, this, [this] { emit action({KeyAction::Random}); });
     buttons_.push_back(random);
 
     // The teacher's desk.
     const auto deskButton = [this](const char* name, const char16_t* caption) {
-        auto* b = new QPushButton(boardText(caption), this);
-        b->setObjectName(QLatin1String(name));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFont(titleFont());
-        return b;
+        return makeButton(this, QLatin1String(name), boardText(caption), titleFont());
     };
     equationButton_ = deskButton("teacherEquation", kEquationText);
     connect(equationButton_, &QPushButton::clicked, this, &TeacherView::openEntry);

@@ -11,6 +11,8 @@
 #include "lesson/KeyTable.h"
 #include "questions/QuestionValues.h"
 
+#include <QMetaType>
+
 namespace lesson {
 
 struct Action {
@@ -23,3 +25,5 @@ struct Action {
 };
 
 }  // namespace lesson
+
+Q_DECLARE_METATYPE(lesson::Action)
