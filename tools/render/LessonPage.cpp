@@ -5,6 +5,7 @@
 #include "lesson/BoardLayout.h"
 #include "lesson/KeyTable.h"
 #include "lesson/LogoLink.h"
+#include "lesson/assets/Logo.h"
 #include "worksheet/Fonts.h"
 
 #include <QCryptographicHash>
@@ -321,7 +322,7 @@ QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
                                   false, kAqua);
     titleJson.insert(QStringLiteral("rect"), rect(titleRect));
 
-    QFile logo(QStringLiteral(":/page/logo.png"));
+    QFile logo(lesson::logoResource());
     logo.open(QIODevice::ReadOnly);
     // The logo stands in the question column, which cuts off what lies outside it.
     const QRect logoRect = kImgLogo.translated(column);
