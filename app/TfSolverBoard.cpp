@@ -10,15 +10,10 @@
 #include "app/BoardPicture.h"
 #include "app/KeyLegend.h"
 #include "app/PresenterMode.h"
-#include "app/ProgramName.h"
 #include "lesson/BoardLayout.h"
-#include "lesson/KeyTable.h"
 #include "lesson/LogoLink.h"
 #include "app/TeacherView.h"
 #include "app/TitleNote.h"
-#include "questions/QuestionTable.h"
-#include "worksheet/RecordedQuestion.h"
-#include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
 
 #include <QCloseEvent>
@@ -34,7 +29,6 @@
 
 using namespace app;
 using namespace lesson;
-using worksheet::toQColor;
 
 TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), model_(random)
@@ -176,13 +170,7 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    // A question key names its type by its caption's number; the action, by its handler's.
-    const questions::QuestionBinding* binding =
-        entry->action == KeyAction::Question
-            ? questions::findByCaption(QStringLiteral("Q%1").arg(entry->question, 2, 10, QLatin1Char('0')))
-            : nullptr;
-    if (entry->action != KeyAction::Question || binding)
-        runAction({entry->action, binding ? binding->handlerNumber : 0});
+    runAction(keyAction(*entry));
 }
 
 void TfSolverBoard::keyReleaseEvent(QKeyEvent* event)

@@ -24,6 +24,10 @@ struct Action {
     questions::Question typed{};
 };
 
+// What a key of the key table asks: a question key names its type by the caption's number, the
+// action by the handler's (a number no button has gives 0, which draws nothing).
+Action keyAction(const KeyEntry& entry);
+
 }  // namespace lesson
 
 Q_DECLARE_METATYPE(lesson::Action)

@@ -3,6 +3,9 @@
 
 #include "lesson/KeyTable.h"
 
+#include "lesson/Action.h"
+#include "questions/QuestionTable.h"
+
 #include <algorithm>
 
 namespace lesson {
@@ -208,6 +211,15 @@ QString pageAction(KeyAction action)
     case KeyAction::Exit: return QString();
     }
     return QString();
+}
+
+Action keyAction(const KeyEntry& entry)
+{
+    if (entry.action != KeyAction::Question)
+        return {entry.action};
+    const questions::QuestionBinding* binding =
+        questions::findByCaption(QStringLiteral("Q%1").arg(entry.question, 2, 10, QLatin1Char('0')));
+    return {KeyAction::Question, binding ? binding->handlerNumber : 0};
 }
 
 }  // namespace lesson

@@ -43,7 +43,6 @@ public:
     bool started() const { return board_ != nullptr; }
     // Null until start().
     worksheet::Board* board() const { return board_.get(); }
-    worksheet::BoardCanvas* canvas() const { return canvas_.get(); }
     worksheet::TextMetrics& metrics() { return metrics_; }
 
     // The question on the board.
