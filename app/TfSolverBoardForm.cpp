@@ -150,5 +150,5 @@ void TfSolverBoard::buildLayout()
     blank_ = new BlankScreen(this);
     note_ = new TitleNote(txtTitle);
     // A press on the title strip names the lines the lesson plan left out again.
-    note_->clicked = [this] { model_.showPlanWarning(); };
+    note_->clicked = [this] { runAction({KeyAction::PlanWarning}); };
 }
