@@ -4,6 +4,7 @@
 #include "lesson/LessonModel.h"
 
 #include "lesson/BoardLayout.h"
+#include "lesson/FreshQuestion.h"
 #include "questions/RecordQuestion.h"
 #include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
@@ -95,10 +96,10 @@ int LessonModel::nextFromBag() { return bag_.draw(random_); }
 bool LessonModel::drawQuestion(int handlerNumber)
 {
     const questions::QuestionBinding* binding = questions::findByHandler(handlerNumber);
-    if (!binding || !binding->draw)
+    if (!binding || !binding->pick)
         return false;
     keepQuestion();
-    put(questions::recordQuestion(*binding, random_, metrics_), 0);
+    put(questions::recordQuestion(freshQuestion(*binding, random_), metrics_), 0);
     return true;
 }
 

@@ -33,7 +33,7 @@ std::vector<const QuestionBinding*> lessonTypes(const QuestionChoice& choice)
     std::vector<const QuestionBinding*> types;
     if (choice.random) {
         for (const QuestionBinding& b : questions::questionTable())
-            if (b.draw)
+            if (b.pick)
                 types.push_back(&b);
         return types;
     }
