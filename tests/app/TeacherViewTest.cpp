@@ -8,6 +8,7 @@
 #include "app/Swatch.h"
 #include "app/TeacherView.h"
 #include "lesson/BoardLayout.h"
+#include "lesson/FreshQuestion.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Board.h"
 #include "worksheet/BoardImage.h"
@@ -86,7 +87,7 @@ void TeacherViewTest::init()
     worksheet::SeededRandom random(7);
     {
         const worksheet::Board::Batch batch(*board_);
-        questions::findByCaption(QStringLiteral("Q04"))->draw(*canvas_, random);
+        questions::drawQuestion(*canvas_, lesson::freshQuestion(*questions::findByCaption(QStringLiteral("Q04")), random));
     }
     steps_ = worksheet::revealSteps(board_->sheet(), board_->visibleHeight());
     view_ = std::make_unique<app::TeacherView>(*board_);
