@@ -46,8 +46,9 @@ TEST(LessonModel, AButtonsQuestionIsTheRecordedQuestionOfItsSeed)
 
     worksheet::SeededRandom same(77);
     worksheet::FontMetrics metrics;
+    // "Q01": its values picked as its button picks them, drawn as a typed "Q01" is.
     const worksheet::RecordedQuestion expected =
-        questions::recordQuestion(*questions::findByHandler(7), same, metrics);
+        questions::recordQuestion(questions::Question{1, questions::findByHandler(7)->pick(same)}, metrics);
     // The board holds the opening sheet's fill, then the question.
     const std::vector<worksheet::DrawOp> ops = opsOf(*model.board());
     ASSERT_GE(ops.size(), expected.ops.size());
@@ -100,7 +101,7 @@ TEST(LessonModel, RandomTakesItsBagsNextAndATypedEquationLeavesTheBagAlone)
         EXPECT_EQ(model.bag().items(), bag.items());
         EXPECT_EQ(model.caption(), QLatin1String(questions::findByHandler(expected)->caption));
         // Keep the twin's generator in step with the question's own draws.
-        questions::recordQuestion(*questions::findByHandler(expected), twin, model.metrics());
+        questions::findByHandler(expected)->pick(twin);
     }
     EXPECT_TRUE(model.bag().items().empty());
     const questions::Question q06{6, questions::FractionValues{22, 3, 4, 4}};
