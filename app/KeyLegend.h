@@ -7,6 +7,7 @@
 #include "lesson/BoardLayout.h"
 #include "lesson/KeyTable.h"
 
+#include <QLabel>
 #include <QString>
 
 namespace app {
@@ -18,6 +19,28 @@ inline QString keyLegendHtml()
         html += QStringLiteral("<p style='margin-top:8px; margin-bottom:0px'><b>%1</b><br>%2</p>")
                     .arg(lesson::boardText(row.keys).toHtmlEscaped(), lesson::boardText(row.meaning).toHtmlEscaped());
     return html;
+}
+
+// The legend as a label of `parent`, hidden: presses go through it to what lies under it.
+inline QLabel* makeKeyLegend(QWidget* parent, const char* name)
+{
+    auto* legend = new QLabel(keyLegendHtml(), parent);
+    legend->setObjectName(QLatin1String(name));
+    legend->setTextFormat(Qt::RichText);
+    legend->setWordWrap(true);
+    legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    legend->setAttribute(Qt::WA_TransparentForMouseEvents);
+    legend->setFont(lesson::legendFont());
+    legend->hide();
+    return legend;
+}
+
+// "?": shows the legend over everything, or hides it.
+inline void toggleShown(QLabel* legend)
+{
+    legend->setVisible(!legend->isVisible());
+    if (legend->isVisible())
+        legend->raise();
 }
 
 }  // namespace app

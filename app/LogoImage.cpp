@@ -3,6 +3,8 @@
 
 #include "app/LogoImage.h"
 
+#include "lesson/assets/Logo.h"
+
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmapCache>
@@ -24,7 +26,7 @@ QImage decodeLogo()
 {
     // Read as the PNG it is: a reader left to guess would first load every image plug-in
     // installed to ask each whether it reads PNG, which costs more than the decoding.
-    QImageReader reader(QStringLiteral(":/logo.png"), "png");
+    QImageReader reader(lesson::logoResource(), "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }

@@ -17,6 +17,8 @@ namespace app {
 
 namespace {
 
+const QString kNeedsSecondScreen = QStringLiteral("教師畫面需要第二個螢幕：請接上投影機再按 P");
+
 QScreen* screenNamed(const QString& name)
 {
     for (QScreen* s : QGuiApplication::screens())
@@ -64,7 +66,7 @@ bool PresenterMode::start(worksheet::Board& board)
     QScreen* boardScreen = screenNamed(place.boardScreen);
     QScreen* teacherScreen = screenNamed(place.teacherScreen);
     if (!place.possible() || !boardScreen || !teacherScreen) {
-        emit refused(QStringLiteral("教師畫面需要第二個螢幕：請接上投影機再按 P"));
+        emit refused(kNeedsSecondScreen);
         return false;
     }
     place_ = place;
@@ -76,16 +78,7 @@ bool PresenterMode::start(worksheet::Board& board)
     view_->setKeyTarget(keys_);
     view_->penColor = [this] { return penColor ? penColor() : worksheet::TColor{}; };
     view_->questionTime = [this] { return questionTime ? questionTime() : 0; };
-    connect(view_.get(), &TeacherView::questionChosen, this, &PresenterMode::questionChosen);
-    connect(view_.get(), &TeacherView::randomChosen, this, &PresenterMode::randomChosen);
-    connect(view_.get(), &TeacherView::heightChosen, this, &PresenterMode::heightChosen);
-    connect(view_.get(), &TeacherView::equationTyped, this, &PresenterMode::equationTyped);
-    connect(view_.get(), &TeacherView::penChosen, this, &PresenterMode::penChosen);
-    connect(view_.get(), &TeacherView::undoChosen, this, &PresenterMode::undoChosen);
-    connect(view_.get(), &TeacherView::redoChosen, this, &PresenterMode::redoChosen);
-    connect(view_.get(), &TeacherView::clearChosen, this, &PresenterMode::clearChosen);
-    connect(view_.get(), &TeacherView::exitChosen, this, &PresenterMode::exitChosen);
-    connect(view_.get(), &TeacherView::planWarningAsked, this, &PresenterMode::planWarningAsked);
+    connect(view_.get(), &TeacherView::action, this, &PresenterMode::action);
     // Closed from the desktop: presenter mode ends once the view's own close is through.
     connect(view_.get(), &TeacherView::closed, this, [this] { QTimer::singleShot(0, this, [this] { end(); }); });
     emit opened();
@@ -101,8 +94,12 @@ void PresenterMode::end() { endOn(place_.teacherScreen); }
 
 bool PresenterMode::swapScreens()
 {
-    if (!on())
+    if (!on()) {
+        // Said as P would say it where P cannot start presenter mode.
+        emit refused(QGuiApplication::screens().size() < 2 ? kNeedsSecondScreen
+                                                           : QStringLiteral("S 只在教師畫面開著時對調兩個螢幕：請先按 P"));
         return false;
+    }
     cancelSwap();
     // The two screens presenter mode uses, exchanged, whichever the desktop calls primary now.
     QScreen* boardScreen = screenNamed(place_.teacherScreen);
@@ -125,7 +122,7 @@ bool PresenterMode::swapScreens()
 bool PresenterMode::swapKey()
 {
     if (!on())
-        return false;
+        return swapScreens();
     if (swapAsked_)
         return swapScreens();
     swapAsked_ = true;

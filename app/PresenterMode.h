@@ -14,6 +14,7 @@
 // moved or made primary leaves each view on the screen it was on, refitted to it.
 
 #include "app/PresenterPlacement.h"
+#include "lesson/Action.h"
 #include "lesson/StripLine.h"
 #include "questions/Question.h"
 #include "worksheet/Board.h"
@@ -44,13 +45,14 @@ public:
     // screen. Ends it, bringing the board back.
     bool start(worksheet::Board& board);
     void end();
-    // The teacher's view and the class's board change screens; false where presenter mode is
-    // off or the screens are gone. The next start keeps the exchange.
+    // The teacher's view and the class's board change screens; false where the screens are gone,
+    // or where presenter mode is off (refused() then says how to start it, as P would). The next
+    // start keeps the exchange.
     bool swapScreens();
     // S: the first press only asks, on the teacher's view, for a second S within
     // kSwapAskTime; that one exchanges the screens. Anything else meanwhile (another key, a
-    // press anywhere, a screen coming or going) cancels the question. Returns whether the
-    // screens changed.
+    // press anywhere, a screen coming or going) cancels the question. Out of presenter mode, as
+    // swapScreens(). Returns whether the screens changed.
     bool swapKey();
     void cancelSwap();
     bool swapAsked() const { return swapAsked_; }
@@ -76,19 +78,8 @@ signals:
     void refused(const QString& note);
     // The teacher's view is open and waits for the question on the board.
     void opened();
-    // The teacher's view asks for these, as the board's own buttons and bar do.
-    void questionChosen(int handlerNumber);
-    void randomChosen();
-    void heightChosen(int height);
-    // The teacher's desk: its entry, pen colours, ink buttons and "離開".
-    void equationTyped(const questions::Question& question);
-    void penChosen(worksheet::TColor color);
-    void undoChosen();
-    void redoChosen();
-    void clearChosen();
-    void exitChosen();
-    // A press on the teacher's view's strip: the lines the plan left out, named again.
-    void planWarningAsked();
+    // The teacher's view asks the lesson, as the board's own controls do (TeacherView::action).
+    void action(const lesson::Action& action);
 
 protected:
     // While S asks: a press anywhere in the program cancels it.

@@ -4,6 +4,7 @@
 
 #include "app/BoardFit.h"
 #include "app/EquationEntry.h"
+#include "app/Components.h"
 #include "app/KeyLegend.h"
 #include "app/ProgramName.h"
 #include "app/RevealBar.h"
@@ -65,28 +66,19 @@ TeacherView::TeacherView(worksheet::Board& board, QWidget* parent)
 
     const QFont buttonFont = worksheet::fontWithEm(QStringLiteral("Times New Roman"), 22);
     for (const questions::QuestionBinding& binding : questions::questionTable()) {
-        auto* b = new QPushButton(QLatin1String(binding.caption), this);
-        b->setObjectName(QStringLiteral("teacher") + QLatin1String(binding.caption));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFont(buttonFont);
+        QPushButton* b = makeButton(this, QStringLiteral("teacher") + QLatin1String(binding.caption),
+                                    QLatin1String(binding.caption), buttonFont);
         const int n = binding.handlerNumber;
-        connect(b, &QPushButton::clicked, this, [this, n] { emit questionChosen(n); });
+        connect(b, &QPushButton::clicked, this, [this, n] { emit action({KeyAction::Question, n}); });
         buttons_.push_back(b);
     }
-    auto* random = new QPushButton(QStringLiteral("RANDOM"), this);
-    random->setObjectName(QStringLiteral("teacherRandom"));
-    random->setFocusPolicy(Qt::NoFocus);
-    random->setFont(buttonFont);
-    connect(random, &QPushButton::clicked, this, &TeacherView::randomChosen);
+    QPushButton* random = makeButton(this, QStringLiteral("teacherRandom"), QStringLiteral("RANDOM"), buttonFont);
+    connect(random, &QPushButton::clicked, this, [this] { emit action({KeyAction::Random}); });
     buttons_.push_back(random);
 
     // The teacher's desk.
     const auto deskButton = [this](const char* name, const char16_t* caption) {
-        auto* b = new QPushButton(boardText(caption), this);
-        b->setObjectName(QLatin1String(name));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFont(titleFont());
-        return b;
+        return makeButton(this, QLatin1String(name), boardText(caption), titleFont());
     };
     equationButton_ = deskButton("teacherEquation", kEquationText);
     connect(equationButton_, &QPushButton::clicked, this, &TeacherView::openEntry);
@@ -94,22 +86,23 @@ TeacherView::TeacherView(worksheet::Board& board, QWidget* parent)
         swatches_[i] = new Swatch(kSwatches[i].color, this);
         swatches_[i]->setObjectName(QStringLiteral("teacher") + QLatin1String(kSwatches[i].name));
         connect(swatches_[i], &Swatch::mouseDown, this, [this](Swatch* swatch) {
-            emit penChosen(swatch->color());
+            emit action({KeyAction::Pen, static_cast<int>(swatch->color())});
             update();  // the ring round the colour the pen draws in
         });
     }
     undoButton_ = deskButton("teacherUndo", kUndoText);
-    connect(undoButton_, &QPushButton::clicked, this, &TeacherView::undoChosen);
+    connect(undoButton_, &QPushButton::clicked, this, [this] { emit action({KeyAction::Undo}); });
     redoButton_ = deskButton("teacherRedo", kRedoText);
-    connect(redoButton_, &QPushButton::clicked, this, &TeacherView::redoChosen);
+    connect(redoButton_, &QPushButton::clicked, this, [this] { emit action({KeyAction::Redo}); });
     clearButton_ = deskButton("teacherClear", kClearText);
-    connect(clearButton_, &QPushButton::clicked, this, &TeacherView::clearChosen);
+    connect(clearButton_, &QPushButton::clicked, this, [this] { emit action({KeyAction::ClearInk}); });
     exitButton_ = deskButton("teacherExit", kExitText);
-    connect(exitButton_, &QPushButton::clicked, this, &TeacherView::exitChosen);
+    connect(exitButton_, &QPushButton::clicked, this, [this] { emit action({KeyAction::Exit}); });
 
     // The entry over the strip, its refusal under it.
     entry_ = new EquationEntry(this, this, QRect());
-    connect(entry_, &EquationEntry::accepted, this, &TeacherView::equationTyped);
+    connect(entry_, &EquationEntry::accepted, this,
+            [this](const questions::Question& q) { emit action({KeyAction::TypedEquation, 0, q}); });
     connect(entry_, &EquationEntry::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
 
     clock_ = new QTimer(this);
@@ -180,25 +173,16 @@ void TeacherView::closeEntry() { entry_->close(); }
 void TeacherView::toggleLegend()
 {
     if (!legend_) {
-        legend_ = new QLabel(keyLegendHtml(), this);
-        legend_->setObjectName(QStringLiteral("teacherKeyLegend"));
-        legend_->setTextFormat(Qt::RichText);
-        legend_->setWordWrap(true);
-        legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        legend_->setFont(legendFont());
+        legend_ = makeKeyLegend(this, "teacherKeyLegend");
         legend_->setAutoFillBackground(true);
         QPalette p = legend_->palette();
         p.setColor(QPalette::Window, worksheet::toQColor(kLightCyan));
         p.setColor(QPalette::WindowText, Qt::black);
         legend_->setPalette(p);
         legend_->setMargin(8);
-        legend_->hide();
         layOut();
     }
-    legend_->setVisible(!legend_->isVisible());
-    if (legend_->isVisible())
-        legend_->raise();
+    toggleShown(legend_);
 }
 
 void TeacherView::showSwapQuestion(bool shown)
@@ -368,7 +352,7 @@ void TeacherView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     if (event->position().y() < kStripHeight) {
-        emit planWarningAsked();
+        emit action({KeyAction::PlanWarning});
         return;
     }
     if (onEdge(event->position())) {
@@ -409,7 +393,7 @@ void TeacherView::mouseReleaseEvent(QMouseEvent* event)
     if (dragging_) {
         dragging_ = false;
         update();
-        emit heightChosen(proposed_);
+        emit action({KeyAction::Height, proposed_});
         return;
     }
     pen_.end();

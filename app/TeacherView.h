@@ -34,6 +34,7 @@
 // strip says of it (its place, its end, the lines it left out), shortened by the same rule
 // where the strip is too narrow. A press on the strip names the left-out lines again.
 
+#include "lesson/Action.h"
 #include "lesson/StripLine.h"
 #include "questions/Question.h"
 #include "worksheet/BoardImage.h"
@@ -106,22 +107,13 @@ public:
     void toggleLegend();
 
 signals:
-    // A question button here: the handler number it stands for.
-    void questionChosen(int handlerNumber);
-    void randomChosen();
-    // A drag of the edge of what the class sees was released at this visible height.
-    void heightChosen(int height);
-    // The teacher's desk asks for these, as the board's own buttons do.
-    void equationTyped(const questions::Question& question);
-    void penChosen(worksheet::TColor color);
-    void undoChosen();
-    void redoChosen();
-    void clearChosen();
-    void exitChosen();
+    // The teacher's desk asks the lesson, as the board's own controls do: a question button (a
+    // Question action with its handler number), RANDOM, the entry's equation, a pen colour, the
+    // ink buttons, "離開", a drag of the edge of what the class sees released at a visible
+    // height, and a press on the strip (the lines the lesson plan left out, named again).
+    void action(const lesson::Action& action);
     // The view was closed: presenter mode ends.
     void closed();
-    // A press on the strip: the lines the lesson plan left out, named again.
-    void planWarningAsked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,16 +10,10 @@
 #include "app/BoardPicture.h"
 #include "app/KeyLegend.h"
 #include "app/PresenterMode.h"
-#include "app/ProgramName.h"
 #include "lesson/BoardLayout.h"
-#include "lesson/EquationList.h"
-#include "lesson/KeyTable.h"
 #include "lesson/LogoLink.h"
 #include "app/TeacherView.h"
 #include "app/TitleNote.h"
-#include "questions/QuestionTable.h"
-#include "worksheet/RecordedQuestion.h"
-#include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
 
 #include <QCloseEvent>
@@ -27,62 +21,27 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
 using namespace app;
 using namespace lesson;
-using worksheet::toQColor;
-
-namespace {
-
-// A plain area filled with one colour: the panels and the 1-pixel frame lines.
-QWidget* makeArea(QWidget* parent, const char* name, const QRect& geometry, const QColor& color)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(geometry);
-    if (color.isValid()) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, color);
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    }
-    return w;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
-                        const QFont& font)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(geometry);
-    b->setFont(font);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-}  // namespace
 
 TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), model_(random)
 {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    connect(&model_, &lesson::LessonModel::visibleHeightChanged, this, &TfSolverBoard::showVisibleHeight);
-    connect(&model_, &lesson::LessonModel::questionShown, this, &TfSolverBoard::showQuestion);
-    connect(&model_, &lesson::LessonModel::planChanged, this, &TfSolverBoard::showPlan);
-    connect(&model_, &lesson::LessonModel::noNextQuestion, this, [this] {
-        showNote(QStringLiteral("自訂的方程沒有同類的隨機題：按 E 輸入下一題，或按 R 隨機出題"));
-    });
+    connect(&model_, &LessonModel::visibleHeightChanged, this, &TfSolverBoard::showVisibleHeight);
+    connect(&model_, &LessonModel::questionShown, this, &TfSolverBoard::showQuestion);
+    connect(&model_, &LessonModel::planChanged, this, &TfSolverBoard::showPlan);
+    connect(&model_, &LessonModel::note, this, &TfSolverBoard::showNote);
     // A lesson plan dropped on the board opens.
     setAcceptDrops(true);
     // Leaving a question ends a stroke in progress on it.
-    connect(&model_, &lesson::LessonModel::leavingQuestion, this, [this] { md = false; });
+    connect(&model_, &LessonModel::leavingQuestion, this, [this] { md = false; });
     show_ = std::make_unique<BoardShow>(this, [this] { FormActivate(); }, [this] { return Tag != 0; });
     connect(show_.get(), &BoardShow::pressedWhileBlanked, this, [this] { setBlanked(false); });
     presenter_ = std::make_unique<PresenterMode>(*show_, this);
@@ -95,19 +54,7 @@ TfSolverBoard::TfSolverBoard(worksheet::RandomSource& random, QWidget* parent)
         presenter_->showQuestion(model_.caption(), model_.steps());
         presenter_->showPlan(model_.planStrip());
     });
-    connect(presenter_.get(), &PresenterMode::planWarningAsked, &model_, &lesson::LessonModel::showPlanWarning);
-    connect(presenter_.get(), &PresenterMode::questionChosen, this, &TfSolverBoard::callHandler);
-    connect(presenter_.get(), &PresenterMode::randomChosen, this, &TfSolverBoard::btnQallClick);
-    connect(presenter_.get(), &PresenterMode::heightChosen, this, &TfSolverBoard::setVisibleHeight);
-    connect(presenter_.get(), &PresenterMode::equationTyped, this, &TfSolverBoard::drawTypedQuestion);
-    connect(presenter_.get(), &PresenterMode::penChosen, this, [this](worksheet::TColor color) {
-        mColor = color;
-        FinalColor->setColor(color);
-    });
-    connect(presenter_.get(), &PresenterMode::undoChosen, this, &TfSolverBoard::btnUndoClick);
-    connect(presenter_.get(), &PresenterMode::redoChosen, this, &TfSolverBoard::btnRedoClick);
-    connect(presenter_.get(), &PresenterMode::clearChosen, this, &TfSolverBoard::btnClearClick);
-    connect(presenter_.get(), &PresenterMode::exitChosen, this, &TfSolverBoard::btnExitClick);
+    connect(presenter_.get(), &PresenterMode::action, this, &TfSolverBoard::runAction);
     // Keys reach the window itself: no button ever takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     buildLayout();
@@ -121,137 +68,13 @@ TfSolverBoard::~TfSolverBoard()
     show_.reset();
 }
 
-void TfSolverBoard::buildLayout()
-{
-    setObjectName(QStringLiteral("fSolverBoard"));
-    // The task bar shows the program by the name its menu entry gives it.
-    setWindowTitle(programName());
-    setFixedSize(kWindowSize);
-    setFont(defaultFont());
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
-    setPalette(windowPalette);
-    setAutoFillBackground(true);
-
-    const QColor frame = toQColor(kFrameBlue);
-    paneBase = makeArea(this, "paneBase", kPaneBase, toQColor(kLightGreen));
-    Shape1 = makeArea(this, "Shape1", kShape1, frame);
-    Shape2 = makeArea(this, "Shape2", kShape2, frame);
-    Shape3 = makeArea(this, "Shape3", kShape3, frame);
-    Shape4 = makeArea(this, "Shape4", kShape4, frame);
-
-    // The title strip.
-    Panel2 = makeArea(paneBase, "Panel2", kPanel2, toQColor(kNavy));
-    Shape6 = makeArea(Panel2, "Shape6", kShape6, frame);
-    txtTitle = new QLabel(boardText(kTitleText), Panel2);
-    txtTitle->setObjectName(QStringLiteral("txtTitle"));
-    txtTitle->setGeometry(kTxtTitle);
-    txtTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    txtTitle->setFont(titleFont());
-    QPalette titlePalette = txtTitle->palette();
-    titlePalette.setColor(QPalette::WindowText, toQColor(kAqua));
-    txtTitle->setPalette(titlePalette);
-    btnExit = makeButton(Panel2, "btnExit", boardText(kExitText), kBtnExit, titleFont());
-    connect(btnExit, &QPushButton::clicked, this, &TfSolverBoard::btnExitClick);
-
-    // The question column.
-    Panel1 = makeArea(paneBase, "Panel1", kPanel1, toQColor(kLightCyan));
-    Shape5 = makeArea(Panel1, "Shape5", kShape5, frame);
-    Panel3 = makeArea(Panel1, "Panel3", kPanel3, QColor());
-    const QFont buttonFont = questionFont();
-    QPushButton** const byHandler[] = {&btnQ01, &btnQ02, &btnQ03, &btnQ04, &btnQ05, &btnQ06,
-                                       &btnQ07, &btnQ08, &btnQ09, &btnQ10, &btnQ11, &btnQ12};
-    int row = 0;
-    for (const auto& binding : questions::questionTable()) {
-        const int n = binding.handlerNumber;
-        const QByteArray name = "btnQ" + QByteArray::number(n).rightJustified(2, '0');
-        const QRect geometry(0, row * kQuestionButtonHeight, kQuestionButtonWidth, kQuestionButtonHeight);
-        QPushButton* button =
-            makeButton(Panel3, name.constData(), QLatin1String(binding.caption), geometry, buttonFont);
-        *byHandler[n - 1] = button;
-        connect(button, &QPushButton::clicked, this, [this, n] { callHandler(n); });
-        ++row;
-    }
-    Label1 = new QLabel(Panel3);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(kLabel1);
-    btnQall = makeButton(Panel3, "btnQall", boardText(kRandomText), kBtnQall, randomFont());
-    connect(btnQall, &QPushButton::clicked, this, &TfSolverBoard::btnQallClick);
-    btnEquation = makeButton(Panel3, "btnEquation", boardText(kEquationText), kBtnEquation, buttonFont);
-    connect(btnEquation, &QPushButton::clicked, this, &TfSolverBoard::btnEquationClick);
-    imgLogo = new LogoImage(Panel3);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(kImgLogo);
-    imgLogo->setPixmap(LogoImage::picture().scaled(kImgLogo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    imgLogo->setToolTip(boardText(kLogoHint));
-    connect(imgLogo, &LogoImage::clicked, this, &TfSolverBoard::imgLogoClick);
-
-    Panel4 = makeArea(paneBase, "Panel4", kPanel4, toQColor(kLightCyan));
-
-    // The worksheet area.
-    paneImage = makeArea(paneBase, "paneImage", kPaneImage, toQColor(kLightGreen));
-    img = new WorksheetView(paneImage);
-    img->setObjectName(QStringLiteral("img"));
-    // Hosted, the worksheet shows at the host's screen density times the board's scale.
-    img->scaleSource = [this] {
-        const BoardHost* h = host();
-        return h ? h->devicePixelRatio() * h->boardScale() : img->devicePixelRatio();
-    };
-    connect(img, &WorksheetView::mouseDown, this, &TfSolverBoard::imgMouseDown);
-    connect(img, &WorksheetView::mouseMove, this, &TfSolverBoard::imgMouseMove);
-    connect(img, &WorksheetView::mouseUp, this, &TfSolverBoard::imgMouseUp);
-    Splitter1 = new RevealBar(paneImage);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    connect(Splitter1, &RevealBar::heightChosen, this, &TfSolverBoard::setVisibleHeight);
-    setVisibleHeight(kImgHeight);
-
-    FinalColor = new Swatch(kFirstPenColor, paneImage);
-    FinalColor->setObjectName(QStringLiteral("FinalColor"));
-    FinalColor->setGeometry(kFinalColor);
-    for (std::size_t i = 0; i < swatches.size(); ++i) {
-        const SwatchLayout& swatch = kSwatches[i];
-        swatches[i] = new Swatch(swatch.color, paneImage);
-        swatches[i]->setObjectName(QLatin1String(swatch.name));
-        swatches[i]->setGeometry(QRect(swatch.pos, kSwatchSize));
-        connect(swatches[i], &Swatch::mouseDown, this, &TfSolverBoard::Shape7MouseDown);
-    }
-    Button15 = makeButton(paneImage, "Button15", boardText(kRandomText), kButton15, randomFont());
-    Button15->setEnabled(false);
-
-    // The ink buttons, styled like the question column's.
-    const struct {
-        QPushButton** button;
-        const char* name;
-        const char16_t* caption;
-        QRect geometry;
-        void (TfSolverBoard::*handler)();
-    } inkButtons[] = {
-        {&btnUndo, "btnUndo", kUndoText, kBtnUndo, &TfSolverBoard::btnUndoClick},
-        {&btnRedo, "btnRedo", kRedoText, kBtnRedo, &TfSolverBoard::btnRedoClick},
-        {&btnClear, "btnClear", kClearText, kBtnClear, &TfSolverBoard::btnClearClick},
-    };
-    for (const auto& b : inkButtons) {
-        *b.button = makeButton(Panel4, b.name, boardText(b.caption), b.geometry, buttonFont);
-        connect(*b.button, &QPushButton::clicked, this, b.handler);
-    }
-
-    // The grip along the top of the cover under the worksheet takes the bar, and a drag that
-    // stops near a step's edge lands on it.
-    Splitter1->takePressesFrom(paneImage);
-    Splitter1->restingHeight = [this](int h) { return model_.restingHeight(h); };
-
-    blank_ = new BlankScreen(this);
-    note_ = new TitleNote(txtTitle);
-    // A press on the title strip names the lines the lesson plan left out again.
-    note_->clicked = [this] { model_.showPlanWarning(); };
-}
-
 app::EquationEntry* TfSolverBoard::equationEntry()
 {
     if (!equationEntry_) {
         equationEntry_ = new EquationEntry(Panel2, paneBase, kEquationRefusal);
         equationEntry_->setGeometry(kEquationEntry);
-        connect(equationEntry_, &EquationEntry::accepted, this, &TfSolverBoard::drawTypedQuestion);
+        connect(equationEntry_, &EquationEntry::accepted, this,
+                [this](const questions::Question& q) { runAction({KeyAction::TypedEquation, 0, q}); });
         // Closed, the keys are the board's again.
         connect(equationEntry_, &EquationEntry::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
     }
@@ -260,23 +83,20 @@ app::EquationEntry* TfSolverBoard::equationEntry()
 
 QLabel* TfSolverBoard::keyLegend()
 {
-    if (!legend_)
-        buildKeyLegend();
+    if (!legend_) {
+        legend_ = makeKeyLegend(Panel4, "keyLegend");
+        legend_->setGeometry(kKeyLegendArea);
+    }
     return legend_;
 }
 
-// The legend's rows come from the key table, in its order: the keys and their meaning.
-void TfSolverBoard::buildKeyLegend()
+void TfSolverBoard::toggleLegend()
 {
-    legend_ = new QLabel(keyLegendHtml(), Panel4);
-    legend_->setObjectName(QStringLiteral("keyLegend"));
-    legend_->setTextFormat(Qt::RichText);
-    legend_->setWordWrap(true);
-    legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    legend_->setGeometry(kKeyLegendArea);
-    legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    legend_->setFont(legendFont());
-    legend_->hide();
+    // While presenter mode is on the legend is the teacher's: the class's screen stays the board.
+    if (TeacherView* view = teacherView())
+        view->toggleLegend();
+    else
+        toggleShown(keyLegend());
 }
 
 bool TfSolverBoard::event(QEvent* event)
@@ -296,9 +116,9 @@ void TfSolverBoard::FormActivate()
     // screen it belongs to, wherever that screen stands on the desktop.
     if (const QScreen* s = screen(); s && !host())
         move(placeWindow(size(), s->geometry(), s->availableGeometry()).rect.topLeft());
-    fSize = 18;
-    // The worksheet, a white sheet, and an empty question bag.
+    // The worksheet, a white sheet, and an empty question bag; fSize 18 until the first question.
     model_.start();
+    takeFields();
     img->setBoard(model_.board());
     connect(qApp, &QGuiApplication::screenRemoved, presenter_.get(), &PresenterMode::screenGone);
 }
@@ -350,7 +170,7 @@ void TfSolverBoard::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    runKey(*entry);
+    runAction(keyAction(*entry));
 }
 
 void TfSolverBoard::keyReleaseEvent(QKeyEvent* event)
@@ -360,69 +180,53 @@ void TfSolverBoard::keyReleaseEvent(QKeyEvent* event)
     QWidget::keyReleaseEvent(event);
 }
 
-void TfSolverBoard::runKey(const lesson::KeyEntry& entry)
+void TfSolverBoard::runAction(const lesson::Action& action)
 {
-    using lesson::KeyAction;
-    switch (entry.action) {
+    switch (action.kind) {
+    // A question is drawn by its button's handler, and RANDOM's too.
+    case KeyAction::Question: callHandler(action.number); return;
+    case KeyAction::Random: btnQallClick(); return;
+    case KeyAction::TypedEquation: prepareQuestion(); break;
+    case KeyAction::Equation: btnEquationClick(); return;
+    case KeyAction::OpenPlan: openPlanDialog(); return;
     case KeyAction::NextStep:
     case KeyAction::PreviousStep:
     case KeyAction::FirstStep:
-    case KeyAction::LastStep: stepKey(entry.action); break;
-    case KeyAction::PreviousQuestion: previousQuestion(); break;
-    case KeyAction::NextQuestion: nextQuestion(); break;
-    case KeyAction::Question:
-        if (const questions::QuestionBinding* binding =
-                questions::findByCaption(QStringLiteral("Q%1").arg(entry.question, 2, 10, QLatin1Char('0'))))
-            callHandler(binding->handlerNumber);
+    case KeyAction::LastStep:
+        // The step key may draw the lesson's next question: the board must exist.
+        FormActivate();
         break;
-    case KeyAction::Random: btnQallClick(); break;
-    case KeyAction::Equation: btnEquationClick(); break;
-    case KeyAction::OpenPlan: openPlanDialog(); break;
-    case KeyAction::Undo: undoStroke(); break;
-    case KeyAction::Redo: redoStroke(); break;
-    case KeyAction::ClearInk: clearInk(); break;
-    case KeyAction::ToggleFullScreen: toggleFullScreen(); break;
+    case KeyAction::Undo:
+    case KeyAction::Redo:
+    case KeyAction::ClearInk:
+        // Not while a stroke is being drawn; the view shows the ink as it changes.
+        if (!md && model_.run(action))
+            img->update();
+        return;
+    case KeyAction::ToggleFullScreen: toggleFullScreen(); return;
+    // A presenter remote's start button: full screen, as a slide program starts its show.
     case KeyAction::EnterFullScreen:
-        // A presenter remote's start button: full screen, as a slide program starts its show.
         if (!isFullScreenShown())
             showBoard(true);
-        break;
+        return;
+    // Escape never ends the lesson; it only leaves full screen.
     case KeyAction::LeaveFullScreen:
-        // Escape never ends the lesson; it only leaves full screen.
         if (isFullScreenShown())
             showBoard(false);
-        break;
-    case KeyAction::Presenter: togglePresenter(); break;
-    case KeyAction::SwapScreens: swapKey(); break;
-    case KeyAction::Blank: setBlanked(true); break;
-    case KeyAction::SaveBoard: saveBoard(); break;
-    case KeyAction::Legend: {
-        // While presenter mode is on the legend is the teacher's: the class's screen stays the
-        // board.
-        if (TeacherView* view = teacherView()) {
-            view->toggleLegend();
-            break;
-        }
-        QLabel* legend = keyLegend();
-        legend->setVisible(!legend->isVisible());
-        if (legend->isVisible())
-            legend->raise();
-        break;
-    }
-    }
-}
-
-void TfSolverBoard::stepKey(lesson::KeyAction action)
-{
-    // The step key may draw the lesson's next question: the board must exist.
-    FormActivate();
-    switch (action) {
-    case lesson::KeyAction::NextStep: model_.nextStep(); break;
-    case lesson::KeyAction::PreviousStep: model_.previousStep(); break;
-    case lesson::KeyAction::FirstStep: model_.firstStep(); break;
-    case lesson::KeyAction::LastStep: model_.lastStep(); break;
+        return;
+    case KeyAction::Presenter: setPresenter(!presenter()); return;
+    case KeyAction::SwapScreens: presenter_->swapKey(); return;
+    case KeyAction::Blank: setBlanked(true); return;
+    case KeyAction::SaveBoard: saveBoard(); return;
+    case KeyAction::Legend: toggleLegend(); return;
+    case KeyAction::Pen:
+        mColor = static_cast<worksheet::TColor>(action.number);
+        FinalColor->setColor(mColor);
+        return;
+    case KeyAction::Exit: btnExitClick(); return;
     default: break;
     }
+    model_.run(action);
 }
 
 QString TfSolverBoard::saveBoard()
@@ -455,50 +259,22 @@ bool TfSolverBoard::setPresenter(bool on)
     return true;
 }
 
-bool TfSolverBoard::swapScreens()
-{
-    if (!presenter()) {
-        // Said as P would say it where P cannot start presenter mode.
-        showNote(QGuiApplication::screens().size() < 2 ? QStringLiteral("教師畫面需要第二個螢幕：請接上投影機再按 P")
-                                                       : QStringLiteral("S 只在教師畫面開著時對調兩個螢幕：請先按 P"));
-        return false;
-    }
-    return presenter_->swapScreens();
-}
-
-bool TfSolverBoard::swapKey() { return presenter() ? presenter_->swapKey() : swapScreens(); }
+bool TfSolverBoard::swapScreens() { return presenter_->swapScreens(); }
 
 bool TfSolverBoard::presenter() const { return presenter_ && presenter_->on(); }
 
 app::TeacherView* TfSolverBoard::teacherView() const { return presenter_ ? presenter_->view() : nullptr; }
 
-void TfSolverBoard::undoStroke()
+void TfSolverBoard::takeFields()
 {
-    if (!md && model_.undoStroke())
-        img->update();
+    fSize = model_.fontSize();
+    vvPosition = model_.vvPosition();
+    N = model_.N();
 }
-
-void TfSolverBoard::redoStroke()
-{
-    if (!md && model_.redoStroke())
-        img->update();
-}
-
-void TfSolverBoard::clearInk()
-{
-    if (!md && model_.clearInk())
-        img->update();
-}
-
-bool TfSolverBoard::previousQuestion() { return model_.previousQuestion(); }
-
-bool TfSolverBoard::nextQuestion() { return model_.nextQuestion(); }
 
 void TfSolverBoard::showQuestion()
 {
-    fSize = worksheet::fSize;
-    vvPosition = model_.vvPosition();
-    N = model_.N();
+    takeFields();
     img->update();
     presenter_->showQuestion(model_.caption(), model_.steps());
 }
@@ -513,8 +289,6 @@ bool TfSolverBoard::isBlanked() const { return blank_ && blank_->blanked(); }
 
 int TfSolverBoard::visibleHeight() const { return model_.visibleHeight(); }
 
-void TfSolverBoard::setVisibleHeight(int pixels) { model_.setVisibleHeight(pixels); }
-
 void TfSolverBoard::showVisibleHeight(int pixels)
 {
     img->setGeometry(0, 0, kImgWidth, pixels);
@@ -524,21 +298,14 @@ void TfSolverBoard::showVisibleHeight(int pixels)
 
 bool TfSolverBoard::openPlan(const QString& path, QString* refusal)
 {
-    const lesson::EquationList list = lesson::readEquationFile(path);
-    const QString name = QFileInfo(path).fileName();
-    if (list.questions.empty()) {
-        // Nothing to draw: the file as a whole, or its first bad line, says why.
-        QString why = list.error;
-        if (!list.refused.empty())
-            why = lesson::joined(lesson::leftOutLine(list.refused.front()));
-        const QString note = QStringLiteral("%1 沒有可出的方程，未開啟。%2").arg(name, why);
-        showNote(note);
+    // A file refused leaves the plan before; the model says why in the title strip.
+    const QString why = model_.openPlanFile(path);
+    if (!why.isEmpty()) {
         if (refusal)
-            *refusal = note;
+            *refusal = why;
         return false;
     }
     FormActivate();
-    model_.openPlan(name, list);
     return true;
 }
 
@@ -618,8 +385,8 @@ void TfSolverBoard::imgClear()
 {
     if (!model_.started())
         return;  // nothing to wipe before the first activation
-    fSize = worksheet::fSize;
     model_.clearSheet();
+    takeFields();
     img->update();
 }
 
@@ -640,12 +407,6 @@ void TfSolverBoard::drawQuestion(int handlerNumber)
 {
     prepareQuestion();
     model_.drawQuestion(handlerNumber);
-}
-
-void TfSolverBoard::drawTypedQuestion(const questions::Question& question)
-{
-    prepareQuestion();
-    model_.drawTyped(question);
 }
 
 void TfSolverBoard::prepareQuestion()
@@ -691,20 +452,14 @@ void TfSolverBoard::imgMouseDown(Qt::MouseButton, QPoint pos)
 {
     FormActivate();
     md = true;
-    worksheet::BoardCanvas* canvas = model_.canvas();
-    canvas->setPenWidth(kPenWidth);
-    canvas->setPenColor(mColor);
-    canvas->moveTo(pos.x(), pos.y());
     img->pen()->begin(mColor, kPenWidth, pos);
 }
 
 void TfSolverBoard::imgMouseMove(QPoint pos)
 {
-    if (!md)
-        return;
-    model_.canvas()->moveTo(pos.x(), pos.y());
     // The view is told of the rectangle the segment touched, as every other view of the board.
-    img->pen()->extend(pos);
+    if (md)
+        img->pen()->extend(pos);
 }
 
 void TfSolverBoard::imgMouseUp(Qt::MouseButton, QPoint)
@@ -714,8 +469,4 @@ void TfSolverBoard::imgMouseUp(Qt::MouseButton, QPoint)
         img->pen()->end();
 }
 
-void TfSolverBoard::Shape7MouseDown(Swatch* sender)
-{
-    mColor = sender->color();
-    FinalColor->setColor(mColor);
-}
+void TfSolverBoard::Shape7MouseDown(Swatch* sender) { runAction({KeyAction::Pen, static_cast<int>(sender->color())}); }

@@ -11,15 +11,17 @@
 // teacher reads them in, and questions/QuestionTable.h ties the two together.
 //
 // The window holds its components, their layout and one-line handlers: the lesson itself (the
-// board, the question on it, its steps, the history, RANDOM's bag) is lesson::LessonModel, the
-// keys are lesson/KeyTable.h, where the board shows is BoardShow and presenter mode is
-// PresenterMode.
+// board, the question on it, its steps, the history, RANDOM's bag, the lesson plan) is
+// lesson::LessonModel, the keys are lesson/KeyTable.h, where the board shows is BoardShow and
+// presenter mode is PresenterMode. Whatever asks something of the lesson (a key, a control, the
+// teacher's view) asks it with one lesson::Action through runAction().
 
 #include "app/EquationEntry.h"
 #include "app/LogoImage.h"
 #include "app/RevealBar.h"
 #include "app/Swatch.h"
 #include "app/WorksheetView.h"
+#include "lesson/Action.h"
 #include "lesson/History.h"
 #include "lesson/KeyTable.h"
 #include "lesson/LessonModel.h"
@@ -55,7 +57,7 @@ public:
     explicit TfSolverBoard(worksheet::RandomSource& random, QWidget* parent = nullptr);
     ~TfSolverBoard() override;
 
-    // Fields that outlive a handler.
+    // Fields that outlive a handler. The first three are the lesson's, as its model last said.
     int fSize = 0;       // base font size in points and the layout unit in pixels
     int vvPosition = 0;  // 1-based position of the variable's letter
     int N = 0;           // the constant of Q07 and Q08
@@ -139,15 +141,6 @@ public:
     // or an empty string when the folder cannot be written (the note then says so).
     QString saveBoard();
 
-    // Ink: takes back the last stroke (or clear), puts back the last one taken, clears it all.
-    void undoStroke();
-    void redoStroke();
-    void clearInk();
-
-    // The questions of the lesson: the one before the question on the board and the one after
-    // it, each given back exactly as it was left. Each returns whether the board changed.
-    bool previousQuestion();
-    bool nextQuestion();
     const lesson::History& history() const { return model_.history(); }
 
     // Presenter mode: the board, as the class sees it, fills one screen, as full screen does,
@@ -157,15 +150,10 @@ public:
     // unplugging either screen) brings the board back where it stood, with its question,
     // steps and ink. Each returns whether presenter mode is on afterwards.
     bool setPresenter(bool on);
-    bool togglePresenter() { return setPresenter(!presenter()); }
     bool presenter() const;
     // Presenter mode: the teacher's view and the class's board change screens. Out of it a note
     // says that it needs presenter mode. Returns whether they changed.
     bool swapScreens();
-    // The S key: in presenter mode the first press asks on the teacher's view and a second
-    // within a few seconds exchanges the screens; out of it, as swapScreens(). Returns whether
-    // the screens changed.
-    bool swapKey();
     // The teacher's view while presenter mode is on, else null.
     app::TeacherView* teacherView() const;
 
@@ -193,6 +181,9 @@ signals:
     void closed();
 
 public slots:
+    // Runs what a key, a control of the board or the teacher's view asks: the window's own
+    // widgets here, the lesson's actions in the lesson model.
+    void runAction(const lesson::Action& action);
     void FormActivate();
     void btnExitClick();
     void imgLogoClick();
@@ -214,11 +205,12 @@ public slots:
     void imgMouseMove(QPoint pos);
     void imgMouseUp(Qt::MouseButton button, QPoint pos);
     void Shape7MouseDown(app::Swatch* sender);
-    void btnUndoClick() { undoStroke(); }
-    void btnRedoClick() { redoStroke(); }
-    void btnClearClick() { clearInk(); }
+    // Ink: takes back the last stroke (or clear), puts back the last one taken, clears it all.
+    void btnUndoClick() { runAction({lesson::KeyAction::Undo}); }
+    void btnRedoClick() { runAction({lesson::KeyAction::Redo}); }
+    void btnClearClick() { runAction({lesson::KeyAction::ClearInk}); }
     // Shows the top `pixels` rows of the worksheet, with the bar right under them.
-    void setVisibleHeight(int pixels);
+    void setVisibleHeight(int pixels) { runAction({lesson::KeyAction::Height, pixels}); }
 
 protected:
     bool event(QEvent* event) override;
@@ -232,18 +224,16 @@ protected:
 private:
     void buildLayout();
     void drawQuestion(int handlerNumber);
-    // A typed equation's question, drawn as a button draws its question.
-    void drawTypedQuestion(const questions::Question& question);
     // Before a question is drawn: the board exists and the equation's line is closed.
     void prepareQuestion();
     // The model's news: a question drawn or given back, the visible height.
     void showQuestion();
     void showVisibleHeight(int pixels);
     void showPlan();
+    // fSize, vvPosition and N as the lesson has them.
+    void takeFields();
     void callHandler(int handlerNumber);
-    void buildKeyLegend();
-    void runKey(const lesson::KeyEntry& entry);
-    void stepKey(lesson::KeyAction action);
+    void toggleLegend();
     void showNote(const QString& note);
 
     lesson::LessonModel model_;

@@ -3,6 +3,9 @@
 
 #include "lesson/KeyTable.h"
 
+#include "lesson/Action.h"
+#include "questions/QuestionTable.h"
+
 #include <algorithm>
 
 namespace lesson {
@@ -200,9 +203,23 @@ QString pageAction(KeyAction action)
     case KeyAction::Presenter:
     case KeyAction::SwapScreens:
     case KeyAction::SaveBoard:
-    case KeyAction::Legend: return QString();
+    case KeyAction::Legend:
+    case KeyAction::Height:
+    case KeyAction::Pen:
+    case KeyAction::TypedEquation:
+    case KeyAction::PlanWarning:
+    case KeyAction::Exit: return QString();
     }
     return QString();
+}
+
+Action keyAction(const KeyEntry& entry)
+{
+    if (entry.action != KeyAction::Question)
+        return {entry.action};
+    const questions::QuestionBinding* binding =
+        questions::findByCaption(QStringLiteral("Q%1").arg(entry.question, 2, 10, QLatin1Char('0')));
+    return {KeyAction::Question, binding ? binding->handlerNumber : 0};
 }
 
 }  // namespace lesson

@@ -40,6 +40,12 @@ enum class KeyAction {
     Blank,
     SaveBoard,
     Legend,
+    // Asked for by the board's and the teacher's view's controls, never by a key (lesson/Action.h).
+    Height,         // the reveal bar let go at a height
+    Pen,            // a pen colour chosen
+    TypedEquation,  // an equation typed in the entry and accepted
+    PlanWarning,    // the lines the lesson plan left out, named again
+    Exit,           // "離開"
 };
 
 // How an entry's key is matched.

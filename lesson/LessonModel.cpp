@@ -4,11 +4,13 @@
 #include "lesson/LessonModel.h"
 
 #include "lesson/BoardLayout.h"
+#include "lesson/FreshQuestion.h"
 #include "questions/RecordQuestion.h"
 #include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"
 
+#include <QFileInfo>
 #include <chrono>
 
 namespace lesson {
@@ -38,6 +40,8 @@ void LessonModel::start()
     bag_.clear();
     // The first use of the canvas creates the worksheet.
     board_ = std::make_unique<worksheet::Board>();
+    // The size the window opens with; every question's sheet is laid out with the worksheet's.
+    fontSize_ = 18;
     canvas_ = std::make_unique<worksheet::BoardCanvas>(*board_, metrics_);
     canvas_->onVisibleHeight = [this](int h) { setVisibleHeight(h); };
     canvas_->setBrushColor(worksheet::kWhite);
@@ -92,10 +96,10 @@ int LessonModel::nextFromBag() { return bag_.draw(random_); }
 bool LessonModel::drawQuestion(int handlerNumber)
 {
     const questions::QuestionBinding* binding = questions::findByHandler(handlerNumber);
-    if (!binding || !binding->draw)
+    if (!binding || !binding->pick)
         return false;
     keepQuestion();
-    put(questions::recordQuestion(*binding, random_, metrics_), 0);
+    put(questions::recordQuestion(freshQuestion(*binding, random_), metrics_), 0);
     return true;
 }
 
@@ -107,6 +111,42 @@ bool LessonModel::drawTyped(const questions::Question& question, int planItem)
     keepQuestion();
     put(questions::recordQuestion(question, metrics_), planItem);
     return true;
+}
+
+bool LessonModel::run(const Action& action)
+{
+    switch (action.kind) {
+    case KeyAction::NextStep: nextStep(); return true;
+    case KeyAction::PreviousStep: previousStep(); return true;
+    case KeyAction::FirstStep: firstStep(); return true;
+    case KeyAction::LastStep: lastStep(); return true;
+    case KeyAction::PreviousQuestion: previousQuestion(); return true;
+    case KeyAction::NextQuestion: nextQuestion(); return true;
+    case KeyAction::Question: drawQuestion(action.number); return true;
+    case KeyAction::Random: drawRandom(); return true;
+    case KeyAction::TypedEquation: drawTyped(action.typed); return true;
+    case KeyAction::Undo: undoStroke(); return true;
+    case KeyAction::Redo: redoStroke(); return true;
+    case KeyAction::ClearInk: clearInk(); return true;
+    case KeyAction::Height: setVisibleHeight(action.number); return true;
+    case KeyAction::PlanWarning: showPlanWarning(); return true;
+    default: return false;
+    }
+}
+
+QString LessonModel::openPlanFile(const QString& path)
+{
+    const EquationList list = readEquationFile(path);
+    const QString name = QFileInfo(path).fileName();
+    if (list.questions.empty()) {
+        // Nothing to draw: the file as a whole, or its first bad line, says why.
+        const QString why = list.refused.empty() ? list.error : joined(leftOutLine(list.refused.front()));
+        const QString refusal = QStringLiteral("%1 沒有可出的方程，未開啟。%2").arg(name, why);
+        emit note(refusal);
+        return refusal;
+    }
+    openPlan(name, list);
+    return QString();
 }
 
 void LessonModel::openPlan(const QString& name, const EquationList& list)
@@ -141,6 +181,7 @@ bool LessonModel::drawNext()
     if (binding && drawQuestion(binding->handlerNumber))
         return true;
     emit noNextQuestion();
+    emit note(QStringLiteral("自訂的方程沒有同類的隨機題：按 E 輸入下一題，或按 R 隨機出題"));
     return false;
 }
 
@@ -209,6 +250,7 @@ void LessonModel::put(const worksheet::RecordedQuestion& q, int planItem)
     steps_ = q.steps;
     caption_ = q.caption;
     vvPosition_ = q.vvPosition;
+    fontSize_ = worksheet::fSize;
     // The constant stays that of the last question that had one.
     if (q.N != 0)
         N_ = q.N;
@@ -233,6 +275,7 @@ void LessonModel::show(HistoryEntry entry)
     steps_ = std::move(entry.steps);
     caption_ = QString::fromStdString(entry.caption);
     vvPosition_ = entry.vvPosition;
+    fontSize_ = worksheet::fSize;
     N_ = entry.N;
     planItem_ = entry.planItem;
     pastPlanEnd_ = false;
@@ -272,6 +315,7 @@ void LessonModel::clearSheet()
     if (!canvas_)
         return;  // nothing to wipe before the start
     steps_.clear();
+    fontSize_ = worksheet::fSize;
     worksheet::imgClear(*canvas_);
 }
 

@@ -10,6 +10,7 @@
 // equation or from the lesson plan (the teacher's file of equations, in its order); each keeps the question on the board in the history first, so nothing drawn is
 // lost. The views follow the signals: the visible height, and a question drawn or given back.
 
+#include "lesson/Action.h"
 #include "lesson/EquationList.h"
 #include "lesson/History.h"
 #include "lesson/StripLine.h"
@@ -42,7 +43,6 @@ public:
     bool started() const { return board_ != nullptr; }
     // Null until start().
     worksheet::Board* board() const { return board_.get(); }
-    worksheet::BoardCanvas* canvas() const { return canvas_.get(); }
     worksheet::TextMetrics& metrics() { return metrics_; }
 
     // The question on the board.
@@ -50,6 +50,15 @@ public:
     const QString& caption() const { return caption_; }  // "Q04"; empty before any question
     int vvPosition() const { return vvPosition_; }
     int N() const { return N_; }  // the constant of the last question that had one
+    // The worksheet's base font size: 18 from the start, the worksheet's own (24) once a sheet
+    // has been wiped for a question; 0 before the start.
+    int fontSize() const { return fontSize_; }
+
+    // Runs an action that is the lesson's own: the steps, the questions (a Question action's
+    // number is a handler number), the ink, the visible height and the plan's warning. Returns
+    // false, doing nothing, for an action that is not the lesson's (the window's widgets run
+    // those).
+    bool run(const Action& action);
 
     // A fresh question of the type of a handler number (1..12); a typed equation's question.
     // Each returns whether a question was drawn. Before start() they start the lesson.
@@ -67,6 +76,10 @@ public:
     // step key at the end of the newest question. `name` is what the title strip calls it.
     // Opening a plan replaces the one before; nothing on the board changes.
     void openPlan(const QString& name, const EquationList& list);
+    // Opens the plan in the file at `path`, named by its file name. A file with no equation to
+    // draw is not opened and the plan before stays: the returned sentence, said by note() too,
+    // names the file and why (the file as a whole, or its first bad line). Empty once opened.
+    QString openPlanFile(const QString& path);
     bool hasPlan() const { return !plan_.empty(); }
     int planSize() const { return static_cast<int>(plan_.size()); }
     // The question on the board's place in the plan, 1-based; 0 when it is not the plan's.
@@ -134,6 +147,9 @@ signals:
     // The step key asked for the next question and there is none to make up: the teacher's own
     // equation of no button's type has no fresh one of its type.
     void noNextQuestion();
+    // A sentence for the title strip, said for a few seconds: why the lesson did not do what
+    // was asked.
+    void note(const QString& text);
     // About to keep the question on the board in the history: a stroke in progress ends.
     void leavingQuestion();
     // A question was drawn or given back; caption, steps, letter and constant are its own.
@@ -154,6 +170,7 @@ private:
     QString caption_;
     int vvPosition_ = 0;
     int N_ = 0;
+    int fontSize_ = 0;
     History history_;
     questions::QuestionBag bag_;
     QString planName_;

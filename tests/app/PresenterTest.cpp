@@ -105,7 +105,7 @@ void PresenterTest::theBoardGoesToTheProjectorAndComesBackWithItsInk()
     QVERIFY(!w_->presenter());
     QCOMPARE(w_->board()->strokes().size(), 2u);
     QVERIFY(!w_->board()->strokes().back().segments.empty());
-    w_->undoStroke();
+    w_->btnUndoClick();
     QVERIFY(!w_->teacherView());
     QVERIFY(w_->host()->isVisible());
     QCOMPARE(w_->host()->screen()->name(), QStringLiteral("laptop"));
@@ -139,7 +139,7 @@ void PresenterTest::eitherViewActsOnTheOneBoard()
     w_->setVisibleHeight(w_->revealSteps().at(2));
     QCOMPARE(teacher->stepText(), QStringLiteral("第 3 步／共 %1 步").arg(w_->revealSteps().size()));
     // And the edge dragged on the teacher's view moves the board's bar.
-    emit teacher->heightChosen(w_->revealSteps().back());
+    emit teacher->action({lesson::KeyAction::Height, w_->revealSteps().back()});
     QCOMPARE(w_->visibleHeight(), w_->revealSteps().back());
     QCOMPARE(w_->Splitter1->geometry().top(), w_->revealSteps().back());
 

@@ -8,6 +8,7 @@
 #include "app/Swatch.h"
 #include "app/TeacherView.h"
 #include "lesson/BoardLayout.h"
+#include "lesson/FreshQuestion.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Board.h"
 #include "worksheet/BoardImage.h"
@@ -23,6 +24,20 @@
 #include <QTest>
 
 namespace {
+
+using lesson::KeyAction;
+
+// The action a spy on TeacherView::action caught, the `i`th.
+lesson::Action caught(const QSignalSpy& spy, int i) { return spy.at(i).at(0).value<lesson::Action>(); }
+
+// The kinds of the actions a spy caught, in order.
+std::vector<KeyAction> kinds(const QSignalSpy& spy)
+{
+    std::vector<KeyAction> all;
+    for (int i = 0; i < spy.count(); ++i)
+        all.push_back(caught(spy, i).kind);
+    return all;
+}
 
 // Records the keys that reach it.
 class KeySink final : public QWidget {
@@ -72,7 +87,7 @@ void TeacherViewTest::init()
     worksheet::SeededRandom random(7);
     {
         const worksheet::Board::Batch batch(*board_);
-        questions::findByCaption(QStringLiteral("Q04"))->draw(*canvas_, random);
+        questions::drawQuestion(*canvas_, lesson::freshQuestion(*questions::findByCaption(QStringLiteral("Q04")), random));
     }
     steps_ = worksheet::revealSteps(board_->sheet(), board_->visibleHeight());
     view_ = std::make_unique<app::TeacherView>(*board_);
@@ -198,9 +213,9 @@ void TeacherViewTest::theStripReadsThePlanOnOneLineAndAPressAsksForItsWarning()
             }
     QVERIFY2(bottom - top < 28 && right > view_->exitButton()->x() - 120,
              qPrintable(QStringLiteral("%1 to %2, right %3").arg(top).arg(bottom).arg(right)));
-    QSignalSpy asked(view_.get(), &app::TeacherView::planWarningAsked);
+    QSignalSpy asked(view_.get(), &app::TeacherView::action);
     QTest::mouseClick(view_.get(), Qt::LeftButton, {}, QPoint(300, 20));
-    QCOMPARE(asked.count(), 1);
+    QVERIFY(kinds(asked) == std::vector<KeyAction>{KeyAction::PlanWarning});
     QVERIFY(board_->strokes().empty());
     view_->setPlan({});
     QCOMPARE(view_->stripText(), question);
@@ -245,18 +260,20 @@ void TeacherViewTest::keysGoToTheWindowAndButtonsAskForQuestions()
     QCOMPARE(window.keys, (std::vector<int>{Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_F4}));
     QVERIFY(view_->isVisible());  // Escape does not close it
 
-    QSignalSpy chosen(view_.get(), &app::TeacherView::questionChosen);
-    QSignalSpy random(view_.get(), &app::TeacherView::randomChosen);
+    QSignalSpy chosen(view_.get(), &app::TeacherView::action);
     const auto& buttons = view_->questionButtons();
     QCOMPARE(buttons.size(), 13u);
     for (std::size_t i = 0; i < 12; ++i) {
         const questions::QuestionBinding& b = questions::questionTable()[i];
         QCOMPARE(buttons[i]->text(), QLatin1String(b.caption));
         buttons[i]->click();
-        QCOMPARE(chosen.takeLast().at(0).toInt(), b.handlerNumber);
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(caught(chosen, 0).kind == KeyAction::Question);
+        QCOMPARE(caught(chosen, 0).number, b.handlerNumber);
+        chosen.clear();
     }
     buttons[12]->click();
-    QCOMPARE(random.count(), 1);
+    QVERIFY(kinds(chosen) == std::vector<KeyAction>{KeyAction::Random});
 
     QSignalSpy closed(view_.get(), &app::TeacherView::closed);
     view_->close();
@@ -265,7 +282,7 @@ void TeacherViewTest::keysGoToTheWindowAndButtonsAskForQuestions()
 
 void TeacherViewTest::theEdgeOfWhatTheClassSeesIsABar()
 {
-    QSignalSpy chosen(view_.get(), &app::TeacherView::heightChosen);
+    QSignalSpy chosen(view_.get(), &app::TeacherView::action);
     const qreal s = view_->sheetScale();
     const auto onView = [&](qreal x, qreal y) {
         return (view_->sheetRect().topLeft() + QPointF(x, y) * s).toPoint();
@@ -281,7 +298,9 @@ void TeacherViewTest::theEdgeOfWhatTheClassSeesIsABar()
     QTest::mouseMove(view_.get(), onView(400, steps_[2] + 12 + 3));
     QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(400, steps_[2] + 12 + 3));
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.takeFirst().at(0).toInt(), steps_[2]);
+    QVERIFY(caught(chosen, 0).kind == KeyAction::Height);
+    QCOMPARE(caught(chosen, 0).number, steps_[2]);
+    chosen.clear();
     QVERIFY(board_->strokes().empty());
     QCOMPARE(board_->visibleHeight(), from);  // the window decides, not the view
 
@@ -289,7 +308,10 @@ void TeacherViewTest::theEdgeOfWhatTheClassSeesIsABar()
     QTest::mousePress(view_.get(), Qt::LeftButton, {}, onView(400, from + 3));
     QTest::mouseMove(view_.get(), onView(400, 1));
     QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, onView(400, 1));
-    QCOMPARE(chosen.takeFirst().at(0).toInt(), 0);
+    QCOMPARE(chosen.count(), 1);
+    QVERIFY(caught(chosen, 0).kind == KeyAction::Height);
+    QCOMPARE(caught(chosen, 0).number, 0);
+    chosen.clear();
 
     // Under the grip, on what the class cannot see yet, a stroke is ink waiting for the class,
     // never a drag, down to the sheet's foot; so is one begun just above the edge.
@@ -308,7 +330,7 @@ void TeacherViewTest::theEdgeOfWhatTheClassSeesIsABar()
 void TeacherViewTest::theTeachersDeskAsksForWhatTheBoardsButtonsDo()
 {
     // The eight pen colours, in the board's order; the one the pen draws in is ringed.
-    QSignalSpy pens(view_.get(), &app::TeacherView::penChosen);
+    QSignalSpy pens(view_.get(), &app::TeacherView::action);
     worksheet::TColor pen = lesson::kFirstPenColor;
     view_->penColor = [&pen] { return pen; };
     QCOMPARE(view_->swatches().size(), std::size(lesson::kSwatches));
@@ -317,7 +339,8 @@ void TeacherViewTest::theTeachersDeskAsksForWhatTheBoardsButtonsDo()
         QCOMPARE(swatch->color(), lesson::kSwatches[i].color);
         QTest::mouseClick(swatch, Qt::LeftButton);
         QCOMPARE(pens.count(), static_cast<int>(i) + 1);
-        QCOMPARE(pens.last().at(0).value<worksheet::TColor>(), lesson::kSwatches[i].color);
+        QVERIFY(caught(pens, pens.count() - 1).kind == KeyAction::Pen);
+        QCOMPARE(static_cast<worksheet::TColor>(caught(pens, pens.count() - 1).number), lesson::kSwatches[i].color);
         pen = lesson::kSwatches[i].color;
         const QImage shot = flat(view_->grab().toImage());
         const QRect g = swatch->geometry();
@@ -332,20 +355,20 @@ void TeacherViewTest::theTeachersDeskAsksForWhatTheBoardsButtonsDo()
     const struct {
         QPushButton* button;
         const char* caption;
-        void (app::TeacherView::*signal)();
+        KeyAction asks;
     } desk[] = {
-        {view_->undoButton(), "收回", &app::TeacherView::undoChosen},
-        {view_->redoButton(), "畫回", &app::TeacherView::redoChosen},
-        {view_->clearButton(), "清除", &app::TeacherView::clearChosen},
-        {view_->exitButton(), "離開", &app::TeacherView::exitChosen},
+        {view_->undoButton(), "收回", KeyAction::Undo},
+        {view_->redoButton(), "畫回", KeyAction::Redo},
+        {view_->clearButton(), "清除", KeyAction::ClearInk},
+        {view_->exitButton(), "離開", KeyAction::Exit},
     };
     for (const auto& d : desk) {
-        QSignalSpy spy(view_.get(), d.signal);
+        QSignalSpy spy(view_.get(), &app::TeacherView::action);
         QCOMPARE(d.button->text(), QString::fromUtf8(d.caption));
         QVERIFY(d.button->isVisible());
         QCOMPARE(d.button->focusPolicy(), Qt::NoFocus);
         QTest::mouseClick(d.button, Qt::LeftButton);
-        QCOMPARE(spy.count(), 1);
+        QVERIFY(kinds(spy) == std::vector<KeyAction>{d.asks});
     }
     // "?" from the window: the legend over the worksheet's left, made from the key table.
     QVERIFY(!view_->keyLegend());
@@ -364,7 +387,7 @@ void TeacherViewTest::theEntryOpensHereWithItsRefusalsAndKeepsTheKeys()
 {
     KeySink window;
     view_->setKeyTarget(&window);
-    QSignalSpy typed(view_.get(), &app::TeacherView::equationTyped);
+    QSignalSpy typed(view_.get(), &app::TeacherView::action);
     app::EquationEntry* entry = view_->equationEntry();
     QVERIFY(!entry->isOpen());
     QCOMPARE(view_->equationButton()->text(), QStringLiteral("自訂"));
@@ -392,7 +415,7 @@ void TeacherViewTest::theEntryOpensHereWithItsRefusalsAndKeepsTheKeys()
     // Enter hands the question on and closes the entry; then the keys go to the window again.
     entry->edit()->setText(QStringLiteral("3/4 x = 12"));
     QTest::keyClick(entry->edit(), Qt::Key_Return);
-    QCOMPARE(typed.count(), 1);
+    QVERIFY(kinds(typed) == std::vector<KeyAction>{KeyAction::TypedEquation});
     QVERIFY(!entry->isOpen());
     QVERIFY(!entry->sentence()->isVisible());
     QTest::keyClick(view_.get(), Qt::Key_PageDown);

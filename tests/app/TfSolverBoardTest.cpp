@@ -351,7 +351,7 @@ void TfSolverBoardTest::everyBuiltButtonReachesItsQuestionType()
         auto* button = w_->findChild<QPushButton*>(name);
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
-        if (!binding.draw)
+        if (!binding.pick)
             continue;
         w_->setVisibleHeight(400);
         w_->vvPosition = 0;

@@ -4,7 +4,9 @@
 // The key table: what a press finds in it, the legend made from it, and the manual page's key
 // list, which must name exactly the keys the table holds.
 
+#include "lesson/Action.h"
 #include "lesson/KeyTable.h"
+#include "questions/QuestionTable.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -91,6 +93,27 @@ TEST(KeyTable, EveryPressFindsOneEntryAtMost)
         for (std::size_t j = i + 1; j < table.size(); ++j)
             EXPECT_FALSE(table[i].key == table[j].key && table[i].modifiers == table[j].modifiers)
                 << keyName(table[i]).toStdString();
+}
+
+// A question key asks for the type of its caption's number, by the handler that draws it (F1,
+// "Q01", is btnQ07's); every other key asks for its own action.
+TEST(KeyTable, EveryKeyAsksForItsActionAndAQuestionKeyForItsHandler)
+{
+    int questionKeys = 0;
+    for (const KeyEntry& e : keyTable()) {
+        const Action a = keyAction(e);
+        EXPECT_EQ(a.kind, e.action);
+        if (e.action != KeyAction::Question) {
+            EXPECT_EQ(a.number, 0);
+            continue;
+        }
+        ++questionKeys;
+        const questions::QuestionBinding* b = questions::findByHandler(a.number);
+        ASSERT_NE(b, nullptr) << e.question;
+        EXPECT_EQ(QLatin1String(b->caption), QStringLiteral("Q%1").arg(e.question, 2, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(questionKeys, 12);
+    EXPECT_EQ(keyAction(*findKey(Qt::Key_F1, Qt::NoModifier, QString())).number, 7);
 }
 
 TEST(KeyTable, TheLegendListsEachRowOnceInTheTablesOrder)

@@ -8,7 +8,11 @@
 #include "lesson/LessonModel.h"
 #include "questions/RecordQuestion.h"
 #include "worksheet/RandomSource.h"
+#include "worksheet/Worksheet.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using lesson::LessonModel;
@@ -42,8 +46,9 @@ TEST(LessonModel, AButtonsQuestionIsTheRecordedQuestionOfItsSeed)
 
     worksheet::SeededRandom same(77);
     worksheet::FontMetrics metrics;
+    // "Q01": its values picked as its button picks them, drawn as a typed "Q01" is.
     const worksheet::RecordedQuestion expected =
-        questions::recordQuestion(*questions::findByHandler(7), same, metrics);
+        questions::recordQuestion(questions::Question{1, questions::findByHandler(7)->pick(same)}, metrics);
     // The board holds the opening sheet's fill, then the question.
     const std::vector<worksheet::DrawOp> ops = opsOf(*model.board());
     ASSERT_GE(ops.size(), expected.ops.size());
@@ -96,7 +101,7 @@ TEST(LessonModel, RandomTakesItsBagsNextAndATypedEquationLeavesTheBagAlone)
         EXPECT_EQ(model.bag().items(), bag.items());
         EXPECT_EQ(model.caption(), QLatin1String(questions::findByHandler(expected)->caption));
         // Keep the twin's generator in step with the question's own draws.
-        questions::recordQuestion(*questions::findByHandler(expected), twin, model.metrics());
+        questions::findByHandler(expected)->pick(twin);
     }
     EXPECT_TRUE(model.bag().items().empty());
     const questions::Question q06{6, questions::FractionValues{22, 3, 4, 4}};
@@ -334,4 +339,117 @@ TEST(LessonModel, AtTheEndOfAGeneralEquationTheStepKeySaysThereIsNoNext)
     EXPECT_EQ(told, 1);
     EXPECT_EQ(model.visibleHeight(), end);
     EXPECT_EQ(model.history().size(), kept);
+}
+
+// An action runs as the call it names, whoever asks it: two lessons of one seed, one driven by
+// actions and one by the calls, stay alike through a lesson's worth of them. The window's own
+// actions are not the lesson's and change nothing.
+TEST(LessonModel, AnActionRunsAsTheCallItNames)
+{
+    using lesson::Action;
+    using lesson::KeyAction;
+    worksheet::SeededRandom randomA(31), randomB(31);
+    LessonModel byAction(randomA), byCall(randomB);
+    const lesson::EquationList typed = lesson::readOneEquation(QStringLiteral("3/4 x = 12"));
+    ASSERT_EQ(typed.questions.size(), 1u);
+    struct Step {
+        Action action;
+        std::function<void(LessonModel&)> call;
+    };
+    const Step lesson[] = {
+        {{KeyAction::Question, 7}, [](LessonModel& m) { m.drawQuestion(7); }},
+        {{KeyAction::NextStep}, [](LessonModel& m) { m.nextStep(); }},
+        {{KeyAction::LastStep}, [](LessonModel& m) { m.lastStep(); }},
+        {{KeyAction::Random}, [](LessonModel& m) { m.drawRandom(); }},
+        {{KeyAction::Height, 50}, [](LessonModel& m) { m.setVisibleHeight(50); }},
+        {{KeyAction::FirstStep}, [](LessonModel& m) { m.firstStep(); }},
+        {{KeyAction::TypedEquation, 0, typed.questions.front()},
+         [&](LessonModel& m) { m.drawTyped(typed.questions.front()); }},
+        {{KeyAction::PreviousQuestion}, [](LessonModel& m) { m.previousQuestion(); }},
+        {{KeyAction::PreviousStep}, [](LessonModel& m) { m.previousStep(); }},
+        {{KeyAction::NextQuestion}, [](LessonModel& m) { m.nextQuestion(); }},
+        {{KeyAction::ClearInk}, [](LessonModel& m) { m.clearInk(); }},
+        {{KeyAction::Undo}, [](LessonModel& m) { m.undoStroke(); }},
+        {{KeyAction::Redo}, [](LessonModel& m) { m.redoStroke(); }},
+        {{KeyAction::PlanWarning}, [](LessonModel& m) { m.showPlanWarning(); }},
+    };
+    for (const Step& step : lesson) {
+        // A stroke before each, for the ink's actions to act on.
+        for (LessonModel* m : {&byAction, &byCall})
+            if (m->board()) {
+                m->board()->beginStroke(worksheet::kRed, 2, QPoint(10, 10));
+                m->board()->extendStroke(QPoint(90, 40));
+                m->board()->endStroke();
+            }
+        EXPECT_TRUE(byAction.run(step.action));
+        step.call(byCall);
+        const int kind = static_cast<int>(step.action.kind);
+        EXPECT_EQ(byAction.caption(), byCall.caption()) << kind;
+        EXPECT_EQ(byAction.visibleHeight(), byCall.visibleHeight()) << kind;
+        EXPECT_EQ(byAction.steps(), byCall.steps()) << kind;
+        EXPECT_EQ(byAction.history().size(), byCall.history().size()) << kind;
+        EXPECT_EQ(byAction.board()->strokes().size(), byCall.board()->strokes().size()) << kind;
+        EXPECT_TRUE(sameOps(opsOf(*byAction.board()), opsOf(*byCall.board()))) << kind;
+    }
+    EXPECT_EQ(byAction.history().size(), 3u);  // Q01, RANDOM's and the typed equation's
+
+    const int height = byAction.visibleHeight();
+    const std::size_t kept = byAction.history().size();
+    for (const KeyAction windows : {KeyAction::Equation, KeyAction::OpenPlan, KeyAction::ToggleFullScreen,
+                                    KeyAction::EnterFullScreen, KeyAction::LeaveFullScreen, KeyAction::Presenter,
+                                    KeyAction::SwapScreens, KeyAction::Blank, KeyAction::SaveBoard,
+                                    KeyAction::Legend, KeyAction::Pen, KeyAction::Exit}) {
+        EXPECT_FALSE(byAction.run({windows, 50})) << static_cast<int>(windows);
+        EXPECT_EQ(byAction.visibleHeight(), height);
+        EXPECT_EQ(byAction.history().size(), kept);
+    }
+}
+
+// A file is opened as a plan only where it has an equation to draw; otherwise the plan before
+// stays and the sentence names the file and why: its first bad line, or the file as a whole.
+TEST(LessonModel, APlanFileWithNothingToDrawIsNotOpenedAndSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const char* name, const QByteArray& text) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    worksheet::SeededRandom random(5);
+    LessonModel model(random);
+    QStringList notes;
+    QObject::connect(&model, &LessonModel::note, [&](const QString& n) { notes << n; });
+
+    EXPECT_EQ(model.openPlanFile(write("week3.txt", "3/4x = 12\n0.5x = 2\n")), QString());
+    EXPECT_EQ(model.planSize(), 2);
+    EXPECT_TRUE(notes.isEmpty());
+
+    const QString badLine = model.openPlanFile(write("bad.txt", "# only a comment\nx + y = 3\n"));
+    EXPECT_TRUE(badLine.startsWith(QStringLiteral("bad.txt 沒有可出的方程，未開啟。第 2 行"))) << qPrintable(badLine);
+    const QString missing = model.openPlanFile(dir.filePath(QStringLiteral("missing.txt")));
+    EXPECT_TRUE(missing.startsWith(QStringLiteral("missing.txt 沒有可出的方程，未開啟。"))) << qPrintable(missing);
+    EXPECT_GT(missing.size(), QStringLiteral("missing.txt 沒有可出的方程，未開啟。").size());
+    EXPECT_EQ(notes, (QStringList{badLine, missing}));
+    // The plan before is still the one the strip names.
+    EXPECT_EQ(model.planSize(), 2);
+    EXPECT_TRUE(model.planTitle().contains(QStringLiteral("week3.txt")));
+}
+
+// The worksheet's base font size: none before the start, the window's opening 18, and the
+// worksheet's own once a sheet is wiped for a question, given back or wiped alone.
+TEST(LessonModel, TheFontSizeIsTheOpeningOneUntilASheetIsWiped)
+{
+    worksheet::SeededRandom random(6);
+    LessonModel model(random);
+    EXPECT_EQ(model.fontSize(), 0);
+    model.start();
+    EXPECT_EQ(model.fontSize(), 18);
+    model.clearSheet();
+    EXPECT_EQ(model.fontSize(), worksheet::fSize);
+    LessonModel drawn(random);
+    drawn.start();
+    ASSERT_TRUE(drawn.drawQuestion(3));
+    EXPECT_EQ(drawn.fontSize(), worksheet::fSize);
 }

@@ -5,10 +5,12 @@
 // tests/tools/page/lesson_page_test.py.
 
 #include "lesson/LogoLink.h"
+#include "lesson/assets/Logo.h"
 #include "tools/render/LessonPage.h"
 #include "tools/render/RenderOptions.h"
 #include "worksheet/Fonts.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,6 +129,19 @@ TEST(LessonPage, ContentPolicyAllowsOnlyItsOwnScriptAndNoRequests)
     EXPECT_EQ(lesson::logoHref(QStringLiteral("file:///etc/passwd")), QString());
     EXPECT_EQ(lesson::logoHref(QStringLiteral("https://example.org/a b")), QString());
     EXPECT_EQ(lesson::logoHref(QStringLiteral("https://example.org/maths/")), QStringLiteral("https://example.org/maths/"));
+}
+
+// The page carries the logo the window shows, the one built-in PNG, byte for byte.
+TEST(LessonPage, CarriesTheBuiltInLogo)
+{
+    QFile file(lesson::logoResource());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    ASSERT_TRUE(png.startsWith("\x89PNG"));
+    worksheet::installFontStandIns();
+    worksheet::FontMetrics metrics;
+    const auto q = renderQuestion(*questions::findByCaption(QStringLiteral("Q02")), 3, metrics);
+    EXPECT_TRUE(lessonHtml({q}, QString(), QString()).contains(png.toBase64()));
 }
 
 // The outlines read back, as a browser reads SVG path data, give every point of the path

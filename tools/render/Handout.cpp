@@ -54,7 +54,7 @@ ChoiceResult parseQuestionChoice(const QString& value)
         const QuestionBinding* binding = questions::findByCaption(caption);
         if (!binding)
             return {std::nullopt, QStringLiteral("bad --question '%1'; %2").arg(value, accepted)};
-        if (!binding->draw)
+        if (!binding->pick)
             return {std::nullopt, QStringLiteral("question type %1 is not built yet; built: %2")
                                       .arg(caption, questions::builtCaptions())};
         choice.cycle.push_back(binding);

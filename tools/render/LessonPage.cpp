@@ -5,6 +5,7 @@
 #include "lesson/BoardLayout.h"
 #include "lesson/KeyTable.h"
 #include "lesson/LogoLink.h"
+#include "lesson/assets/Logo.h"
 #include "worksheet/Fonts.h"
 
 #include <QCryptographicHash>
@@ -32,7 +33,7 @@ std::vector<const QuestionBinding*> lessonTypes(const QuestionChoice& choice)
     std::vector<const QuestionBinding*> types;
     if (choice.random) {
         for (const QuestionBinding& b : questions::questionTable())
-            if (b.draw)
+            if (b.pick)
                 types.push_back(&b);
         return types;
     }
@@ -321,7 +322,7 @@ QJsonObject boardJson(GlyphBook& book, const QString& logoUrl)
                                   false, kAqua);
     titleJson.insert(QStringLiteral("rect"), rect(titleRect));
 
-    QFile logo(QStringLiteral(":/page/logo.png"));
+    QFile logo(lesson::logoResource());
     logo.open(QIODevice::ReadOnly);
     // The logo stands in the question column, which cuts off what lies outside it.
     const QRect logoRect = kImgLogo.translated(column);

@@ -3,6 +3,7 @@
 
 #include "tools/render/Render.h"
 
+#include "lesson/FreshQuestion.h"
 #include "questions/EquationReader.h"
 #include "questions/RecordQuestion.h"
 #include "worksheet/Fonts.h"
@@ -20,7 +21,7 @@ RenderedQuestion renderQuestion(const questions::QuestionBinding& binding, std::
                                 worksheet::TextMetrics& metrics)
 {
     worksheet::SeededRandom random(seed);
-    worksheet::RecordedQuestion q = questions::recordQuestion(binding, random, metrics);
+    worksheet::RecordedQuestion q = questions::recordQuestion(lesson::freshQuestion(binding, random), metrics);
     const QString letter = worksheet::vCode(q.vvPosition);
     return {std::move(q), seed, letter, std::nullopt};
 }

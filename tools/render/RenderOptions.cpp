@@ -99,7 +99,7 @@ ParseResult parseRenderOptions(const QStringList& args)
             const questions::QuestionBinding* binding = questions::findByCaption(value);
             if (!binding)
                 return fail(QStringLiteral("unknown question '%1'; accepted: Q01 to Q12").arg(value));
-            if (!binding->draw)
+            if (!binding->pick)
                 return fail(QStringLiteral("question type %1 is not built yet; built: %2")
                                 .arg(value, questions::builtCaptions()));
             o.question = value;

@@ -157,7 +157,7 @@ int main(int argc, char* argv[])
     }
     if (o.list) {
         for (const auto& b : questions::questionTable())
-            if (b.draw)
+            if (b.pick)
                 std::printf("%s\n", b.caption);
         return finishStdout();
     }
