@@ -4,6 +4,7 @@
 #include "questions/ConstantTerm.h"
 
 #include "questions/DecimalText.h"
+#include "questions/algebra/TypePlan.h"
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -267,11 +268,12 @@ struct RowPlan {
 constexpr RowPlan kPercentageRows{true, 8, 11, 13, 17, 4.5};
 constexpr RowPlan kDecimalRows{false, 5, 8, 10, 14, 5};
 
-QuestionResult drawConstantTerm(Canvas& canvas, const ConstantTermValues& d, const ConstantTerm& term,
+QuestionResult drawConstantTerm(int type, Canvas& canvas, const ConstantTermValues& d, const ConstantTerm& term,
                                 const RowPlan& rows)
 {
     QuestionResult result;
     result.vvPosition = d.letter;
+    result.rows = planConstantTerm(type, d).rows();
     startSheet(canvas);
     canvas.setFontFace(kTextFace);
     const Texts x(d, term.sign);
@@ -319,22 +321,22 @@ ConstantTermValues pickQ05(RandomSource& random) { return pickValues(random, kQ0
 
 QuestionResult drawQ02Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, values, kQ02, kPercentageRows);
+    return drawConstantTerm(2, canvas, values, kQ02, kPercentageRows);
 }
 
 QuestionResult drawQ03Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, values, kQ03, kPercentageRows);
+    return drawConstantTerm(3, canvas, values, kQ03, kPercentageRows);
 }
 
 QuestionResult drawQ04Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, values, kQ04, kDecimalRows);
+    return drawConstantTerm(4, canvas, values, kQ04, kDecimalRows);
 }
 
 QuestionResult drawQ05Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, values, kQ05, kDecimalRows);
+    return drawConstantTerm(5, canvas, values, kQ05, kDecimalRows);
 }
 
 QuestionResult drawQ02(Canvas& canvas, RandomSource& random) { return drawQ02Values(canvas, pickQ02(random)); }

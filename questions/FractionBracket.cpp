@@ -3,6 +3,8 @@
 
 #include "questions/FractionBracket.h"
 
+#include "questions/algebra/TypePlan.h"
+
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -64,6 +66,7 @@ QuestionResult drawFractionBracket(Canvas& canvas, const BracketValues& values, 
 {
     QuestionResult result;
     result.vvPosition = values.letter;
+    result.rows = planBracket(signs.undoSign < 0 ? 11 : 12, values).rows();
     startSheet(canvas);
     const QString letter = vCode(result.vvPosition);
 

@@ -3,6 +3,8 @@
 
 #include "questions/FractionCoefficient.h"
 
+#include "questions/algebra/TypePlan.h"
+
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -290,6 +292,7 @@ QuestionResult drawConstantQuestion(Canvas& canvas, const FractionConstantValues
 {
     QuestionResult result;
     result.vvPosition = values.letter;
+    result.rows = planFractionConstant(twin.sign > 0 ? 7 : 8, values).rows();
     startSheet(canvas);
     const QString v = vCode(result.vvPosition);
     const FractionDraw f = fractionDraw(values.b, values.m, values.t);
@@ -327,6 +330,7 @@ QuestionResult drawQ06Values(Canvas& canvas, const FractionValues& values)
 {
     QuestionResult result;
     result.vvPosition = values.letter;
+    result.rows = planFraction(values).rows();
     startSheet(canvas);
     canvas.setFontFace(kTextFace);
     drawCoefficientSolution(canvas, vCode(result.vvPosition), fractionDraw(values.b, values.m, values.t), kQ06Rows);

@@ -3,6 +3,8 @@
 
 #include "questions/OverDivisor.h"
 
+#include "questions/algebra/TypePlan.h"
+
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -57,6 +59,7 @@ QuestionResult drawOverDivisor(Canvas& canvas, const OverDivisorValues& values, 
 {
     QuestionResult result;
     result.vvPosition = values.letter;
+    result.rows = planOverDivisor(variant.constantSign > 0 ? 9 : 10, values).rows();
     startSheet(canvas);
     const QString v = vCode(result.vvPosition);
 

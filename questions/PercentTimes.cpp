@@ -4,6 +4,7 @@
 #include "questions/PercentTimes.h"
 
 #include "questions/DecimalText.h"
+#include "questions/algebra/TypePlan.h"
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -44,6 +45,7 @@ QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
 {
     QuestionResult result;
     result.vvPosition = values.letter;
+    result.rows = planPercentTimes(values).rows();
     startSheet(canvas);
     const QString v = vCode(result.vvPosition);
 

@@ -4,7 +4,8 @@
 // that points inside the text, and an accepted equation draws a readable sheet whose question,
 // written back as text, reads as the same question. Every row of its worked solution reads back
 // with the same solutions as the typed equation (worked in the fuzzer's own exact arithmetic),
-// the last row is the answer, and no row after the denominators are cleared has one. The core's
+// the last row is the answer, and no row of a general plan after the denominators are cleared
+// has one. The core's
 // JSON entry point, given the same bytes, agrees.
 
 #include "ReadableSheet.h"
@@ -64,6 +65,10 @@ void checkSolution(const QString& text, const questions::Question& q)
     const QString answer = questions::solutionAnswer(q);
     if (answer != QLatin1String("none") && answer != QLatin1String("all") && !rows.back().endsWith(QLatin1String(" = ") + answer))
         fault("the last row is not the answer", text, rows.back() + QLatin1String(" / ") + answer);
+    // The twelve types keep their fraction until the reciprocal cancels it; a general plan
+    // clears the denominators once and for all.
+    if (q.type != questions::kGeneralType)
+        return;
     const auto plan = questions::planOf(q);
     bool cleared = false;
     for (std::size_t i = 0; i < plan->steps.size(); ++i) {
