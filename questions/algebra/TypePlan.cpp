@@ -19,14 +19,16 @@ TypePlan started(int type, int letter, const TypeValues& values)
     TypePlan plan;
     plan.type = type;
     plan.letter = letter;
-    plan.question = typedEquation(type, values);
+    const std::string question = typedEquation(type, values);
+    const std::size_t equals = question.find(" = ");
+    plan.question = {question.substr(0, equals), question.substr(equals + 3)};
     return plan;
 }
 
-void add(TypePlan& plan, StepKind kind, std::string row, Rational factor = Rational(),
-         std::vector<std::string> notes = {})
+void add(TypePlan& plan, StepKind kind, std::string left, std::string right, std::string by = std::string(),
+         Rational factor = Rational(), std::vector<std::string> notes = {})
 {
-    plan.steps.push_back({kind, std::move(row), factor, std::move(notes)});
+    plan.steps.push_back({kind, {std::move(left), std::move(right)}, std::move(by), factor, std::move(notes)});
 }
 
 // b/m v = d worked out by the reciprocal m/b: the whole of Q06 and the end of Q07 and Q08.
@@ -34,7 +36,7 @@ void byReciprocal(TypePlan& plan, const std::string& left, long long b, long lon
 {
     const std::string reciprocal = n(m) + '/' + n(b);
     const std::string d = n(t * b);
-    add(plan, StepKind::MultiplyByReciprocal, left + " × " + reciprocal + " = " + d + " × " + reciprocal,
+    add(plan, StepKind::MultiplyByReciprocal, left + " × " + reciprocal, d + " × " + reciprocal, reciprocal,
         Rational(m, b),
         {n(b) + " ÷ " + n(b) + " = 1\u3000對消了", n(m) + " ÷ " + n(m) + " = 1\u3000也對消了",
          n(b) + " 的 " + n(t) + "倍是 " + d});
@@ -44,9 +46,9 @@ void byReciprocal(TypePlan& plan, const std::string& left, long long b, long lon
 
 std::vector<std::string> TypePlan::rows() const
 {
-    std::vector<std::string> out{question};
+    std::vector<std::string> out{question.text()};
     for (const TypeStep& s : steps)
-        out.push_back(s.row);
+        out.push_back(s.row.text());
     return out;
 }
 
@@ -56,11 +58,11 @@ TypePlan planPercentTimes(const PercentTimesValues& values)
     const std::string v = letterText(values.letter);
     const std::string d = hundredths(values.p);
     const std::string c = hundredths(static_cast<long long>(values.a) * values.p);
-    add(plan, StepKind::PercentAsDecimal, d + v + " = " + c, Rational(values.p, 100),
+    add(plan, StepKind::PercentAsDecimal, d + v, c, d, Rational(values.p, 100),
         {noteOf(StepKind::PercentAsDecimal, n(values.p) + '%', d)});
-    add(plan, StepKind::DivideBothSides, d + v + '/' + d + " = " + c + '/' + d, Rational(values.p, 100),
+    add(plan, StepKind::DivideBothSides, d + v + '/' + d, c + '/' + d, d, Rational(values.p, 100),
         {c + "是" + d + "的" + n(values.a) + "倍"});
-    add(plan, StepKind::Calculate, v + " = " + n(values.a));
+    add(plan, StepKind::Calculate, v, n(values.a));
     plan.answer = values.a;
     return plan;
 }
@@ -78,17 +80,17 @@ TypePlan planConstantTerm(int type, const ConstantTermValues& values)
     const std::string t = hundredths(product);
     const std::string a = n(values.a);
     if (percent)
-        add(plan, StepKind::PercentAsDecimal, p + v + op(sign) + q + " = " + s, Rational(values.p, 100),
+        add(plan, StepKind::PercentAsDecimal, p + v + op(sign) + q, s, p, Rational(values.p, 100),
             {noteOf(StepKind::PercentAsDecimal, n(values.p) + '%', p)});
     // The cancel note under the two copies: "+0.5 -0.5 = 0　對消了", "-0.5 + 0.5 = 0　對消了".
     const std::string cancelled =
         sign > 0 ? "+" + q + " -" + q + " = 0\u3000對消了" : "-" + q + " + " + q + " = 0\u3000對消了";
     add(plan, sign > 0 ? StepKind::SubtractBothSides : StepKind::AddBothSides,
-        p + v + op(sign) + q + op(-sign) + q + " = " + s + op(-sign) + q, Rational(values.c, 100), {cancelled});
-    add(plan, StepKind::Calculate, p + v + " = " + t);
-    add(plan, StepKind::DivideBothSides, p + v + '/' + p + " = " + t + '/' + p, Rational(values.p, 100),
+        p + v + op(sign) + q + op(-sign) + q, s + op(-sign) + q, q, Rational(values.c, 100), {cancelled});
+    add(plan, StepKind::Calculate, p + v, t);
+    add(plan, StepKind::DivideBothSides, p + v + '/' + p, t + '/' + p, p, Rational(values.p, 100),
         {p + " ÷ " + p + " = 1  也對消了", p + " 的 " + a + " 倍是 " + t});
-    add(plan, StepKind::Calculate, v + " = " + a);
+    add(plan, StepKind::Calculate, v, a);
     plan.answer = values.a;
     return plan;
 }
@@ -99,7 +101,7 @@ TypePlan planFraction(const FractionValues& values)
     const std::string v = letterText(values.letter);
     byReciprocal(plan, n(values.b) + '/' + n(values.m) + ' ' + v, values.b, values.m, values.t);
     plan.answer = static_cast<long long>(values.t) * values.m;
-    add(plan, StepKind::Calculate, v + " = " + n(plan.answer));
+    add(plan, StepKind::Calculate, v, n(plan.answer));
     return plan;
 }
 
@@ -112,12 +114,11 @@ TypePlan planFractionConstant(int type, const FractionConstantValues& values)
     const long long d = static_cast<long long>(values.t) * values.b;
     const std::string c = n(values.n);
     add(plan, sign > 0 ? StepKind::SubtractBothSides : StepKind::AddBothSides,
-        coefficient + op(sign) + c + op(-sign) + c + " = " + n(d + sign * values.n) + op(-sign) + c,
-        Rational(values.n), {(sign > 0 ? "+" : "-") + c + (sign > 0 ? " -" : " +") + c + " = 0\u3000對消了"});
-    add(plan, StepKind::Calculate, coefficient + " = " + n(d));
+        coefficient + op(sign) + c + op(-sign) + c, n(d + sign * values.n) + op(-sign) + c, c, Rational(values.n), {(sign > 0 ? "+" : "-") + c + (sign > 0 ? " -" : " +") + c + " = 0\u3000對消了"});
+    add(plan, StepKind::Calculate, coefficient, n(d));
     byReciprocal(plan, coefficient, values.b, values.m, values.t);
     plan.answer = static_cast<long long>(values.t) * values.m;
-    add(plan, StepKind::Calculate, v + " = " + n(plan.answer));
+    add(plan, StepKind::Calculate, v, n(plan.answer));
     return plan;
 }
 
@@ -128,13 +129,13 @@ TypePlan planOverDivisor(int type, const OverDivisorValues& values)
     const std::string inside = letterText(values.letter) + op(sign) + n(values.n1);
     const std::string r = n(values.r);
     const long long product = static_cast<long long>(values.n2) * values.r;
-    add(plan, StepKind::MultiplyBothSides, '(' + inside + ")/" + r + " × " + r + " = " + n(values.n2) + " × " + r,
+    add(plan, StepKind::MultiplyBothSides, '(' + inside + ")/" + r + " × " + r, n(values.n2) + " × " + r, r,
         Rational(values.r));
-    add(plan, StepKind::Calculate, inside + " = " + n(product));
-    add(plan, sign > 0 ? StepKind::SubtractBothSides : StepKind::AddBothSides,
-        inside + op(-sign) + n(values.n1) + " = " + n(product) + op(-sign) + n(values.n1), Rational(values.n1));
+    add(plan, StepKind::Calculate, inside, n(product));
+    add(plan, sign > 0 ? StepKind::SubtractBothSides : StepKind::AddBothSides, inside + op(-sign) + n(values.n1),
+        n(product) + op(-sign) + n(values.n1), n(values.n1), Rational(values.n1));
     plan.answer = product - sign * values.n1;
-    add(plan, StepKind::Calculate, letterText(values.letter) + " = " + n(plan.answer));
+    add(plan, StepKind::Calculate, letterText(values.letter), n(plan.answer));
     return plan;
 }
 
@@ -145,11 +146,11 @@ TypePlan planBracket(int type, const BracketValues& values)
     const std::string inside = letterText(values.letter) + op(sign) + n(values.c);
     const long long content = static_cast<long long>(values.k) * values.m;
     byReciprocal(plan, n(values.b) + '/' + n(values.m) + " (" + inside + ')', values.b, values.m, values.k);
-    add(plan, StepKind::Calculate, inside + " = " + n(content));
-    add(plan, sign > 0 ? StepKind::SubtractBothSides : StepKind::AddBothSides,
-        inside + op(-sign) + n(values.c) + " = " + n(content) + op(-sign) + n(values.c), Rational(values.c));
+    add(plan, StepKind::Calculate, inside, n(content));
+    add(plan, sign > 0 ? StepKind::SubtractBothSides : StepKind::AddBothSides, inside + op(-sign) + n(values.c),
+        n(content) + op(-sign) + n(values.c), n(values.c), Rational(values.c));
     plan.answer = content - sign * values.c;
-    add(plan, StepKind::Calculate, letterText(values.letter) + " = " + n(plan.answer));
+    add(plan, StepKind::Calculate, letterText(values.letter), n(plan.answer));
     return plan;
 }
 

@@ -14,17 +14,25 @@
 
 namespace questions {
 
+// An equation row as the sheet writes it, side by side around its "=".
+struct Sides {
+    std::string left;
+    std::string right;
+    std::string text() const { return left + " = " + right; }
+};
+
 struct TypeStep {
     StepKind kind = StepKind::Calculate;
-    std::string row;                 // the equation after the move, as the sheet writes it
-    Rational factor;                 // the number the move is by, where it has one
+    Sides row;                       // the equation after the move, as the sheet writes it
+    std::string by;                  // the number the move is by, as written ("0.3", "5/3")
+    Rational factor;                 // that number's value
     std::vector<std::string> notes;  // what the sheet writes with the row, in the order written
 };
 
 struct TypePlan {
     int type = 0;
     int letter = 1;
-    std::string question;  // the question row, typedEquation(type, values)
+    Sides question;  // the question row, typedEquation(type, values)
     std::vector<TypeStep> steps;
     long long answer = 0;  // every answer of the twelve types is a whole number
     // The question row and then each step's row: the equation rows on the sheet, top to bottom.
