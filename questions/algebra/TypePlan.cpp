@@ -28,7 +28,7 @@ TypePlan started(int type, int letter, const TypeValues& values)
 void add(TypePlan& plan, StepKind kind, std::string left, std::string right, std::string by = std::string(),
          Rational factor = Rational(), std::vector<std::string> notes = {})
 {
-    plan.steps.push_back({kind, {std::move(left), std::move(right)}, std::move(by), factor, std::move(notes)});
+    plan.steps.push_back({kind, {std::move(left), std::move(right)}, std::move(by), factor, std::move(notes), {}});
 }
 
 // b/m v = d worked out by the reciprocal m/b: the whole of Q06 and the end of Q07 and Q08.
@@ -40,6 +40,9 @@ void byReciprocal(TypePlan& plan, const std::string& left, long long b, long lon
         Rational(m, b),
         {n(b) + " ÷ " + n(b) + " = 1\u3000對消了", n(m) + " ÷ " + n(m) + " = 1\u3000也對消了",
          n(b) + " 的 " + n(t) + "倍是 " + d});
+    // b against b and m against m on the left; d over b leaves t on the right.
+    plan.steps.back().cancels = {{0, 0, Rational(b), Rational(1)}, {0, 0, Rational(m), Rational(1)},
+                                 {1, 0, Rational(b), Rational(t)}};
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ struct TypeStep {
     std::string by;                  // the number the move is by, as written ("0.3", "5/3")
     Rational factor;                 // that number's value
     std::vector<std::string> notes;  // what the sheet writes with the row, in the order written
+    // What the move cancels: a number over the same number leaves 1, d over b leaves its quotient.
+    std::vector<Cancel> cancels;
 };
 
 struct TypePlan {
