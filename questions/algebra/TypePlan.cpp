@@ -31,7 +31,7 @@ void add(TypePlan& plan, StepKind kind, std::string left, std::string right, std
     plan.steps.push_back({kind, {std::move(left), std::move(right)}, std::move(by), factor, std::move(notes), {}});
 }
 
-// b/m v = d worked out by the reciprocal m/b: the whole of Q06 and the end of Q07 and Q08.
+// b/m v = d (or b/m (v ± c) = d) times the reciprocal m/b.
 void byReciprocal(TypePlan& plan, const std::string& left, long long b, long long m, long long t)
 {
     const std::string reciprocal = n(m) + '/' + n(b);
@@ -43,6 +43,14 @@ void byReciprocal(TypePlan& plan, const std::string& left, long long b, long lon
     // b against b and m against m on the left; d over b leaves t on the right.
     plan.steps.back().cancels = {{0, 0, Rational(b), Rational(1)}, {0, 0, Rational(m), Rational(1)},
                                  {1, 0, Rational(b), Rational(t)}};
+}
+
+// b/m v = d worked to its answer v = t m: the whole of Q06 and the end of Q07 and Q08.
+void solvedByReciprocal(TypePlan& plan, const std::string& coefficient, long long b, long long m, long long t)
+{
+    byReciprocal(plan, coefficient, b, m, t);
+    plan.answer = t * m;
+    add(plan, StepKind::Calculate, letterText(plan.letter), n(plan.answer));
 }
 
 }  // namespace
@@ -101,10 +109,8 @@ TypePlan planConstantTerm(int type, const ConstantTermValues& values)
 TypePlan planFraction(const FractionValues& values)
 {
     TypePlan plan = started(6, values.letter, values);
-    const std::string v = letterText(values.letter);
-    byReciprocal(plan, n(values.b) + '/' + n(values.m) + ' ' + v, values.b, values.m, values.t);
-    plan.answer = static_cast<long long>(values.t) * values.m;
-    add(plan, StepKind::Calculate, v, n(plan.answer));
+    solvedByReciprocal(plan, n(values.b) + '/' + n(values.m) + ' ' + letterText(values.letter), values.b, values.m,
+                       values.t);
     return plan;
 }
 
@@ -112,16 +118,16 @@ TypePlan planFractionConstant(int type, const FractionConstantValues& values)
 {
     TypePlan plan = started(type, values.letter, values);
     const int sign = type == 7 ? +1 : -1;
-    const std::string v = letterText(values.letter);
-    const std::string coefficient = n(values.b) + '/' + n(values.m) + ' ' + v;
+    const std::string coefficient = n(values.b) + '/' + n(values.m) + ' ' + letterText(values.letter);
     const long long d = static_cast<long long>(values.t) * values.b;
     const std::string c = n(values.n);
+    // The cancel note under the two copies: "+7 -7 = 0　對消了", "-7 +7 = 0　對消了".
+    const std::string cancelled = (sign > 0 ? "+" : "-") + c + (sign > 0 ? " -" : " +") + c + " = 0\u3000對消了";
     add(plan, sign > 0 ? StepKind::SubtractBothSides : StepKind::AddBothSides,
-        coefficient + op(sign) + c + op(-sign) + c, n(d + sign * values.n) + op(-sign) + c, c, Rational(values.n), {(sign > 0 ? "+" : "-") + c + (sign > 0 ? " -" : " +") + c + " = 0\u3000對消了"});
+        coefficient + op(sign) + c + op(-sign) + c, n(d + sign * values.n) + op(-sign) + c, c, Rational(values.n),
+        {cancelled});
     add(plan, StepKind::Calculate, coefficient, n(d));
-    byReciprocal(plan, coefficient, values.b, values.m, values.t);
-    plan.answer = static_cast<long long>(values.t) * values.m;
-    add(plan, StepKind::Calculate, v, n(plan.answer));
+    solvedByReciprocal(plan, coefficient, values.b, values.m, values.t);
     return plan;
 }
 

@@ -8,6 +8,7 @@
 
 #include "FixedMetrics.h"
 #include "RowArithmetic.h"
+#include "TypedEquations.h"
 #include "questions/EquationReader.h"
 #include "questions/QuestionTable.h"
 #include "questions/RecordQuestion.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -75,15 +78,12 @@ TEST(RecordRows, RandomQuestionsOfEveryTypeRecordTheRowsTheirSheetsDraw)
 
 TEST(RecordRows, TypedGeneralEquationsRecordTheRowsTheirSheetsDraw)
 {
-    const char* const equations[] = {
-        "3(x + 1) - 2(x - 1) = 6", "(x + 1)/2 = (x - 1)/3", "0.3x + 1.2 = 0.5x - 0.4", "x/4 = 3",
-        "2x + 1 = 2x + 3", "2(x + 1) = 2x + 2", "3/4(x - 2) + 1/6 = 5/12 x", "[2(x - 1) + 3]/5 = x - 2",
-        "25%x + 1.5 = 0.75x", "x = 2.5", "x = 6/4", "-x + 7 = 2x - 8", "3/4(x - x) = 2",
-        "(2x - 1)/3 - (5x + 1)/6 = 1", "1.25x - 0.125 = 3.5 - x", "7 = 3 × 5 - x",
-        "12x/35 + 7/18 = 5/42 - x/9", "(x + 3)/4 + (x + 1)/8 = (x - 5)/12 + 7",
-        // Decimal denominators, made whole first; a product by a fraction.
-        "x/0.2 - (x - 1)/0.5 = 3", "0.3x/0.3 = 1.5/0.3", "x/0.5 + x/0.25 = 6", "2/9 c × 9/2 = 8 × 9/2",
-    };
+    std::vector<const char*> equations(std::begin(testsupport::kTypedGeneralEquations),
+                                       std::end(testsupport::kTypedGeneralEquations));
+    // Decimal and negative denominators, made whole first; a product by a fraction.
+    for (const char* text : {"x/0.2 - (x - 1)/0.5 = 3", "0.3x/0.3 = 1.5/0.3", "x/0.5 + x/0.25 = 6",
+                             "2/9 c × 9/2 = 8 × 9/2", "-6x/-3 = 4", "x/-0.5 = 2"})
+        equations.push_back(text);
     for (const char* text : equations) {
         const questions::EquationReading r = questions::readEquation(QString::fromUtf8(text));
         ASSERT_TRUE(r.question) << text << ": " << r.refusal.toStdString();
