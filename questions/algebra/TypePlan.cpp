@@ -53,6 +53,16 @@ void solvedByReciprocal(TypePlan& plan, const std::string& coefficient, long lon
     add(plan, StepKind::Calculate, letterText(plan.letter), n(plan.answer));
 }
 
+// v ± c = d, c taken away on both sides, v = d ∓ c: the end of Q09 to Q12.
+void constantTakenAway(TypePlan& plan, const std::string& inside, int sign, long long c, long long d)
+{
+    add(plan, StepKind::Calculate, inside, n(d));
+    add(plan, sign > 0 ? StepKind::SubtractBothSides : StepKind::AddBothSides, inside + op(-sign) + n(c),
+        n(d) + op(-sign) + n(c), n(c), Rational(c));
+    plan.answer = d - sign * c;
+    add(plan, StepKind::Calculate, letterText(plan.letter), n(plan.answer));
+}
+
 }  // namespace
 
 std::vector<std::string> TypePlan::rows() const
@@ -140,11 +150,7 @@ TypePlan planOverDivisor(int type, const OverDivisorValues& values)
     const long long product = static_cast<long long>(values.n2) * values.r;
     add(plan, StepKind::MultiplyBothSides, '(' + inside + ")/" + r + " × " + r, n(values.n2) + " × " + r, r,
         Rational(values.r));
-    add(plan, StepKind::Calculate, inside, n(product));
-    add(plan, sign > 0 ? StepKind::SubtractBothSides : StepKind::AddBothSides, inside + op(-sign) + n(values.n1),
-        n(product) + op(-sign) + n(values.n1), n(values.n1), Rational(values.n1));
-    plan.answer = product - sign * values.n1;
-    add(plan, StepKind::Calculate, letterText(values.letter), n(plan.answer));
+    constantTakenAway(plan, inside, sign, values.n1, product);
     return plan;
 }
 
@@ -155,11 +161,7 @@ TypePlan planBracket(int type, const BracketValues& values)
     const std::string inside = letterText(values.letter) + op(sign) + n(values.c);
     const long long content = static_cast<long long>(values.k) * values.m;
     byReciprocal(plan, n(values.b) + '/' + n(values.m) + " (" + inside + ')', values.b, values.m, values.k);
-    add(plan, StepKind::Calculate, inside, n(content));
-    add(plan, sign > 0 ? StepKind::SubtractBothSides : StepKind::AddBothSides, inside + op(-sign) + n(values.c),
-        n(content) + op(-sign) + n(values.c), n(values.c), Rational(values.c));
-    plan.answer = content - sign * values.c;
-    add(plan, StepKind::Calculate, letterText(values.letter), n(plan.answer));
+    constantTakenAway(plan, inside, sign, values.c, content);
     return plan;
 }
 
