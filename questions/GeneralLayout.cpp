@@ -385,10 +385,10 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
             l.rows.push_back(multiply);
             l.rows.push_back(makeRow(&s.after, QString(), size));
         } else if (worked && s.kind == StepKind::Divide) {
-            // a x = b before the division: the plan's divisor and its answer a times.
+            // a x = b before the division, both from the plan.
             Row divide = makeRow(before, QString::fromStdString(s.note), size, RowForm::Divide, &s);
             divide.a = s.factor;
-            divide.b = plan.answer * s.factor;
+            divide.b = s.dividend;
             l.rows.push_back(divide);
             l.rows.push_back(makeRow(&s.after, QString(), size));
         } else {

@@ -422,7 +422,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
     if (power > 1) {
         const Rational p(power);
         current = {wholeDenominators(typed.left, p), wholeDenominators(typed.right, p)};
-        plan.steps.push_back({StepKind::WholeDenominators, current, noteOf(StepKind::WholeDenominators, p), p, {}});
+        plan.steps.push_back({StepKind::WholeDenominators, current, noteOf(StepKind::WholeDenominators, p), p, {}, Rational()});
     }
     const Equation start = current;
 
@@ -442,7 +442,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
             keepLetter(flat);
             flatNow = true;
             plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                                  noteOf(StepKind::RemoveBrackets), Rational(), {}});
+                                  noteOf(StepKind::RemoveBrackets), Rational(), {}, Rational()});
             bool whole = true;
             for (const Side* s : {&flat.left, &flat.right})
                 for (const Mono& mono : *s)
@@ -469,7 +469,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
         keepLetter(flat);
         if (hasGroup(current.left) || hasGroup(current.right))
             plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                                  noteOf(StepKind::RemoveBrackets), Rational(), {}});
+                                  noteOf(StepKind::RemoveBrackets), Rational(), {}, Rational()});
     }
 
     // 移項: the letter's terms to the left, the numbers to the right, each moved one changing sign.
@@ -494,7 +494,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
                 right.push_back({-m.c, false});
         flat = {left, right};
         plan.steps.push_back({StepKind::MoveTerms, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                              noteOf(StepKind::MoveTerms), Rational(), {}});
+                              noteOf(StepKind::MoveTerms), Rational(), {}, Rational()});
     }
     const Rational a = constantOf(flat.left);
     const Rational b = constantOf(flat.right);
@@ -506,7 +506,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
             left.add(a.sign() < 0 ? -1 : +1, monoExpr({a, true}, decimalRows));
         Expr right = Expr::sum();
         right.add(b.sign() < 0 ? -1 : +1, numberExpr(b, decimalRows));
-        plan.steps.push_back({StepKind::Collect, {left, right}, noteOf(StepKind::Collect), Rational(), {}});
+        plan.steps.push_back({StepKind::Collect, {left, right}, noteOf(StepKind::Collect), Rational(), {}, Rational()});
     }
     if (a.isZero()) {
         plan.outcome = b.isZero() ? Outcome::All : Outcome::None;
@@ -524,14 +524,14 @@ LinearPlan planEquation(const Equation& typed, int letter)
         if (exprText(last.left, v) != v || exprText(last.right, v) != exprText(right, v)) {
             Expr left = Expr::sum();
             left.add(+1, Expr::letter());
-            plan.steps.push_back({StepKind::Calculate, {left, right}, noteOf(StepKind::Calculate), Rational(), {}});
+            plan.steps.push_back({StepKind::Calculate, {left, right}, noteOf(StepKind::Calculate), Rational(), {}, Rational()});
         }
     } else {
         Expr left = Expr::sum();
         left.add(+1, Expr::letter());
         Expr right = Expr::sum();
         right.add(plan.answer.sign() < 0 ? -1 : +1, numberExpr(plan.answer, plan.decimalAnswer));
-        PlanStep step{StepKind::Divide, {left, right}, noteOf(StepKind::Divide, a), a, {}};
+        PlanStep step{StepKind::Divide, {left, right}, noteOf(StepKind::Divide, a), a, {}, b};
         plan.steps.push_back(step);
     }
     return plan;

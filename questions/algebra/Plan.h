@@ -52,6 +52,7 @@ struct PlanStep {
     std::string note;           // "兩邊同乘以 6", "去括號", "移項", "合併同類項", "兩邊同除以 5"
     Rational factor;        // ClearDenominators: the multiplier; Divide: the divisor
     std::vector<Cancel> cancels;  // ClearDenominators
+    Rational dividend;            // Divide: b of a x = b, the right side the division row writes over a
 };
 
 enum class Outcome { One, None, All };
