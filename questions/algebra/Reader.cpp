@@ -366,11 +366,12 @@ private:
             if (peek().kind == Token::Divide) {
                 const Token& slash = peek();
                 ++i_;
-                // 3/5 x × 5/3: a number after × takes the slash as a fraction of its own, the
-                // product's value either way; anything else over a fraction is nested.
-                const bool ownFraction = factors.size() > 1 && factors.back().kind == Expr::Kind::Number &&
+                // 3/5 x × 5/3: after a fraction, a number after × takes the slash as a fraction
+                // of its own (the product's value either way); anything else is nested.
+                const bool nested = fraction || containsFraction(factors);
+                const bool ownFraction = nested && factors.size() > 1 && factors.back().kind == Expr::Kind::Number &&
                                          !factors.back().percent && t_[i_ - 3].kind == Token::Times;
-                if ((fraction || containsFraction(factors)) && !ownFraction) {
+                if (nested && !ownFraction) {
                     refusal = {sentence(Fault::FractionInFraction), slash.pos, 1};
                     return false;
                 }
