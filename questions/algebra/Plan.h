@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The worked solution of a linear equation as data, in the textbook's order: clear the
-// denominators, remove the brackets, move the terms (移項), collect like terms (合併同類項),
+// The worked solution of a linear equation as data, in the textbook's order: make decimal
+// denominators whole, clear the denominators, remove the brackets, move the terms (移項), collect like terms (合併同類項),
 // divide by the letter's coefficient. Each step is there only where it applies and holds the
 // equation after it, the note's words and what cancels. The sheet draws a plan; it never solves.
 
@@ -34,7 +34,7 @@ enum class StepKind {
 
 // The note of a step of `kind`; `factor` is the multiplier or the divisor where the move has one.
 std::string noteOf(StepKind kind, const Rational& factor = Rational());
-// The note with its %1, %2 filled from `numbers` as written.
+// The note with its %1 and %2 filled from `first` and `second`, numbers as the sheet writes them.
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second = std::string());
 
 // A denominator that cancels against the multiplier: in term `term` of side `side` (0 left,
