@@ -4,6 +4,7 @@
 #include "questions/ConstantTerm.h"
 
 #include "questions/DecimalText.h"
+#include "questions/algebra/TypePlan.h"
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -26,21 +27,19 @@ QString tenthsText(int tenths)
 namespace {
 
 // What sets the four question types apart in their numbers: the sign of the constant decides
-// every operator and the cancel note. Where the rows go is the RowPlan's business.
+// every operator (the plan has the cancel note). Where the rows go is the RowPlan's business.
 struct ConstantTerm {
     int aFirst;              // the smallest answer: 2 (answers 2..9) or 12 (12..19)
     int sign;                // +1: the constant is added in the question, -1: subtracted
     const char* inQuestion;  // the constant's operator in the question
     const char* takenAway;   // the operator of the copy put on both sides to remove it
-    const char* noteSign;    // the cancel note reads noteSign q noteAgain q " = 0　對消了"
-    const char* noteAgain;
     bool rightSideAboveOne;  // draw again until the right side is more than 1
 };
 
-constexpr ConstantTerm kQ02{2, +1, " + ", " - ", "+", " -", false};
-constexpr ConstantTerm kQ03{12, -1, " - ", " + ", "-", " + ", true};
-constexpr ConstantTerm kQ04{2, +1, " + ", " - ", "+", " -", false};
-constexpr ConstantTerm kQ05{12, -1, " - ", " + ", "-", " + ", false};
+constexpr ConstantTerm kQ02{2, +1, " + ", " - ", false};
+constexpr ConstantTerm kQ03{12, -1, " - ", " + ", true};
+constexpr ConstantTerm kQ04{2, +1, " + ", " - ", false};
+constexpr ConstantTerm kQ05{12, -1, " - ", " + ", false};
 
 constexpr int BP = 15;
 constexpr int E = fSize * BP;          // the equals column
@@ -78,8 +77,15 @@ ConstantTermValues pickValues(RandomSource& random, const ConstantTerm& term)
     return values;
 }
 
-// The texts every row is made of.
+QString qText(const std::string& s) { return QString::fromStdString(s); }
+
+// The texts every row is made of, all from the plan, whose last four steps are the constant
+// taken away, p v = t, the division and the answer.
 struct Texts {
+    const TypePlan& plan;
+    const TypeStep& takeAway;
+    const TypeStep& coefficient;
+    const TypeStep& division;
     QString v;  // the letter
     QString p;  // the coefficient as a decimal, 0.3
     QString q;  // the constant, 0.5
@@ -87,10 +93,10 @@ struct Texts {
     QString t;  // the right side once the constant is gone
     QString A;  // the answer
 
-    Texts(const ConstantTermValues& d, int sign)
-        : v(vCode(d.letter)), p(hundredthsText(d.p)), q(hundredthsText(d.c)),
-          s(hundredthsText(static_cast<long long>(d.a) * d.p + sign * static_cast<long long>(d.c))),
-          t(hundredthsText(static_cast<long long>(d.a) * d.p)), A(IntToStr(d.a))
+    Texts(const TypePlan& plan, int letter)
+        : plan(plan), takeAway(plan.steps[plan.steps.size() - 4]), coefficient(plan.steps[plan.steps.size() - 3]),
+          division(plan.steps[plan.steps.size() - 2]), v(vCode(letter)), p(qText(division.by)), q(qText(takeAway.by)),
+          s(qText(plan.question.right)), t(qText(coefficient.row.right)), A(qText(plan.steps.back().row.right))
     {
     }
 };
@@ -144,10 +150,7 @@ void takeAwayRow(Canvas& canvas, int LineCode, const Texts& x, const ConstantTer
     vLeft -= wQ;
     canvas.textOut(vLeft, y, x.q);
     cancelMark(canvas, vLeft, wQ, strokeTop, strokeBottom, kRed);
-    note(canvas, vLeft, rowY(LineCode, 1.4),
-         QLatin1String(term.noteSign) + x.q + QLatin1String(term.noteAgain) + x.q +
-             QStringLiteral(" = 0　對消了"),
-         kNavy);
+    note(canvas, vLeft, rowY(LineCode, 1.4), qText(x.takeAway.notes[0]), kNavy);
 
     // The operator the constant had in the question stays navy, like the note under it.
     canvas.setFontSize(fSize);
@@ -200,7 +203,7 @@ void divisionRow(Canvas& canvas, int LineCode, int wEQuare, const Texts& x)
     bar(canvas, leftEnd - wLHS, leftEnd, barY);
 
     canvas.setFontSize(fSize / 2);
-    const QString leftNote = x.p + QStringLiteral(" ÷ ") + x.p + QStringLiteral(" = 1  也對消了");
+    const QString leftNote = qText(x.division.notes[0]);
     note(canvas, vLeft - canvas.textWidth(leftNote), noteY, leftNote, kRed);
 
     // Right: t over a red p, both struck, the quotient small above and the remainder below.
@@ -239,7 +242,8 @@ void answerRow(Canvas& canvas, int LineCode, const Texts& x)
     fullSizeBlack(canvas);
     canvas.textOut(E, y, kEquals);
     const int wEQuare = canvas.textWidth(kSpacedEquals);
-    canvas.textOut(leftEnd - canvas.textWidth(x.v), y, x.v);
+    const QString v = qText(x.plan.steps.back().row.left);
+    canvas.textOut(leftEnd - canvas.textWidth(v), y, v);
     canvas.setFontColor(kBlue);
     canvas.textOut(E + wEQuare, y, x.A);
 }
@@ -267,29 +271,28 @@ struct RowPlan {
 constexpr RowPlan kPercentageRows{true, 8, 11, 13, 17, 4.5};
 constexpr RowPlan kDecimalRows{false, 5, 8, 10, 14, 5};
 
-QuestionResult drawConstantTerm(Canvas& canvas, const ConstantTermValues& d, const ConstantTerm& term,
+QuestionResult drawConstantTerm(int type, Canvas& canvas, const ConstantTermValues& d, const ConstantTerm& term,
                                 const RowPlan& rows)
 {
     QuestionResult result;
     result.vvPosition = d.letter;
+    const TypePlan plan = planConstantTerm(type, d);
+    result.rows = plan.rows();
     startSheet(canvas);
     canvas.setFontFace(kTextFace);
-    const Texts x(d, term.sign);
-    const QString inQuestion = QLatin1String(term.inQuestion);
+    const Texts x(plan, d.letter);
 
     int LineCode = 3;
     if (rows.percentage) {
-        const QString P = IntToStr(d.p);
-        equationRow(canvas, fSize * LineCode,
-                    x.v + QStringLiteral(" × ") + P + QStringLiteral("%") + inQuestion + x.q, x.s, false);
-        note(canvas, fSize * (BP - 6), rowY(LineCode, 1.5),
-             QStringLiteral("把百分數") + P + QStringLiteral("%化為小數") + x.p, kBlue);
+        const TypeStep& asDecimal = plan.steps.front();
+        equationRow(canvas, fSize * LineCode, qText(plan.question.left), x.s, false);
+        note(canvas, fSize * (BP - 6), rowY(LineCode, 1.5), qText(asDecimal.notes[0]), kBlue);
         fullSizeBlack(canvas);
         LineCode = 6;
-        equationRow(canvas, fSize * LineCode, x.p + x.v + inQuestion + x.q, x.s, false);
+        equationRow(canvas, fSize * LineCode, qText(asDecimal.row.left), qText(asDecimal.row.right), false);
     } else {
         // The decimal question puts its left side down first.
-        equationRow(canvas, fSize * LineCode, x.p + x.v + inQuestion + x.q, x.s, true);
+        equationRow(canvas, fSize * LineCode, qText(plan.question.left), x.s, true);
     }
 
     LineCode = rows.takeAway;
@@ -297,7 +300,8 @@ QuestionResult drawConstantTerm(Canvas& canvas, const ConstantTermValues& d, con
 
     LineCode = rows.coefficient;
     fullSizeBlack(canvas);
-    const int wEQuare = equationRow(canvas, fSize * LineCode, x.p + x.v, x.t, false);
+    const int wEQuare =
+        equationRow(canvas, fSize * LineCode, qText(x.coefficient.row.left), qText(x.coefficient.row.right), false);
 
     LineCode = rows.division;
     divisionRow(canvas, LineCode, wEQuare, x);
@@ -319,22 +323,22 @@ ConstantTermValues pickQ05(RandomSource& random) { return pickValues(random, kQ0
 
 QuestionResult drawQ02Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, values, kQ02, kPercentageRows);
+    return drawConstantTerm(2, canvas, values, kQ02, kPercentageRows);
 }
 
 QuestionResult drawQ03Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, values, kQ03, kPercentageRows);
+    return drawConstantTerm(3, canvas, values, kQ03, kPercentageRows);
 }
 
 QuestionResult drawQ04Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, values, kQ04, kDecimalRows);
+    return drawConstantTerm(4, canvas, values, kQ04, kDecimalRows);
 }
 
 QuestionResult drawQ05Values(Canvas& canvas, const ConstantTermValues& values)
 {
-    return drawConstantTerm(canvas, values, kQ05, kDecimalRows);
+    return drawConstantTerm(5, canvas, values, kQ05, kDecimalRows);
 }
 
 QuestionResult drawQ02(Canvas& canvas, RandomSource& random) { return drawQ02Values(canvas, pickQ02(random)); }

@@ -4,6 +4,7 @@
 
 #include "questions/DecimalText.h"
 #include "questions/algebra/Reader.h"
+#include "questions/algebra/TypePlan.h"
 #include "questions/algebra/Utf8.h"
 #include "questions/algebra/Written.h"
 #include "worksheet/Worksheet.h"
@@ -25,6 +26,18 @@ std::string utf8Of(const QString& text)
 QString qText(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
+
+std::optional<TypeValues> typeValuesOf(const Question& question)
+{
+    return std::visit(
+        [](const auto& v) -> std::optional<TypeValues> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, GeneralValues>)
+                return std::nullopt;
+            else
+                return TypeValues(v);
+        },
+        question.values);
+}
 
 EquationReading readEquation(const QString& text)
 {
@@ -50,6 +63,12 @@ std::shared_ptr<const LinearPlan> planOf(const Question& question)
 QStringList solutionRows(const Question& question)
 {
     QStringList rows;
+    // The twelve types write the rows their sheets draw.
+    if (const std::optional<TypeValues> values = typeValuesOf(question)) {
+        for (const std::string& row : planOfType(question.type, *values).rows())
+            rows << qText(row);
+        return rows;
+    }
     const std::shared_ptr<const LinearPlan> plan = planOf(question);
     if (!plan)
         return rows;

@@ -35,8 +35,13 @@ struct LinearPlan;
 // the equation a typed-back row of one of the twelve types says. Null only where that row does
 // not read (it always does).
 std::shared_ptr<const LinearPlan> planOf(const Question& question);
-// The equation rows of the worked solution, top to bottom, each in the reader's own syntax
-// ("3(x + 1) - 2(x - 1) = 6", ..., "x = -11/10"), and the answer ("-11/10", "1.8", "none", "all").
+// The values of one of the twelve types; none for a general question.
+std::optional<TypeValues> typeValuesOf(const Question& question);
+// The equation rows of the worked solution, top to bottom, each in the reader's own syntax, and
+// the answer ("-11/10", "1.8", "none", "all"). The twelve types give the rows their sheets draw
+// ("2/9 c = 8", "2/9 c × 9/2 = 8 × 9/2", "c = 36"); a general question its plan's rows
+// ("3(x + 1) - 2(x - 1) = 6", ..., "x = -11/10"), without the multiplied and divided rows its
+// sheet adds where they fit (QuestionResult::rows has the rows as drawn).
 QStringList solutionRows(const Question& question);
 QString solutionAnswer(const Question& question);
 

@@ -3,6 +3,8 @@
 
 #include "questions/FractionBracket.h"
 
+#include "questions/algebra/TypePlan.h"
+
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -14,16 +16,15 @@ using namespace worksheet;
 
 namespace {
 
-// The only things Q11 and Q12 do differently: the operator inside the bracket, the operator
-// that takes the constant away again in row 14, and so the sign of c in the answer.
+// What the layout needs of Q11 and Q12's difference (the plan has the rest): the operator that
+// takes the constant away again in row 14, which places the strokes through c.
 struct BracketSigns {
-    const char* inside;  // between the letter and c: " + " (Q11) or " - " (Q12)
-    const char* undo;    // ends row 14's sides: " - " (Q11) or " + " (Q12)
-    int undoSign;        // the answer is a + undoSign * c
+    int type;
+    const char* undo;  // ends row 14's sides: " - " (Q11) or " + " (Q12)
 };
 
-constexpr BracketSigns kQ11Signs{" + ", " - ", -1};
-constexpr BracketSigns kQ12Signs{" - ", " + ", +1};
+constexpr BracketSigns kQ11Signs{11, " - "};
+constexpr BracketSigns kQ12Signs{12, " + "};
 
 // The worked solution, for 2/3 (x + 4) = 8 (k = 4, a = 12). In row 7 every number outside the
 // bracket is struck through, and each struck number of a fraction gets its small 1:
@@ -64,25 +65,25 @@ QuestionResult drawFractionBracket(Canvas& canvas, const BracketValues& values, 
 {
     QuestionResult result;
     result.vvPosition = values.letter;
+    const TypePlan plan = planBracket(signs.type, values);
+    result.rows = plan.rows();
     startSheet(canvas);
     const QString letter = vCode(result.vvPosition);
 
-    const int rMOM = values.m, rSON = values.b, n3 = values.c;
-    const int k = values.k;
-    const int a = k * rMOM;
-    const int aTmp = a * rSON / rMOM;  // t = k * b
     const int BP = 13;
     canvas.setFontFace(kTextFace);
 
-    const QString inside = QLatin1String(signs.inside);
+    // The plan's steps: times m/b, v ± c = a, c taken away, the answer.
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    const TypeStep& reciprocal = plan.steps[0];
     const QString undo = QLatin1String(signs.undo);
-    const QString b = IntToStr(rSON);
-    const QString m = IntToStr(rMOM);
-    const QString c = IntToStr(n3);
-    const QString t = IntToStr(aTmp);
-    const QString kText = IntToStr(aTmp / rSON);  // the quotient t ÷ b that replaces t
-    const QString vvCode = QStringLiteral("( ") + letter + inside + c + QStringLiteral(" )");
-    const QString v2Code = letter + inside + c;
+    const QString b = IntToStr(reciprocal.factor.den());
+    const QString m = IntToStr(reciprocal.factor.num());
+    const QString c = q(plan.steps[2].by);
+    const QString t = q(plan.question.right);
+    const QString kText = q(reciprocal.cancels[2].quotient.text());  // the quotient t ÷ b that replaces t
+    const QString v2Code = q(plan.steps[1].row.left);
+    const QString vvCode = QStringLiteral("( ") + v2Code + QStringLiteral(" )");
 
     const int E = fSize * BP;
     const int leftEnd = E - fSize / 2;  // where a left side ends
@@ -179,10 +180,8 @@ QuestionResult drawFractionBracket(Canvas& canvas, const BracketValues& values, 
     // its distance. A long bracket pushes the coefficient so far left that the first note
     // would begin off the sheet; it then begins at the sheet's edge.
     const int noteY = rowY(LineCode, 2.8);  // the note under the right side
-    note(canvas, std::max(0, vLeft - 2 * fSize), rowY(LineCode, 3.2),
-         b + QStringLiteral(" ÷ ") + b + QStringLiteral(" = 1　對消了"), kNavy);
-    note(canvas, vLeft - fSize, rowY(LineCode, 3.9),
-         m + QStringLiteral(" ÷ ") + m + QStringLiteral(" = 1　也對消了"), kNavy);
+    note(canvas, std::max(0, vLeft - 2 * fSize), rowY(LineCode, 3.2), q(reciprocal.notes[0]), kNavy);
+    note(canvas, vLeft - fSize, rowY(LineCode, 3.9), q(reciprocal.notes[1]), kNavy);
 
     // Why t became k: "b 的 k倍是 t". It starts 5 fSize after the right side begins, or later
     // where a long t pushes the reciprocal's small 1 that far.
@@ -191,8 +190,7 @@ QuestionResult drawFractionBracket(Canvas& canvas, const BracketValues& values, 
     fullSizeBlack(canvas);
 
     // The bracket dropped: v ± c = a.
-    const int aValue = aTmp * rMOM / rSON;
-    const QString A = IntToStr(aValue);
+    const QString A = q(plan.steps[1].row.right);
     LineCode = 11;
     lineY = rowY(LineCode, 0.75);
     canvas.textOut(E, lineY, equals);
@@ -205,10 +203,10 @@ QuestionResult drawFractionBracket(Canvas& canvas, const BracketValues& values, 
     lineY = rowY(LineCode, 0.75);
     canvas.textOut(E, lineY, equals);
     wEQuare = canvas.textWidth(spacedEquals);
-    const QString sLHS = v2Code + undo + c;
+    const QString sLHS = q(plan.steps[2].row.left);
     wLHS = canvas.textWidth(sLHS);
     canvas.textOut(leftEnd - wLHS, lineY, sLHS);
-    const QString sRHS = A + undo + c;
+    const QString sRHS = q(plan.steps[2].row.right);
     canvas.textOut(E + wEQuare, lineY, sRHS);
     const int wC = canvas.textWidth(c);
     const int strokeTop = (LineCode + 1) * fSize, strokeBottom = (LineCode + 2) * fSize;
@@ -221,8 +219,9 @@ QuestionResult drawFractionBracket(Canvas& canvas, const BracketValues& values, 
     lineY = rowY(LineCode, 0.75);
     canvas.textOut(E, lineY, equals);
     wEQuare = canvas.textWidth(spacedEquals);
-    canvas.textOut(leftEnd - canvas.textWidth(letter), lineY, letter);
-    canvas.textOut(E + wEQuare, lineY, IntToStr(aValue + signs.undoSign * n3));
+    const QString answerLetter = q(plan.steps[3].row.left);
+    canvas.textOut(leftEnd - canvas.textWidth(answerLetter), lineY, answerLetter);
+    canvas.textOut(E + wEQuare, lineY, q(plan.steps[3].row.right));
 
     canvas.setVisibleHeight(rowY(0, 6.25));
     return result;

@@ -3,10 +3,13 @@
 
 #include "questions/FractionCoefficient.h"
 
+#include "questions/algebra/TypePlan.h"
+
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace questions {
 
@@ -26,13 +29,18 @@ const QString kSpacedEquals = QStringLiteral(" = ");
 const QString kTimes = QStringLiteral(" × ");
 const QString kOne = QStringLiteral("1");
 
-// The drawn numbers: the coefficient rSON / rMOM in lowest terms and the multiple t, which
-// make the right side aTmp = t rSON and the answer a = t rMOM.
+QString qText(const std::string& s) { return QString::fromStdString(s); }
+
+// The drawn numbers, all from the plan: the coefficient rSON / rMOM in lowest terms (the
+// reciprocal's factor upside down), the right side d before the reciprocal, the multiple t that
+// d over b leaves, the answer a, and the reciprocal's step with its notes.
 struct FractionDraw {
     int rMOM;
     int rSON;
-    int a;
-    int aTmp;
+    QString d;
+    QString t;
+    QString a;
+    const TypeStep* reciprocal;
 };
 
 // A pair with a common factor is thrown away whole, denominator included, so that every
@@ -49,7 +57,14 @@ FractionValues pickFraction(RandomSource& random, int tFirst, int tCount)
     return values;
 }
 
-FractionDraw fractionDraw(int b, int m, int t) { return {m, b, t * m, t * b}; }
+FractionDraw fractionDraw(const TypePlan& plan)
+{
+    const auto step = std::find_if(plan.steps.begin(), plan.steps.end(),
+                                   [](const TypeStep& s) { return s.kind == StepKind::MultiplyByReciprocal; });
+    const std::string& d = step == plan.steps.begin() ? plan.question.right : std::prev(step)->row.right;
+    return {static_cast<int>(step->factor.num()), static_cast<int>(step->factor.den()), qText(d),
+            qText(step->cancels[2].quotient.text()), qText(plan.steps.back().row.right), &*step};
+}
 
 // The coefficient's numerals measured at full size. Every stacked fraction of the family,
 // the reciprocal too, stands in a column W wide with each numeral centred by its own width.
@@ -116,8 +131,8 @@ void drawReciprocalRow(Canvas& canvas, int LineCode, const QString& v, const Fra
     const int W = fw.W;
     const QString sSON = IntToStr(f.rSON);
     const QString sMOM = IntToStr(f.rMOM);
-    const QString d = FloatToStr(f.aTmp);
-    const QString t = FloatToStr(static_cast<double>(f.aTmp) / f.rSON);
+    const QString& d = f.d;
+    const QString& t = f.t;
 
     const int textY = rowY(LineCode, 0.75);
     const int sonY = rowY(LineCode, 0.15);
@@ -184,11 +199,8 @@ void drawReciprocalRow(Canvas& canvas, int LineCode, const QString& v, const Fra
     // What cancelled, under the left side. The first note starts below the coefficient's low
     // red 1, which its white cell would otherwise cover, and the second keeps its distance.
     const QString b = FloatToStr(f.rSON);
-    const QString c = FloatToStr(f.rMOM);
-    note(canvas, x6 - 2 * fSize, rowY(LineCode, 3.2),
-         b + QStringLiteral(" ÷ ") + b + QStringLiteral(" = 1\u3000對消了"), kNavy);
-    note(canvas, x6 - fSize, rowY(LineCode, 3.9),
-         c + QStringLiteral(" ÷ ") + c + QStringLiteral(" = 1\u3000也對消了"), kNavy);
+    note(canvas, x6 - 2 * fSize, rowY(LineCode, 3.2), qText(f.reciprocal->notes[0]), kNavy);
+    note(canvas, x6 - fSize, rowY(LineCode, 3.9), qText(f.reciprocal->notes[1]), kNavy);
 
     // Under the right side: "b 的 t 倍是 d", with t in the blue of its remainder. It starts 5
     // fSize after the right side begins, or later where a three-digit d and a two-digit column
@@ -206,7 +218,7 @@ void drawAnswerRow(Canvas& canvas, int LineCode, const QString& v, const Fractio
     canvas.textOut(E, textY, kEquals);
     canvas.textOut(E - (canvas.textWidth(v) + fSize / 2), textY, v);
     const int wEQuare = canvas.textWidth(kSpacedEquals);
-    canvas.textOut(E + wEQuare, textY, FloatToStr(f.aTmp * f.rMOM / f.rSON));
+    canvas.textOut(E + wEQuare, textY, f.a);
 }
 
 // Where the three rows of the solution from b/c v = d on stand.
@@ -221,7 +233,7 @@ constexpr SolutionRows kAfterConstantRows{10, 13, 17};
 // b/c v = d, both sides times c/b, v = a: the whole of Q06, and the end of Q07 and Q08.
 void drawCoefficientSolution(Canvas& canvas, const QString& v, const FractionDraw& f, SolutionRows rows)
 {
-    drawQuestionRow(canvas, rows.question, f, v, FloatToStr(f.aTmp));
+    drawQuestionRow(canvas, rows.question, f, v, f.d);
     drawReciprocalRow(canvas, rows.reciprocal, v, f);
     drawAnswerRow(canvas, rows.answer, v, f);
 }
@@ -243,11 +255,11 @@ constexpr ConstantTwin kQ08{10, 10, -1, " - ", " + "};
 //    3
 //   --- x + 7 - 7  =  19 - 7
 //    5       +7 -7 = 0　對消了
-void drawConstantRow(Canvas& canvas, int LineCode, const QString& v, const FractionDraw& f, int N,
-                     const ConstantTwin& twin, const QString& sQuestionRight)
+void drawConstantRow(Canvas& canvas, int LineCode, const QString& v, const FractionDraw& f, const TypeStep& takeAway,
+                     const ConstantTwin& twin)
 {
     const FractionWidths fw = measureFraction(canvas, f);
-    const QString sN = IntToStr(N);
+    const QString sN = qText(takeAway.by);
     const QString op1 = QLatin1String(twin.sUndo);
     const QString op2 = QLatin1String(twin.sOp);
     const int textY = rowY(LineCode, 0.75);
@@ -268,9 +280,7 @@ void drawConstantRow(Canvas& canvas, int LineCode, const QString& v, const Fract
     canvas.textOut(x10, textY, op1);
     canvas.textOut(x11, textY, sN);
     cancelMark(canvas, x11, wN, strokeTop, strokeBottom, kRed);
-    const QString n = FloatToStr(N);
-    note(canvas, x11, rowY(LineCode, 2.4),
-         op2.trimmed() + n + QLatin1Char(' ') + op1.trimmed() + n + QStringLiteral(" = 0\u3000對消了"), kNavy);
+    note(canvas, x11, rowY(LineCode, 2.4), qText(takeAway.notes[0]), kNavy);
     fullSizeBlack(canvas);
     canvas.textOut(x12, textY, op2);
     canvas.textOut(x13, textY, v);
@@ -278,7 +288,7 @@ void drawConstantRow(Canvas& canvas, int LineCode, const QString& v, const Fract
     canvas.textOut(coefficient.sonX, rowY(LineCode, 0.15), IntToStr(f.rSON));
     canvas.textOut(coefficient.momX, rowY(LineCode, 1.5), IntToStr(f.rMOM));
     const int wEQuare = canvas.textWidth(kSpacedEquals);
-    canvas.textOut(E + wEQuare, textY, sQuestionRight + op1 + sN);
+    canvas.textOut(E + wEQuare, textY, qText(takeAway.row.right));
     canvas.setPenColor(kBlack);
     canvas.setPenWidth(1);
     bar(canvas, x14, x14 + fw.W, rowY(LineCode, 1.5));
@@ -290,16 +300,17 @@ QuestionResult drawConstantQuestion(Canvas& canvas, const FractionConstantValues
 {
     QuestionResult result;
     result.vvPosition = values.letter;
+    const TypePlan plan = planFractionConstant(twin.sign > 0 ? 7 : 8, values);
+    result.rows = plan.rows();
     startSheet(canvas);
     const QString v = vCode(result.vvPosition);
-    const FractionDraw f = fractionDraw(values.b, values.m, values.t);
-    const int N = values.n;
-    result.N = N;
+    const FractionDraw f = fractionDraw(plan);
+    result.N = values.n;
     canvas.setFontFace(kTextFace);
 
-    const QString sQuestionRight = FloatToStr(f.aTmp + twin.sign * N);
-    drawQuestionRow(canvas, 3, f, v + QLatin1String(twin.sOp) + IntToStr(N), sQuestionRight);
-    drawConstantRow(canvas, 6, v, f, N, twin, sQuestionRight);
+    const TypeStep& takeAway = plan.steps.front();
+    drawQuestionRow(canvas, 3, f, v + QLatin1String(twin.sOp) + qText(takeAway.by), qText(plan.question.right));
+    drawConstantRow(canvas, 6, v, f, takeAway, twin);
     drawCoefficientSolution(canvas, v, f, kAfterConstantRows);
 
     canvas.setVisibleHeight(kRevealHeight);
@@ -327,9 +338,11 @@ QuestionResult drawQ06Values(Canvas& canvas, const FractionValues& values)
 {
     QuestionResult result;
     result.vvPosition = values.letter;
+    const TypePlan plan = planFraction(values);
+    result.rows = plan.rows();
     startSheet(canvas);
     canvas.setFontFace(kTextFace);
-    drawCoefficientSolution(canvas, vCode(result.vvPosition), fractionDraw(values.b, values.m, values.t), kQ06Rows);
+    drawCoefficientSolution(canvas, vCode(result.vvPosition), fractionDraw(plan), kQ06Rows);
     canvas.setVisibleHeight(kRevealHeight);
     return result;
 }

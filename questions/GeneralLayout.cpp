@@ -311,6 +311,31 @@ int sideWidth(Canvas& canvas, const QString& v, const Row& r, bool left, bool dr
     return ExprPainter(canvas, v, r.size, draw).expr(x, y, side);
 }
 
+// A row as the record writes it, in the reader's syntax: a multiplied row "6 × (x + 1)/2 = 6 ×
+// (x - 1)/3", a division "5x/5 = 22/5", any other row its equation.
+std::string rowText(const Row& r, const std::string& v)
+{
+    if (r.form == RowForm::Plain)
+        return equationText(*r.eq, v);
+    if (r.form == RowForm::Divide) {
+        const std::string a = r.a.text();
+        return a + v + '/' + a + " = " + r.b.text() + '/' + a;
+    }
+    const std::string m = r.step->factor.text();
+    const auto side = [&](const Expr& e) {
+        std::string out;
+        for (std::size_t i = 0; i < e.items.size(); ++i) {
+            if (i == 0 && e.signs[i] < 0)
+                out += '-';
+            else if (i > 0)
+                out += e.signs[i] < 0 ? " - " : " + ";
+            out += m + " × " + exprText(e.items[i], v);
+        }
+        return out;
+    };
+    return side(r.eq->left) + " = " + side(r.eq->right);
+}
+
 struct Layout {
     std::vector<Row> rows;
     int E = 0;
@@ -360,10 +385,10 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
             l.rows.push_back(multiply);
             l.rows.push_back(makeRow(&s.after, QString(), size));
         } else if (worked && s.kind == StepKind::Divide) {
-            // a x = b before the division: the plan's divisor and its answer a times.
+            // a x = b before the division, both from the plan.
             Row divide = makeRow(before, QString::fromStdString(s.note), size, RowForm::Divide, &s);
             divide.a = s.factor;
-            divide.b = plan.answer * s.factor;
+            divide.b = s.dividend;
             l.rows.push_back(divide);
             l.rows.push_back(makeRow(&s.after, QString(), size));
         } else {
@@ -495,7 +520,10 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
     canvas.setFontFace(kTextFace);
     fullSizeBlack(canvas);
     canvas.setVisibleHeight(revealHeight);
-    return {g.letter, 0};
+    QuestionResult result{g.letter, 0, {}};
+    for (const Row& r : l.rows)
+        result.rows.push_back(rowText(r, v.toStdString()));
+    return result;
 }
 
 }  // namespace questions

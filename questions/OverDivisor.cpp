@@ -3,6 +3,8 @@
 
 #include "questions/OverDivisor.h"
 
+#include "questions/algebra/TypePlan.h"
+
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -17,13 +19,12 @@ namespace {
 // All that sets Q10 apart from Q09: whether the constant is added to the letter or taken from
 // it in the numerator, and so which opposite term clears it.
 struct DivisorVariant {
-    const char* sign;      // between the letter and n1 in the numerator
     const char* opposite;  // before the n1 added to both sides to clear it
     int constantSign;      // +1 when the numerator adds n1, -1 when it subtracts it
 };
 
-constexpr DivisorVariant kAdded{" + ", " - ", +1};
-constexpr DivisorVariant kSubtracted{" - ", " + ", -1};
+constexpr DivisorVariant kAdded{" - ", +1};
+constexpr DivisorVariant kSubtracted{" + ", -1};
 
 // The worked solution of Q09, for r = 3, n1 = 5, n2 = 4 (letter x):
 //
@@ -57,23 +58,21 @@ QuestionResult drawOverDivisor(Canvas& canvas, const OverDivisorValues& values, 
 {
     QuestionResult result;
     result.vvPosition = values.letter;
+    const TypePlan plan = planOverDivisor(variant.constantSign > 0 ? 9 : 10, values);
+    result.rows = plan.rows();
     startSheet(canvas);
-    const QString v = vCode(result.vvPosition);
 
-    const int r = values.r;
-    const int n1 = values.n1;
-    const int n2 = values.n2;
     const int BP = 15;
     canvas.setFontFace(kTextFace);
 
-    const int product = n2 * r;
-    const int solution = product - variant.constantSign * n1;
-    const QString R = IntToStr(r);
-    const QString N1 = IntToStr(n1);
-    const QString N2 = IntToStr(n2);
-    const QString P = IntToStr(product);
-    const QString S = IntToStr(solution);
-    const QString sign = QString::fromUtf8(variant.sign);
+    // The plan's steps: times r, v ± n1 = P, n1 taken away, v = S.
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    const QString R = q(plan.steps[0].by);
+    const QString N1 = q(plan.steps[2].by);
+    const QString N2 = q(plan.question.right);
+    const QString P = q(plan.steps[1].row.right);
+    const QString S = q(plan.steps[3].row.right);
+    const QString inside = q(plan.steps[1].row.left);  // v ± n1
     const QString opposite = QString::fromUtf8(variant.opposite);
     const QString multiplier = QStringLiteral(" × ") + R;
 
@@ -85,7 +84,7 @@ QuestionResult drawOverDivisor(Canvas& canvas, const OverDivisorValues& values, 
     // The question: (v ± N1) / R = N2.
     int LineCode = 3;
     canvas.textOut(E, fSize * (LineCode + 1), equals);
-    QString sLHS = v + sign + N1;
+    QString sLHS = inside;
     int wLHS = canvas.textWidth(sLHS);
     QString sRHS = N2;
     int wEQuare = canvas.textWidth(spacedEquals);
@@ -100,7 +99,7 @@ QuestionResult drawOverDivisor(Canvas& canvas, const OverDivisorValues& values, 
     // denominator.
     LineCode = 7;
     canvas.textOut(E, fSize * (LineCode + 1), equals);
-    sLHS = v + sign + N1;
+    sLHS = inside;
     wLHS = canvas.textWidth(sLHS);
     sRHS = N2;
     wEQuare = canvas.textWidth(spacedEquals);
@@ -123,7 +122,7 @@ QuestionResult drawOverDivisor(Canvas& canvas, const OverDivisorValues& values, 
     LineCode = 11;
     int y = fSize * LineCode;
     canvas.textOut(E, y, equals);
-    sLHS = v + sign + N1;
+    sLHS = inside;
     wLHS = canvas.textWidth(sLHS);
     wEQuare = canvas.textWidth(spacedEquals);
     canvas.textOut(leftEnd - wLHS, y, sLHS);
@@ -133,11 +132,11 @@ QuestionResult drawOverDivisor(Canvas& canvas, const OverDivisorValues& values, 
     LineCode = 14;
     y = fSize * LineCode;
     canvas.textOut(E, y, equals);
-    sLHS = v + sign + N1 + opposite + N1;
+    sLHS = q(plan.steps[2].row.left);
     wLHS = canvas.textWidth(sLHS);
     wEQuare = canvas.textWidth(spacedEquals);
     canvas.textOut(leftEnd - wLHS, y, sLHS);
-    canvas.textOut(E + wEQuare, y, P + opposite + N1);
+    canvas.textOut(E + wEQuare, y, q(plan.steps[2].row.right));
     const int wN1 = canvas.textWidth(N1);
     const int strokeTop = rowY(LineCode, 0.25), strokeBottom = rowY(LineCode, 1.25);
     cancelMark(canvas, leftEnd - wN1, wN1, strokeTop, strokeBottom, kBlue);
@@ -148,9 +147,10 @@ QuestionResult drawOverDivisor(Canvas& canvas, const OverDivisorValues& values, 
     LineCode = 17;
     y = fSize * LineCode;
     canvas.textOut(E, y, equals);
-    wLHS = canvas.textWidth(v);
+    const QString letter = q(plan.steps[3].row.left);
+    wLHS = canvas.textWidth(letter);
     wEQuare = canvas.textWidth(spacedEquals);
-    canvas.textOut(leftEnd - wLHS, y, v);
+    canvas.textOut(leftEnd - wLHS, y, letter);
     canvas.textOut(E + wEQuare, y, S);
 
     // The heading and the whole stacked question show; the teacher uncovers the rest.

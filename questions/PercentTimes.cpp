@@ -3,7 +3,7 @@
 
 #include "questions/PercentTimes.h"
 
-#include "questions/DecimalText.h"
+#include "questions/algebra/TypePlan.h"
 #include "worksheet/NumberFormat.h"
 #include "worksheet/Worksheet.h"
 
@@ -44,18 +44,22 @@ QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
 {
     QuestionResult result;
     result.vvPosition = values.letter;
+    const TypePlan plan = planPercentTimes(values);
+    result.rows = plan.rows();
     startSheet(canvas);
     const QString v = vCode(result.vvPosition);
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    const TypeStep& asDecimal = plan.steps[0];
+    const TypeStep& divided = plan.steps[1];
+    const TypeStep& answer = plan.steps[2];
 
     const int BP = 15;
     canvas.setFontFace(kTextFace);
 
-    // The decimal coefficient is p hundredths and the right side a p hundredths, each written
-    // exactly.
-    const QString P = IntToStr(values.p);
-    const QString D = hundredthsText(values.p);
-    const QString C = hundredthsText(static_cast<long long>(values.a) * values.p);
-    const QString A = IntToStr(values.a);
+    // Every number and note comes from the plan: the decimal D, the right side C, the answer A.
+    const QString D = q(asDecimal.by);
+    const QString C = q(asDecimal.row.right);
+    const QString A = q(answer.row.right);
     const int E = fSize * BP;
     const int leftEnd = E - fSize / 2;  // where every left side ends
     const QString equals = QStringLiteral("=");
@@ -65,9 +69,9 @@ QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
     int LineCode = 3;
     int y = fSize * LineCode;
     canvas.textOut(E, y, equals);
-    QString sLHS = v + QStringLiteral(" × ") + P + QStringLiteral("%");
+    QString sLHS = q(plan.question.left);
     int wLHS = canvas.textWidth(sLHS);
-    QString sRHS = C;
+    QString sRHS = q(plan.question.right);
     int wRHS = canvas.textWidth(sRHS);
     int wEQuare = canvas.textWidth(spacedEquals);
     canvas.textOut(leftEnd - wLHS, y, sLHS);
@@ -75,8 +79,7 @@ QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
 
     // The percentage becomes a decimal.
     LineCode = 4;
-    note(canvas, fSize * (BP - 6), rowY(LineCode, 1.5),
-         QStringLiteral("把百分數") + P + QStringLiteral("%化為小數") + D, kBlue);
+    note(canvas, fSize * (BP - 6), rowY(LineCode, 1.5), q(asDecimal.notes[0]), kBlue);
     fullSizeBlack(canvas);
 
     // D v = C.
@@ -87,7 +90,7 @@ QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
     sRHS = C;
     wRHS = canvas.textWidth(sRHS);
     canvas.textOut(E + wEQuare, y, sRHS);
-    sLHS = D + v;
+    sLHS = q(asDecimal.row.left);
     wLHS = canvas.textWidth(sLHS);
     canvas.textOut(leftEnd - wLHS, y, sLHS);
 
@@ -102,7 +105,7 @@ QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
     sRHS = C;
     wRHS = canvas.textWidth(sRHS);
     canvas.textOut(X0, numY, sRHS);
-    sLHS = D + v;
+    sLHS = q(asDecimal.row.left);
     wLHS = canvas.textWidth(sLHS);
     const int wwLHS = wLHS;
     canvas.textOut(leftEnd - wLHS, numY, sLHS);
@@ -115,11 +118,12 @@ QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
     bar(canvas, leftEnd - wLHS, leftEnd, barY);
     bar(canvas, X0, X0 + wRight, barY);
 
-    sLHS = D;
+    const QString divisor = q(divided.by);
+    sLHS = divisor;
     wLHS = canvas.textWidth(sLHS);
     const int vLHS = canvas.textWidth(v);
-    canvas.textOut(leftEnd - wLHS - vLHS / 2, momY, D);
-    canvas.textOut(X0, momY, D);
+    canvas.textOut(leftEnd - wLHS - vLHS / 2, momY, divisor);
+    canvas.textOut(X0, momY, divisor);
 
     const int numTop = rowY(LineCode, 0.25), numBottom = rowY(LineCode, 1.25);
     const int momTop = rowY(LineCode, 1.75), momBottom = rowY(LineCode, 2.75);
@@ -132,8 +136,7 @@ QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
     canvas.setFontColor(kRed);
     const int X = X0 + wRight;  // the right end of the right fraction
     const int smallX = X + static_cast<int>(std::nearbyint(fSize * 0.25));
-    canvas.textOut(X + 2 * fSize, fSize * (LineCode + 3) - fSize,
-                   C + QStringLiteral("是") + D + QStringLiteral("的") + A + QStringLiteral("倍"));
+    canvas.textOut(X + 2 * fSize, fSize * (LineCode + 3) - fSize, q(divided.notes[0]));
     canvas.textOut(smallX, rowY(LineCode, 3.25) - fSize, QStringLiteral("1"));
     canvas.textOut(smallX, rowY(LineCode, 0.5) - fSize, A);
 
@@ -144,8 +147,8 @@ QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
     canvas.textOut(E, y, equals);
     wEQuare = canvas.textWidth(spacedEquals);
     canvas.textOut(E + wEQuare, y, A);
-    wLHS = canvas.textWidth(v);
-    canvas.textOut(leftEnd - wLHS, y, v);
+    wLHS = canvas.textWidth(q(answer.row.left));
+    canvas.textOut(leftEnd - wLHS, y, q(answer.row.left));
 
     canvas.setVisibleHeight(fSize * 5);
     return result;

@@ -11,12 +11,17 @@
 #include "worksheet/Canvas.h"
 #include "worksheet/RandomSource.h"
 
+#include <string>
+#include <vector>
+
 namespace questions {
 
 // What the window keeps after a question.
 struct QuestionResult {
     int vvPosition = 0;  // the letter chosen, 1..24
     int N = 0;           // the constant of the whole-number fraction types; 0 for the others
+    // The equation rows drawn, top to bottom, in the reader's own syntax: what the record says.
+    std::vector<std::string> rows;
 };
 
 using QuestionRoutine = QuestionResult (*)(worksheet::Canvas&, worksheet::RandomSource&);

@@ -13,6 +13,8 @@ worksheet::RecordedQuestion recordQuestion(const QuestionBinding& binding, works
     q.caption = QLatin1String(binding.caption);
     q.vvPosition = result.vvPosition;
     q.N = result.N;
+    for (const std::string& row : result.rows)
+        q.rows.push_back(QString::fromStdString(row));
     return q;
 }
 
@@ -25,6 +27,8 @@ worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::
     q.caption = binding ? QString::fromUtf8(binding->caption) : QString();
     q.vvPosition = result.vvPosition;
     q.N = result.N;
+    for (const std::string& row : result.rows)
+        q.rows.push_back(QString::fromStdString(row));
     return q;
 }
 

@@ -20,10 +20,11 @@ struct RecordedQuestion {
     std::vector<DrawOp> ops;   // in the order drawn; a text carries its cell colour and ascent
     int revealHeight = 0;      // the visible height the routine set last
     std::vector<int> steps;    // revealSteps(ops, revealHeight): the same steps the window moves by
+    std::vector<QString> rows; // the equation rows drawn, top to bottom, in the reader's syntax
 };
 
 // Runs `draw` on a recording canvas measured by `metrics` and returns what it drew, the height
-// it left visible and the steps computed from those. Caption, letter and N are the caller's.
+// it left visible and the steps computed from those. Caption, letter, N and rows are the caller's.
 RecordedQuestion recordSheet(TextMetrics& metrics, const std::function<void(Canvas&)>& draw);
 
 }  // namespace worksheet

@@ -16,7 +16,8 @@ namespace questions {
 struct Expr {
     enum class Kind { Number, Letter, Sum, Product, Fraction, Group };
     Kind kind = Kind::Number;
-    // Number: its value, never negative (signs belong to sums). `places` are the decimal places
+    // Number: its value, never negative (signs belong to sums) except under a fraction bar,
+    // -6x/-3. `places` are the decimal places
     // it is written with (0 for a whole number or a stacked fraction); `percent` writes it as a
     // percentage (value 0.25 written "25%").
     Rational value;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questions/algebra/Plan.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace questions {
@@ -58,7 +59,7 @@ void decompose(const Expr& e, Decomposed& d)
             return;
         }
         d.coef = d.coef / e.items[1].value;
-        d.denominator *= e.items[1].value;
+        d.denominator *= e.items[1].value.abs();
         return;
     case Expr::Kind::Sum: d.ok = false; return;
     }
@@ -68,7 +69,7 @@ void decompose(const Expr& e, Decomposed& d)
 void typedDenominators(const Expr& e, std::int64_t& m)
 {
     if (e.kind == Expr::Kind::Fraction && e.items[1].kind == Expr::Kind::Number && e.items[1].value.isInteger())
-        m = lcmOf(m, e.items[1].value.num());
+        m = lcmOf(m, e.items[1].value.abs().num());
     if (e.kind == Expr::Kind::Number) {
         int places = e.value.decimalPlaces();
         if (e.percent)
@@ -249,6 +250,64 @@ std::optional<PlanStep> clearOnTree(const Equation& eq, std::int64_t m)
     return step;
 }
 
+// e times k, written as the textbook does it: into a number, or a bracket's terms one by one.
+Expr scaled(const Expr& e, const Rational& k)
+{
+    switch (e.kind) {
+    case Expr::Kind::Number: {
+        const Rational v = e.value * k;
+        return Expr::number(v, v.isInteger() ? 0 : std::max(0, v.decimalPlaces()));
+    }
+    case Expr::Kind::Sum: {
+        Expr out = Expr::sum();
+        for (std::size_t i = 0; i < e.items.size(); ++i)
+            out.add(e.signs[i], scaled(e.items[i], k));
+        return out;
+    }
+    case Expr::Kind::Group: return Expr::group(scaled(e.items[0], k), e.square);
+    case Expr::Kind::Product:
+        if (e.items[0].kind == Expr::Kind::Number) {
+            Expr out = e;
+            out.items[0] = scaled(e.items[0], k);
+            if (out.items[0].value == Rational(1) && out.items.size() > 1)
+                out.items.erase(out.items.begin());
+            return out.items.size() == 1 ? out.items[0] : out;
+        } else {
+            std::vector<Expr> factors{Expr::number(k)};
+            factors.insert(factors.end(), e.items.begin(), e.items.end());
+            return Expr::product(std::move(factors));
+        }
+    case Expr::Kind::Letter:
+    case Expr::Kind::Fraction: return Expr::product({Expr::number(k), e});
+    }
+    return e;
+}
+
+bool decimalDenominator(const Expr& e)
+{
+    return e.kind == Expr::Kind::Fraction && e.items[1].kind == Expr::Kind::Number && !e.items[1].value.isInteger();
+}
+
+// The least power of ten that makes every decimal denominator whole, 1 where there is none.
+void decimalDenominators(const Expr& e, std::int64_t& p)
+{
+    if (decimalDenominator(e))
+        p = lcmOf(p, powerOfTen(e.items[1].value.abs()));
+    for (const Expr& i : e.items)
+        decimalDenominators(i, p);
+}
+
+// Every fraction over a decimal with its numerator and denominator times p.
+Expr wholeDenominators(const Expr& e, const Rational& p)
+{
+    if (decimalDenominator(e))
+        return Expr::fraction(scaled(e.items[0], p), Expr::number(e.items[1].value * p));
+    Expr out = e;
+    for (Expr& i : out.items)
+        i = wholeDenominators(i, p);
+    return out;
+}
+
 // Where the letter's terms cancel inside a bracket, 3/4(x - x), the rows keep the letter as 0x,
 // so that each still says what it is about (and reads back as an equation in the letter).
 void keepLetter(Flat& flat)
@@ -262,35 +321,52 @@ void keepLetter(Flat& flat)
 
 struct Move {
     StepKind kind;
-    const char* words;
-    bool byNumber;  // the number moved by follows the words
+    const char* words;  // %1, %2: the numbers the move is by
 };
 
 // In the order of StepKind.
 constexpr Move kMoves[] = {
-    {StepKind::ClearDenominators, "兩邊同乘以 ", true},
-    {StepKind::RemoveBrackets, "去括號", false},
-    {StepKind::MoveTerms, "移項", false},
-    {StepKind::Collect, "合併同類項", false},
-    {StepKind::Calculate, "計算", false},
-    {StepKind::Divide, "兩邊同除以 ", true},
+    {StepKind::ClearDenominators, "兩邊同乘以 %1"},
+    {StepKind::RemoveBrackets, "去括號"},
+    {StepKind::MoveTerms, "移項"},
+    {StepKind::Collect, "合併同類項"},
+    {StepKind::Calculate, "計算"},
+    {StepKind::Divide, "兩邊同除以 %1"},
+    {StepKind::WholeDenominators, "分子、分母同乘以 %1"},
+    {StepKind::PercentAsDecimal, "把百分數%1化為小數%2"},
+    {StepKind::SubtractBothSides, "兩邊同減去 %1"},
+    {StepKind::AddBothSides, "兩邊同加上 %1"},
+    {StepKind::MultiplyBothSides, "兩邊同乘以 %1"},
+    {StepKind::MultiplyByReciprocal, "兩邊同乘以 %1"},
+    {StepKind::DivideBothSides, "兩邊同除以 %1"},
 };
+constexpr std::size_t kMoveCount = sizeof kMoves / sizeof kMoves[0];
 constexpr bool movesInOrder()
 {
-    for (std::size_t i = 0; i < sizeof kMoves / sizeof kMoves[0]; ++i)
+    for (std::size_t i = 0; i < kMoveCount; ++i)
         if (static_cast<std::size_t>(kMoves[i].kind) != i)
             return false;
-    return sizeof kMoves / sizeof kMoves[0] == static_cast<std::size_t>(StepKind::Divide) + 1;
+    return kMoveCount == static_cast<std::size_t>(StepKind::DivideBothSides) + 1;
 }
 static_assert(movesInOrder(), "one row for each kind of step, in the order of StepKind");
 
 }  // namespace
 
-std::string noteOf(StepKind kind, const Rational& factor)
+std::string noteOf(StepKind kind, const std::string& first, const std::string& second)
 {
-    const Move& m = kMoves[static_cast<std::size_t>(kind)];
-    return m.byNumber ? m.words + factor.text() : m.words;
+    std::string out;
+    for (const char* c = kMoves[static_cast<std::size_t>(kind)].words; *c; ++c) {
+        if (c[0] == '%' && (c[1] == '1' || c[1] == '2')) {
+            out += c[1] == '1' ? first : second;
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
 }
+
+std::string noteOf(StepKind kind, const Rational& factor) { return noteOf(kind, factor.text()); }
 
 std::string LinearPlan::answerText() const
 {
@@ -339,23 +415,34 @@ LinearPlan planEquation(const Equation& typed, int letter)
         plan.decimalAnswer = false;
     }
 
+    // x/0.2 - (x - 1)/0.5 = 3: the decimal denominators are made whole before anything else.
+    std::int64_t power = 1;
+    decimalDenominators(typed.left, power);
+    decimalDenominators(typed.right, power);
+    if (power > 1) {
+        const Rational p(power);
+        current = {wholeDenominators(typed.left, p), wholeDenominators(typed.right, p)};
+        plan.steps.push_back({StepKind::WholeDenominators, current, noteOf(StepKind::WholeDenominators, p), p, {}, Rational()});
+    }
+    const Equation start = current;
+
     Flat flat;
     bool flatNow = false;
-    if (hasDenominator(typed.left) || hasDenominator(typed.right)) {
+    if (hasDenominator(start.left) || hasDenominator(start.right)) {
         std::int64_t m = 1;
-        typedDenominators(typed.left, m);
-        typedDenominators(typed.right, m);
-        if (std::optional<PlanStep> step = clearOnTree(typed, m)) {
+        typedDenominators(start.left, m);
+        typedDenominators(start.right, m);
+        if (std::optional<PlanStep> step = clearOnTree(start, m)) {
             current = step->after;
             plan.steps.push_back(*step);
         } else {
             // A denominator inside a bracket: the brackets go first, then the denominators of
             // the terms they leave.
-            flat = {expand(typed.left), expand(typed.right)};
+            flat = {expand(start.left), expand(start.right)};
             keepLetter(flat);
             flatNow = true;
             plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                                  noteOf(StepKind::RemoveBrackets), Rational(), {}});
+                                  noteOf(StepKind::RemoveBrackets), Rational(), {}, Rational()});
             bool whole = true;
             for (const Side* s : {&flat.left, &flat.right})
                 for (const Mono& mono : *s)
@@ -382,7 +469,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
         keepLetter(flat);
         if (hasGroup(current.left) || hasGroup(current.right))
             plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                                  noteOf(StepKind::RemoveBrackets), Rational(), {}});
+                                  noteOf(StepKind::RemoveBrackets), Rational(), {}, Rational()});
     }
 
     // 移項: the letter's terms to the left, the numbers to the right, each moved one changing sign.
@@ -407,7 +494,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
                 right.push_back({-m.c, false});
         flat = {left, right};
         plan.steps.push_back({StepKind::MoveTerms, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                              noteOf(StepKind::MoveTerms), Rational(), {}});
+                              noteOf(StepKind::MoveTerms), Rational(), {}, Rational()});
     }
     const Rational a = constantOf(flat.left);
     const Rational b = constantOf(flat.right);
@@ -419,7 +506,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
             left.add(a.sign() < 0 ? -1 : +1, monoExpr({a, true}, decimalRows));
         Expr right = Expr::sum();
         right.add(b.sign() < 0 ? -1 : +1, numberExpr(b, decimalRows));
-        plan.steps.push_back({StepKind::Collect, {left, right}, noteOf(StepKind::Collect), Rational(), {}});
+        plan.steps.push_back({StepKind::Collect, {left, right}, noteOf(StepKind::Collect), Rational(), {}, Rational()});
     }
     if (a.isZero()) {
         plan.outcome = b.isZero() ? Outcome::All : Outcome::None;
@@ -437,14 +524,14 @@ LinearPlan planEquation(const Equation& typed, int letter)
         if (exprText(last.left, v) != v || exprText(last.right, v) != exprText(right, v)) {
             Expr left = Expr::sum();
             left.add(+1, Expr::letter());
-            plan.steps.push_back({StepKind::Calculate, {left, right}, noteOf(StepKind::Calculate), Rational(), {}});
+            plan.steps.push_back({StepKind::Calculate, {left, right}, noteOf(StepKind::Calculate), Rational(), {}, Rational()});
         }
     } else {
         Expr left = Expr::sum();
         left.add(+1, Expr::letter());
         Expr right = Expr::sum();
         right.add(plan.answer.sign() < 0 ? -1 : +1, numberExpr(plan.answer, plan.decimalAnswer));
-        PlanStep step{StepKind::Divide, {left, right}, noteOf(StepKind::Divide, a), a, {}};
+        PlanStep step{StepKind::Divide, {left, right}, noteOf(StepKind::Divide, a), a, {}, b};
         plan.steps.push_back(step);
     }
     return plan;

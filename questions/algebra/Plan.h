@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The worked solution of a linear equation as data, in the textbook's order: clear the
-// denominators, remove the brackets, move the terms (移項), collect like terms (合併同類項),
+// The worked solution of a linear equation as data, in the textbook's order: make decimal
+// denominators whole, clear the denominators, remove the brackets, move the terms (移項), collect like terms (合併同類項),
 // divide by the letter's coefficient. Each step is there only where it applies and holds the
 // equation after it, the note's words and what cancels. The sheet draws a plan; it never solves.
 
@@ -13,19 +13,29 @@
 
 namespace questions {
 
-// The moves of a worked solution. Each has its note's words in one table (noteOf): a move by a
-// number names the number after them.
+// Every move a worked solution draws, the general layout's and the twelve types' alike. Each
+// has its note's words in one table (noteOf), where %1 and %2 stand for the numbers the move is
+// by.
 enum class StepKind {
     ClearDenominators,  // 兩邊同乘以 6
     RemoveBrackets,     // 去括號
     MoveTerms,          // 移項
     Collect,            // 合併同類項
-    Calculate,          // 計算: x = 3 × 5 worked out
+    Calculate,          // 計算: x = 3 × 5 worked out, 0.3x = 2.1 after a constant cancelled
     Divide,             // 兩邊同除以 5
+    WholeDenominators,  // 分子、分母同乘以 10: x/0.2 becomes 10x/2
+    PercentAsDecimal,   // 把百分數30%化為小數0.3
+    SubtractBothSides,  // 0.3x + 0.5 - 0.5 = 2.6 - 0.5
+    AddBothSides,       // 0.3x - 0.5 + 0.5 = 2.6 + 0.5
+    MultiplyBothSides,  // (x + 5)/3 × 3 = 4 × 3, the multiplication written out
+    MultiplyByReciprocal,  // 3/5 x × 5/3 = 12 × 5/3
+    DivideBothSides,    // 0.3x/0.3 = 2.1/0.3, the division written out
 };
 
 // The note of a step of `kind`; `factor` is the multiplier or the divisor where the move has one.
 std::string noteOf(StepKind kind, const Rational& factor = Rational());
+// The note with its %1 and %2 filled from `first` and `second`, numbers as the sheet writes them.
+std::string noteOf(StepKind kind, const std::string& first, const std::string& second = std::string());
 
 // A denominator that cancels against the multiplier: in term `term` of side `side` (0 left,
 // 1 right) the denominator `denominator` goes, leaving `quotient` of the multiplier.
@@ -42,6 +52,7 @@ struct PlanStep {
     std::string note;           // "兩邊同乘以 6", "去括號", "移項", "合併同類項", "兩邊同除以 5"
     Rational factor;        // ClearDenominators: the multiplier; Divide: the divisor
     std::vector<Cancel> cancels;  // ClearDenominators
+    Rational dividend;            // Divide: b of a x = b, the right side the division row writes over a
 };
 
 enum class Outcome { One, None, All };

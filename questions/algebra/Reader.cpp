@@ -366,25 +366,40 @@ private:
             if (peek().kind == Token::Divide) {
                 const Token& slash = peek();
                 ++i_;
-                if (fraction || containsFraction(factors)) {
+                // 3/5 x × 5/3: after a fraction, a number after × takes the slash as a fraction
+                // of its own (the product's value either way); anything else is nested.
+                const bool nested = fraction || containsFraction(factors);
+                const bool ownFraction = nested && factors.size() > 1 && factors.back().kind == Expr::Kind::Number &&
+                                         !factors.back().percent && t_[i_ - 3].kind == Token::Times;
+                if (nested && !ownFraction) {
                     refusal = {sentence(Fault::FractionInFraction), slash.pos, 1};
                     return false;
                 }
                 Expr denominator;
                 const int at = peek().pos;
+                // -6x/-3: a division by a negative number, as a division row writes it.
+                const bool negative = peek().kind == Token::Minus && t_[i_ + 1].kind == Token::Number;
+                if (negative)
+                    ++i_;
                 if (!startsFactor(peek())) {
                     refusal = unexpected();
                     return false;
                 }
                 if (!factor(denominator, refusal))
                     return false;
+                if (negative && denominator.kind == Expr::Kind::Number && !denominator.percent)
+                    denominator.value = -denominator.value;
                 const Token& last = t_[i_ - 1];
                 const int len = last.pos + last.len - at;
                 if (!denominatorOk(denominator, at, len, refusal))
                     return false;
-                Expr numerator = factors.size() == 1 ? std::move(factors[0]) : Expr::product(std::move(factors));
-                factors.clear();
-                factors.push_back(Expr::fraction(std::move(numerator), std::move(denominator)));
+                if (ownFraction) {
+                    factors.back() = Expr::fraction(std::move(factors.back()), std::move(denominator));
+                } else {
+                    Expr numerator = factors.size() == 1 ? std::move(factors[0]) : Expr::product(std::move(factors));
+                    factors.clear();
+                    factors.push_back(Expr::fraction(std::move(numerator), std::move(denominator)));
+                }
                 fraction = true;
                 // 3/4 x: the letter or a bracket may follow a fraction as its factor.
                 if (peek().kind == Token::Letter || peek().kind == Token::Open) {
@@ -448,7 +463,8 @@ private:
             refusal = {sentence(Fault::LetterInDenominator), at, len};
             return false;
         }
-        if (d.kind != Expr::Kind::Number || d.percent || !d.value.isInteger()) {
+        // A decimal denominator, x/0.2, is made whole as the solution's first step.
+        if (d.kind != Expr::Kind::Number || d.percent) {
             refusal = {sentence(Fault::DenominatorNotWhole, {text_.mid(at, len)}), at, len};
             return false;
         }
@@ -456,7 +472,7 @@ private:
             refusal = {sentence(Fault::DenominatorZero), at, len};
             return false;
         }
-        if (d.value.num() > kMaxDenominator) {
+        if (d.value.abs().num() > kMaxDenominator) {
             refusal = {sentence(Fault::DenominatorTooBig, {text_.mid(at, len), number(kMaxDenominator)}), at, len};
             return false;
         }
@@ -549,7 +565,7 @@ bool rowNumbersFit(const Expr& e)
 {
     if (e.kind == Expr::Kind::Number)
         return e.value.num() <= kMaxRowNumber && e.value.den() <= kMaxDenominator;
-    if (e.kind == Expr::Kind::Fraction && e.items[1].kind == Expr::Kind::Number && e.items[1].value.num() > kMaxDenominator)
+    if (e.kind == Expr::Kind::Fraction && e.items[1].kind == Expr::Kind::Number && e.items[1].value.abs().num() > kMaxDenominator)
         return false;
     for (const Expr& i : e.items)
         if (!rowNumbersFit(i))

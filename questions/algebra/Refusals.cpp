@@ -37,7 +37,7 @@ constexpr Row kSentences[] = {
     {Fault::MissingOperator, "「%1」的前面要寫運算符號，例如 × 或 +。"},
     {Fault::LetterTimesLetter, "這一項是未知數乘以未知數，不是一次方程。"},
     {Fault::LetterInDenominator, "未知數不能寫在分母裡。"},
-    {Fault::DenominatorNotWhole, "分母「%1」要寫成一個整數，例如 x/4。"},
+    {Fault::DenominatorNotWhole, "分母「%1」要寫成一個整數或小數，例如 x/4、x/0.5。"},
     {Fault::DenominatorZero, "分母不能是 0。"},
     {Fault::DenominatorTooBig, "分母「%1」太大了；分母最大是 %2。"},
     {Fault::TypedNumberTooBig, "數字「%1」太大了；方程裡的數最多八位整數。"},

@@ -3,6 +3,7 @@
 #include "questions/algebra/Solve.h"
 
 #include "questions/algebra/Reader.h"
+#include "questions/algebra/TypePlan.h"
 #include "questions/algebra/Written.h"
 
 #include <cstdio>
@@ -42,12 +43,17 @@ std::string solutionJson(const std::string& equation)
     const std::string v = letterText(r.letter);
     std::string rows;
     std::string answer;
-    if (plan) {
+    if (r.type != kGeneralType) {
+        // The rows the type's sheet draws.
+        for (const std::string& row : planOfType(r.type, r.values).rows())
+            rows += (rows.empty() ? "" : ",") + quoted(row);
+    } else if (plan) {
         rows = quoted(equationText(plan->typed, v));
         for (const PlanStep& s : plan->steps)
             rows += ',' + quoted(equationText(s.after, v));
-        answer = plan->answerText();
     }
+    if (plan)
+        answer = plan->answerText();
     return "{\"type\":" + std::to_string(r.type) + ",\"letter\":" + quoted(v) + ",\"equation\":" + quoted(written) +
            ",\"rows\":[" + rows + "],\"answer\":" + quoted(answer) + '}';
 }

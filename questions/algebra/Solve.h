@@ -6,7 +6,9 @@
 // object:
 //   {"type":6,"letter":"x","equation":"3/4 x = 12","rows":["3/4 x = 12",...,"x = 16"],"answer":"16"}
 //   {"refusal":"方程只能有一個等號。","faultStart":6,"faultLength":1}
-// "type" is 1 to 12 for the twelve types and 13 for any other linear equation; "answer" is a
+// "type" is 1 to 12 for the twelve types and 13 for any other linear equation; "rows" are the
+// twelve types' rows as their sheets draw them ("3/4 x × 4/3 = 12 × 4/3"), or a general plan's
+// rows (its sheet adds the multiplied and divided rows where they fit); "answer" is a
 // number in the reader's syntax ("-11/10", "1.8"), "none" or "all"; fault positions count UTF-16
 // units, as a script's strings do (-1 when the refusal is about the whole equation).
 

@@ -6,6 +6,7 @@
 
 #include "questions/algebra/Reader.h"
 #include "questions/algebra/Solve.h"
+#include "questions/algebra/TypePlan.h"
 #include "questions/algebra/Utf8.h"
 #include "questions/algebra/Written.h"
 
@@ -143,6 +144,149 @@ TEST(AlgebraCore, PlansAnyOtherLinearEquation)
     EXPECT_EQ(readText("2(x + 1) = 2x + 2").plan->answerText(), "all");
 }
 
+// A decimal denominator is made whole before anything else, by the least power of ten that
+// does it for every one; a number after × keeps its own fraction, 2/9 c × 9/2; a negative
+// number may stand under the bar, as a division row writes it.
+TEST(AlgebraCore, MakesDecimalDenominatorsWholeAndReadsProductsByAFraction)
+{
+    struct Case {
+        const char* text;
+        const char* rows;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"x/0.2 - (x-1)/0.5 = 3",
+         "x/0.2 - (x - 1)/0.5 = 3 | 10x/2 - (10x - 10)/5 = 3 | 50x - 2(10x - 10) = 30 | 50x - 20x + 20 = 30 | "
+         "50x - 20x = 30 - 20 | 30x = 10 | x = 1/3",
+         "1/3"},
+        {"0.3x/0.3 = 1.5/0.3", "0.3x/0.3 = 1.5/0.3 | 3x/3 = 15/3 | 3x = 15 | x = 5", "5"},
+        {"x/0.5 + x/0.25 = 6", "x/0.5 + x/0.25 = 6 | 100x/50 + 100x/25 = 6 | 100x + 200x = 300 | 300x = 300 | x = 1", "1"},
+        {"0.25x/0.125 = 2", "0.25x/0.125 = 2 | 250x/125 = 2 | 250x = 250 | x = 1", "1"},
+        {"2/9 c × 9/2 = 8 × 9/2", "2/9 c(9/2) = 8 * 9/2 | 18c = 648 | c = 36", "36"},
+        // A division row by a negative coefficient, as the general sheet writes it.
+        {"-2x/-2 = -16/-2", "-2x/-2 = -16/-2 | 2x = 16 | x = 8", "8"},
+        {"x/-0.5 = 2", "x/-0.5 = 2 | 10x/-5 = 2 | -10x = 10 | x = -1", "-1"},
+        {"(x + 5)/3 × 3/2 = 4", "(x + 5)/3 (3/2) = 4 | 3(x + 5) = 24 | 3x + 15 = 24 | 3x = 24 - 15 | 3x = 9 | x = 3", "3"},
+    };
+    for (const Case& c : cases) {
+        const Reading r = readText(c.text);
+        ASSERT_EQ(r.type, kGeneralType) << c.text << ": " << r.refusal;
+        EXPECT_EQ(rowsOf(*r.plan), c.rows) << c.text;
+        EXPECT_EQ(r.plan->answerText(), c.answer) << c.text;
+    }
+    const std::pair<const char*, const char*> notes[] = {
+        {"x/0.2 - (x-1)/0.5 = 3", "分子、分母同乘以 10"},
+        {"x/0.5 + x/0.25 = 6", "分子、分母同乘以 100"},
+        {"0.25x/0.125 = 2", "分子、分母同乘以 1000"},
+    };
+    for (const auto& [text, note] : notes) {
+        const Reading r = readText(text);
+        ASSERT_FALSE(r.plan->steps.empty()) << text;
+        EXPECT_EQ(r.plan->steps[0].kind, StepKind::WholeDenominators) << text;
+        EXPECT_EQ(r.plan->steps[0].note, note) << text;
+    }
+    // A percentage or a fraction under the bar is still refused, and so is a fraction of a product
+    // that already holds one.
+    EXPECT_EQ(readText("x/25% = 3").refusal, "分母「25%」要寫成一個整數或小數，例如 x/4、x/0.5。");
+    EXPECT_EQ(readText("x/(3/4) = 5").refusal, "分母「(3/4)」要寫成一個整數或小數，例如 x/4、x/0.5。");
+    EXPECT_EQ(readText("3/5 x/2 = 5").refusal, "分數裡不能再有分數。");
+    EXPECT_EQ(readText("x/-x = 5").refusal, "「-」放在這裡讀不懂。");
+    EXPECT_EQ(readText("3/5 x × 5/3/2 = 5").refusal, "分數裡不能再有分數。");
+}
+
+// Each type's plan is the rows its sheet draws, with the notes written beside them.
+TEST(AlgebraCore, PlansEachTypeAsItsSheetDrawsIt)
+{
+    struct Case {
+        int type;
+        TypeValues values;
+        const char* rows;
+        const char* notes;
+    };
+    const Case cases[] = {
+        {1, PercentTimesValues{kX, 30, 5}, "x × 30% = 1.5 | 0.3x = 1.5 | 0.3x/0.3 = 1.5/0.3 | x = 5",
+         "把百分數30%化為小數0.3 | 1.5是0.3的5倍"},
+        {2, ConstantTermValues{kX, 30, 50, 7},
+         "x × 30% + 0.5 = 2.6 | 0.3x + 0.5 = 2.6 | 0.3x + 0.5 - 0.5 = 2.6 - 0.5 | 0.3x = 2.1 | "
+         "0.3x/0.3 = 2.1/0.3 | x = 7",
+         "把百分數30%化為小數0.3 | +0.5 -0.5 = 0　對消了 | 0.3 ÷ 0.3 = 1  也對消了 | 0.3 的 7 倍是 2.1"},
+        {5, ConstantTermValues{kX, 30, 150, 12},
+         "0.3x - 1.5 = 2.1 | 0.3x - 1.5 + 1.5 = 2.1 + 1.5 | 0.3x = 3.6 | 0.3x/0.3 = 3.6/0.3 | x = 12",
+         "-1.5 + 1.5 = 0　對消了 | 0.3 ÷ 0.3 = 1  也對消了 | 0.3 的 12 倍是 3.6"},
+        {6, FractionValues{3, 2, 9, 4}, "2/9 c = 8 | 2/9 c × 9/2 = 8 × 9/2 | c = 36",
+         "2 ÷ 2 = 1　對消了 | 9 ÷ 9 = 1　也對消了 | 2 的 4倍是 8"},
+        {8, FractionConstantValues{kX, 3, 5, 4, 7},
+         "3/5 x - 7 = 5 | 3/5 x - 7 + 7 = 5 + 7 | 3/5 x = 12 | 3/5 x × 5/3 = 12 × 5/3 | x = 20",
+         "-7 +7 = 0　對消了 | 3 ÷ 3 = 1　對消了 | 5 ÷ 5 = 1　也對消了 | 3 的 4倍是 12"},
+        {9, OverDivisorValues{kX, 3, 5, 4}, "(x + 5)/3 = 4 | (x + 5)/3 × 3 = 4 × 3 | x + 5 = 12 | x + 5 - 5 = 12 - 5 | x = 7",
+         ""},
+        {12, BracketValues{kX, 2, 3, 4, 4},
+         "2/3 (x - 4) = 8 | 2/3 (x - 4) × 3/2 = 8 × 3/2 | x - 4 = 12 | x - 4 + 4 = 12 + 4 | x = 16",
+         "2 ÷ 2 = 1　對消了 | 3 ÷ 3 = 1　也對消了 | 2 的 4倍是 8"},
+    };
+    const auto joined = [](const std::vector<std::string>& parts) {
+        std::string out;
+        for (const std::string& p : parts)
+            out += (out.empty() ? "" : " | ") + p;
+        return out;
+    };
+    for (const Case& c : cases) {
+        const TypePlan plan = planOfType(c.type, c.values);
+        EXPECT_EQ(joined(plan.rows()), c.rows) << c.type;
+        std::vector<std::string> notes;
+        for (const TypeStep& s : plan.steps)
+            notes.insert(notes.end(), s.notes.begin(), s.notes.end());
+        EXPECT_EQ(joined(notes), c.notes) << c.type;
+    }
+}
+
+// Over every value of the random ranges (and past them), each row of each type's plan reads
+// back as an equation whose answer is the plan's; the last row says it.
+TEST(AlgebraCore, EveryRowOfEveryTypesPlanReadsBackWithItsAnswer)
+{
+    int rows = 0;
+    const auto check = [&](int type, const TypeValues& values) {
+        const TypePlan plan = planOfType(type, values);
+        const std::string answer = std::to_string(plan.answer);
+        for (const std::string& row : plan.rows()) {
+            const std::shared_ptr<const LinearPlan> read = planOfText(row);
+            ASSERT_TRUE(read) << type << ": " << row << ": " << readText(row).refusal;
+            EXPECT_EQ(read->answerText(), answer) << type << ": " << row;
+            ++rows;
+        }
+        EXPECT_EQ(plan.rows().back(), letterText(plan.letter) + " = " + answer);
+    };
+    for (int p = 10; p <= 90; p += 10)
+        for (int a = 2; a <= 19; ++a) {
+            check(1, PercentTimesValues{kX, p, a});
+            for (int n = 3; n <= 41; n += 2)
+                for (int type = 2; type <= 5; ++type)
+                    if (type == 2 || type == 4 || a * p - 10 * n > 0)
+                        check(type, ConstantTermValues{kX, p, 10 * n, a});
+        }
+    for (int m = 3; m <= 12; ++m)
+        for (int b = 2; b < m; ++b) {
+            if (std::gcd(b, m) != 1)
+                continue;
+            for (int t = 2; t <= 19; ++t) {
+                check(6, FractionValues{kX, b, m, t});
+                check(11, BracketValues{kX, b, m, 1 + t % 10, t % 7 + 2});
+                check(12, BracketValues{kX, b, m, 1 + t % 10, t % 7 + 2});
+                for (int n = 1; n < t * b; n += 3) {
+                    check(7, FractionConstantValues{kX, b, m, t, n});
+                    check(8, FractionConstantValues{kX, b, m, t, n});
+                }
+            }
+        }
+    for (int r = 2; r <= 9; ++r)
+        for (int n1 = 2; n1 <= 11; ++n1)
+            for (int n2 = 2; n2 <= 11; ++n2) {
+                check(9, OverDivisorValues{kX, r, n1, n2});
+                check(10, OverDivisorValues{kX, r, n1, n2});
+            }
+    EXPECT_GT(rows, 10000);
+}
+
 // A surrogate without its pair passes through UTF-8 and back where it stood.
 TEST(AlgebraCore, CarriesUtf16ThroughUtf8)
 {
@@ -156,7 +300,7 @@ TEST(AlgebraCore, CarriesUtf16ThroughUtf8)
 TEST(AlgebraCore, SolvesToJson)
 {
     EXPECT_EQ(solutionJson("(x+3)/4=5"),
-              R"({"type":9,"letter":"x","equation":"(x + 3)/4 = 5","rows":["(x + 3)/4 = 5","(x + 3) = 20","x + 3 = 20","x = 20 - 3","x = 17"],"answer":"17"})");
+              R"({"type":9,"letter":"x","equation":"(x + 3)/4 = 5","rows":["(x + 3)/4 = 5","(x + 3)/4 × 4 = 5 × 4","x + 3 = 20","x + 3 - 3 = 20 - 3","x = 17"],"answer":"17"})");
     EXPECT_EQ(solutionJson("x = 1 = 2"), R"({"refusal":"方程只能有一個等號。","faultStart":6,"faultLength":1})");
     EXPECT_EQ(std::string(solverboard_solve("2x + 1 = 2x + 3")),
               R"({"type":13,"letter":"x","equation":"2x + 1 = 2x + 3","rows":["2x + 1 = 2x + 3","2x - 2x = 3 - 1","0x = 2"],"answer":"none"})");

@@ -4,7 +4,10 @@
 // that points inside the text, and an accepted equation draws a readable sheet whose question,
 // written back as text, reads as the same question. Every row of its worked solution reads back
 // with the same solutions as the typed equation (worked in the fuzzer's own exact arithmetic),
-// the last row is the answer, and no row after the denominators are cleared has one. The core's
+// the last row is the answer, and no row of a general plan after the denominators are cleared
+// has one. The rows the sheet draws, which the record prints, are one for each "=" drawn, have
+// the same solutions and read back with the same answer (or, near the board's limits, are
+// refused only for their size). The core's
 // JSON entry point, given the same bytes, agrees.
 
 #include "ReadableSheet.h"
@@ -22,6 +25,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -64,6 +68,10 @@ void checkSolution(const QString& text, const questions::Question& q)
     const QString answer = questions::solutionAnswer(q);
     if (answer != QLatin1String("none") && answer != QLatin1String("all") && !rows.back().endsWith(QLatin1String(" = ") + answer))
         fault("the last row is not the answer", text, rows.back() + QLatin1String(" / ") + answer);
+    // The twelve types keep their fraction until the reciprocal cancels it; a general plan
+    // clears the denominators once and for all.
+    if (q.type != questions::kGeneralType)
+        return;
     const auto plan = questions::planOf(q);
     bool cleared = false;
     for (std::size_t i = 0; i < plan->steps.size(); ++i) {
@@ -72,6 +80,49 @@ void checkSolution(const QString& text, const questions::Question& q)
             (row.contains(QLatin1Char('/')) || row.contains(QLatin1Char('.')) || row.contains(QLatin1Char('%'))))
             fault("a row after the denominators are cleared has one", text, row);
         cleared = cleared || plan->steps[i].kind == questions::StepKind::ClearDenominators;
+    }
+}
+
+// Two answers of the reader with the same value: a row without decimals writes 621168.375 as
+// 4969347/8.
+bool sameAnswer(const QString& a, const QString& b)
+{
+    Lin x, y;
+    const auto worded = [](const QString& s) { return s == QLatin1String("none") || s == QLatin1String("all"); };
+    if (worded(a) || worded(b))
+        return a == b;
+    return testsupport::readRow("x = " + a.toStdString(), x) && testsupport::readRow("x = " + b.toStdString(), y) &&
+           sameSolutions(x, y);
+}
+
+// The rows the sheet reports, which the record prints: one for each "=" drawn, each reading
+// back with the typed equation's solutions and answer.
+void checkDrawnRows(const QString& text, const questions::Question& q, const questions::QuestionResult& drawn,
+                    const std::vector<worksheet::DrawOp>& ops)
+{
+    const auto equals = std::count_if(ops.begin(), ops.end(), [](const worksheet::DrawOp& op) {
+        return op.kind == worksheet::DrawOp::Kind::Text && op.text == QLatin1String("=");
+    });
+    if (static_cast<std::size_t>(equals) != drawn.rows.size())
+        fault("the rows drawn are not one for each \"=\"", text, QString::number(drawn.rows.size()));
+    Lin typed;
+    testsupport::readRow(questions::equationText(q).toStdString(), typed);
+    const QString answer = questions::solutionAnswer(q);
+    // Near the board's limits a row drawn may be refused for its size alone: a multiplied row
+    // whose own solution clears the typed denominator again, a division by more than 9999, a
+    // multiplied row longer than an equation may be typed. Every size refusal says 太大了 or 太長了.
+    const auto sizeRefusal = [](const QString& refusal) {
+        return refusal.contains(QStringLiteral("太大了")) || refusal.contains(QStringLiteral("太長了"));
+    };
+    for (const std::string& row : drawn.rows) {
+        Lin l;
+        const questions::EquationReading r = questions::readEquation(QString::fromStdString(row));
+        if (!testsupport::readRow(row, l) || !sameSolutions(l, typed))
+            fault("a row drawn has other solutions", text, QString::fromStdString(row));
+        if (r.question ? !sameAnswer(questions::solutionAnswer(*r.question), answer)
+                       : !sizeRefusal(r.refusal))
+            fault("a row drawn does not read back with the same answer", text,
+                  QString::fromStdString(row) + QLatin1String(" ") + r.refusal);
     }
 }
 
@@ -131,10 +182,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkSolution(text, q);
 
     worksheet::RecordingCanvas canvas(*metrics);
-    questions::drawQuestion(canvas, q);
+    const questions::QuestionResult drawn = questions::drawQuestion(canvas, q);
     const std::vector<std::string> findings = testsupport::unreadable(canvas.ops(), *atlas);
     if (!findings.empty())
         fault("an accepted equation draws an unreadable sheet", text, row + QLatin1String(": ") +
                                                                           QString::fromStdString(findings.front()));
+    checkDrawnRows(text, q, drawn, canvas.ops());
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "FixedMetrics.h"
 #include "OpText.h"
+#include "TypedEquations.h"
 #include "questions/EquationReader.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Color.h"
@@ -80,16 +81,9 @@ TEST(DrawnAsBefore, RandomQuestionsOfEveryType)
 
 TEST(DrawnAsBefore, TypedGeneralEquations)
 {
-    const char* const equations[] = {
-        "3(x + 1) - 2(x - 1) = 6", "(x + 1)/2 = (x - 1)/3", "0.3x + 1.2 = 0.5x - 0.4", "x/4 = 3",
-        "2x + 1 = 2x + 3", "2(x + 1) = 2x + 2", "3/4(x - 2) + 1/6 = 5/12 x", "[2(x - 1) + 3]/5 = x - 2",
-        "25%x + 1.5 = 0.75x", "x = 2.5", "x = 6/4", "-x + 7 = 2x - 8", "3/4(x - x) = 2",
-        "(2x - 1)/3 - (5x + 1)/6 = 1", "1.25x - 0.125 = 3.5 - x", "7 = 3 × 5 - x",
-        "12x/35 + 7/18 = 5/42 - x/9", "(x + 3)/4 + (x - 2)/6 + (x + 1)/8 = (x - 5)/12 + 7",
-    };
     testsupport::FixedMetrics metrics;
     OpsHash hash;
-    for (const char* text : equations) {
+    for (const char* text : testsupport::kTypedGeneralEquations) {
         const questions::EquationReading r = questions::readEquation(QString::fromUtf8(text));
         ASSERT_TRUE(r.question) << text << ": " << r.refusal.toStdString();
         EXPECT_EQ(r.question->type, questions::kGeneralType) << text;

@@ -158,7 +158,7 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
         {QStringLiteral("5/(x + 1) = 2"), "分母裡", 2, 7},
         {QStringLiteral("x/0 = 3"), "不能是 0", 2, 1},
         {QStringLiteral("x/10000 = 3"), "分母最大是 9999", 2, 5},
-        {QStringLiteral("x/2.5 = 3"), "要寫成一個整數", 2, 3},
+        {QStringLiteral("x/25% = 3"), "要寫成一個整數或小數", 2, 3},
         {QStringLiteral("123456789x = 1"), "八位整數", 0, 9},
         {QStringLiteral("(99999999x - 9999999)/9997 = 99999999/9998"), "解題過程中的數太大", -1, 0},
         {QStringLiteral("(x + 1]/2 = 3"), "不成對", 6, 1},

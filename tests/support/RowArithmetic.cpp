@@ -78,14 +78,22 @@ private:
         for (;;) {
             const char c = peek();
             Lin f;
-            if (c == '*') {
-                ++i_;
+            // "×" (UTF-8 C3 97) is a times sign like "*": the rows of the twelve types write it.
+            const bool timesSign = s_.compare(i_, 2, "\xC3\x97") == 0;
+            if (c == '*' || timesSign) {
+                i_ += timesSign ? 2 : 1;
                 if (!factor(f) || !mul(out, f))
                     return false;
             } else if (c == '/') {
                 ++i_;
+                // A division row by a negative coefficient: -6x/-3.
+                const bool negative = peek() == '-';
+                if (negative)
+                    ++i_;
                 if (!factor(f) || f.a.num != 0 || f.b.num == 0)
                     return false;
+                if (negative)
+                    f.b = R(0) - f.b;
                 out = {out.a / f.b, out.b / f.b};
             } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '(' || c == '[') {
                 if (!factor(f) || !mul(out, f))

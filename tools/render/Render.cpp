@@ -114,7 +114,7 @@ QString toJson(const RenderedQuestion& q)
             values << (name == QLatin1String("letter") ? field("letter", value)
                                                          : QLatin1Char('"') + name + QLatin1String("\":") + value);
         QStringList rows;
-        for (const QString& row : questions::solutionRows(*q.typed))
+        for (const QString& row : q.rows)
             rows << jsonString(row);
         origin = field("equation", questions::equationText(*q.typed)) + QLatin1String(",\"values\":") + object(values) +
                  QLatin1String(",\"rows\":[") + rows.join(QLatin1Char(',')) + QLatin1Char(']') + QLatin1Char(',') +
