@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 #include <stdexcept>
 
 using worksheet::TColor;
@@ -463,7 +464,9 @@ void TfSolverBoardTest::theRestOfTheCoverTakesNothing()
     QCOMPARE(w_->visibleHeight(), shown);
     const QImage before = w_->grab().toImage();
     const int middle = (shown + 725) / 2;
-    QPointingDevice* finger = QTest::createTouchDevice();
+    // The test's own device, let go at its end: Qt keeps only a pointer to it.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* finger = device.get();
     const struct {
         const char* what;
         QPoint from;
