@@ -39,7 +39,7 @@ std::vector<std::vector<worksheet::DrawOp>> recordedQuestions(const questions::Q
     std::vector<std::vector<worksheet::DrawOp>> questions;
     for (int i = 0; i < kQuestions; ++i) {
         worksheet::RecordingCanvas canvas(metrics);
-        b.draw(canvas, random);
+        b.drawValues(canvas, b.pick(random));
         questions.push_back(canvas.ops());
     }
     return questions;
@@ -59,7 +59,7 @@ void BM_QuestionClick(benchmark::State& state)
         if (n++ % kQuestions == 0)
             random = worksheet::SeededRandom(1);
         const worksheet::Board::Batch batch(board);
-        b.draw(canvas, random);
+        b.drawValues(canvas, b.pick(random));
         benchmark::DoNotOptimize(board.image().constBits());
     }
     state.SetLabel(b.caption);
@@ -119,7 +119,7 @@ void BM_RescaleTo2x(benchmark::State& state)
     worksheet::Board board;
     worksheet::BoardCanvas canvas(board, metrics);
     worksheet::SeededRandom random(1);
-    b.draw(canvas, random);
+    b.drawValues(canvas, b.pick(random));
     // A teacher's ink: twenty strokes of twenty segments each.
     for (int s = 0; s < 20; ++s) {
         board.beginStroke(0xFF0000, 2, {20 + 30 * s, 100});

@@ -27,7 +27,8 @@ struct TwoViews {
         worksheet::SeededRandom random(1);
         {
             const worksheet::Board::Batch batch(board);
-            questions::findByCaption(QStringLiteral("Q11"))->draw(canvas, random);
+            const questions::QuestionBinding& q11 = *questions::findByCaption(QStringLiteral("Q11"));
+            q11.drawValues(canvas, q11.pick(random));
         }
         steps = worksheet::revealSteps(board.sheet(), board.visibleHeight());
         classWindow.resize(775, 725);

@@ -22,7 +22,7 @@ namespace {
 const questions::QuestionBinding* builtType(benchmark::State& state)
 {
     const auto& b = questions::questionTable()[static_cast<std::size_t>(state.range(0))];
-    if (!b.draw) {
+    if (!b.pick) {
         state.SkipWithError("question type not built");
         return nullptr;
     }
@@ -48,7 +48,7 @@ void BM_DrawIntoBitmap(benchmark::State& state)
     worksheet::PainterCanvas canvas(image, metrics);
     worksheet::SeededRandom random(1);
     for (auto _ : state) {
-        b.draw(canvas, random);
+        b.drawValues(canvas, b.pick(random));
         benchmark::DoNotOptimize(image.constBits());
     }
     state.SetLabel(b.caption);

@@ -341,9 +341,4 @@ QuestionResult drawQ05Values(Canvas& canvas, const ConstantTermValues& values)
     return drawConstantTerm(5, canvas, values, kQ05, kDecimalRows);
 }
 
-QuestionResult drawQ02(Canvas& canvas, RandomSource& random) { return drawQ02Values(canvas, pickQ02(random)); }
-QuestionResult drawQ03(Canvas& canvas, RandomSource& random) { return drawQ03Values(canvas, pickQ03(random)); }
-QuestionResult drawQ04(Canvas& canvas, RandomSource& random) { return drawQ04Values(canvas, pickQ04(random)); }
-QuestionResult drawQ05(Canvas& canvas, RandomSource& random) { return drawQ05Values(canvas, pickQ05(random)); }
-
 }  // namespace questions

@@ -13,12 +13,7 @@
 
 namespace questions {
 
-QuestionResult drawQ02(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-QuestionResult drawQ03(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-QuestionResult drawQ04(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-QuestionResult drawQ05(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-
-// The values as the random routines pick them, and the drawing of given values.
+// The values as the type picks them, and the drawing of given values.
 ConstantTermValues pickQ02(worksheet::RandomSource& random);
 ConstantTermValues pickQ03(worksheet::RandomSource& random);
 ConstantTermValues pickQ04(worksheet::RandomSource& random);

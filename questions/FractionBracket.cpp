@@ -242,7 +242,4 @@ QuestionResult drawQ12Values(Canvas& canvas, const BracketValues& values)
     return drawFractionBracket(canvas, values, kQ12Signs);
 }
 
-QuestionResult drawQ11(Canvas& canvas, RandomSource& random) { return drawQ11Values(canvas, pickQ11(random)); }
-QuestionResult drawQ12(Canvas& canvas, RandomSource& random) { return drawQ12Values(canvas, pickQ12(random)); }
-
 }  // namespace questions

@@ -9,10 +9,7 @@
 
 namespace questions {
 
-QuestionResult drawQ11(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-QuestionResult drawQ12(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-
-// The values as the random routines pick them, and the drawing of given values.
+// The values as the type picks them, and the drawing of given values.
 BracketValues pickQ11(worksheet::RandomSource& random);
 BracketValues pickQ12(worksheet::RandomSource& random);
 QuestionResult drawQ11Values(worksheet::Canvas& canvas, const BracketValues& values);

@@ -357,8 +357,4 @@ QuestionResult drawQ08Values(Canvas& canvas, const FractionConstantValues& value
     return drawConstantQuestion(canvas, values, kQ08);
 }
 
-QuestionResult drawQ06(Canvas& canvas, RandomSource& random) { return drawQ06Values(canvas, pickQ06(random)); }
-QuestionResult drawQ07(Canvas& canvas, RandomSource& random) { return drawQ07Values(canvas, pickQ07(random)); }
-QuestionResult drawQ08(Canvas& canvas, RandomSource& random) { return drawQ08Values(canvas, pickQ08(random)); }
-
 }  // namespace questions

@@ -13,12 +13,8 @@
 
 namespace questions {
 
-QuestionResult drawQ06(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-// These two return the constant n in QuestionResult::N.
-QuestionResult drawQ07(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-QuestionResult drawQ08(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-
-// The values as the random routines pick them, and the drawing of given values.
+// The values as the type picks them, and the drawing of given values. Q07's and Q08's
+// drawings return the constant n in QuestionResult::N.
 FractionValues pickQ06(worksheet::RandomSource& random);
 FractionConstantValues pickQ07(worksheet::RandomSource& random);
 FractionConstantValues pickQ08(worksheet::RandomSource& random);

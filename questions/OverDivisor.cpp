@@ -173,7 +173,4 @@ QuestionResult drawQ10Values(Canvas& canvas, const OverDivisorValues& values)
     return drawOverDivisor(canvas, values, kSubtracted);
 }
 
-QuestionResult drawQ09(Canvas& canvas, RandomSource& random) { return drawQ09Values(canvas, pickQ09(random)); }
-QuestionResult drawQ10(Canvas& canvas, RandomSource& random) { return drawQ10Values(canvas, pickQ10(random)); }
-
 }  // namespace questions

@@ -9,10 +9,7 @@
 
 namespace questions {
 
-QuestionResult drawQ09(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-QuestionResult drawQ10(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-
-// The values as the random routines pick them, and the drawing of given values.
+// The values as the type picks them, and the drawing of given values.
 OverDivisorValues pickQ09(worksheet::RandomSource& random);
 OverDivisorValues pickQ10(worksheet::RandomSource& random);
 QuestionResult drawQ09Values(worksheet::Canvas& canvas, const OverDivisorValues& values);

@@ -35,11 +35,6 @@ PercentTimesValues pickQ01(RandomSource& random)
     return values;
 }
 
-QuestionResult drawQ01(Canvas& canvas, RandomSource& random)
-{
-    return drawQ01Values(canvas, pickQ01(random));
-}
-
 QuestionResult drawQ01Values(Canvas& canvas, const PercentTimesValues& values)
 {
     QuestionResult result;

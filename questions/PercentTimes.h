@@ -8,9 +8,7 @@
 
 namespace questions {
 
-// Picks the values (the letter, a = 2..9, p = 20, 30, ..., 90) and draws them.
-QuestionResult drawQ01(worksheet::Canvas& canvas, worksheet::RandomSource& random);
-
+// Picks the values (the letter, a = 2..9, p = 20, 30, ..., 90).
 PercentTimesValues pickQ01(worksheet::RandomSource& random);
 QuestionResult drawQ01Values(worksheet::Canvas& canvas, const PercentTimesValues& values);
 

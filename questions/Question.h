@@ -24,7 +24,6 @@ struct QuestionResult {
     std::vector<std::string> rows;
 };
 
-using QuestionRoutine = QuestionResult (*)(worksheet::Canvas&, worksheet::RandomSource&);
 // Picks a question's values from the random source, in the order the routine draws them.
 using QuestionPicker = QuestionValues (*)(worksheet::RandomSource&);
 // Draws a question of the type from its values (which must hold the type's struct).

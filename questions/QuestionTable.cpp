@@ -40,18 +40,18 @@ const std::array<QuestionBinding, 12>& questionTable()
     using D = OverDivisorValues;
     using B = BracketValues;
     static const std::array<QuestionBinding, 12> table = {{
-        {"Q01", 7, &drawQ01, &pickAs<P, pickQ01>, &drawAs<P, drawQ01Values>},
-        {"Q02", 5, &drawQ02, &pickAs<C, pickQ02>, &drawAs<C, drawQ02Values>},
-        {"Q03", 6, &drawQ03, &pickAs<C, pickQ03>, &drawAs<C, drawQ03Values>},
-        {"Q04", 1, &drawQ04, &pickAs<C, pickQ04>, &drawAs<C, drawQ04Values>},
-        {"Q05", 2, &drawQ05, &pickAs<C, pickQ05>, &drawAs<C, drawQ05Values>},
-        {"Q06", 8, &drawQ06, &pickAs<F, pickQ06>, &drawAs<F, drawQ06Values>},
-        {"Q07", 3, &drawQ07, &pickAs<N, pickQ07>, &drawAs<N, drawQ07Values>},
-        {"Q08", 4, &drawQ08, &pickAs<N, pickQ08>, &drawAs<N, drawQ08Values>},
-        {"Q09", 9, &drawQ09, &pickAs<D, pickQ09>, &drawAs<D, drawQ09Values>},
-        {"Q10", 10, &drawQ10, &pickAs<D, pickQ10>, &drawAs<D, drawQ10Values>},
-        {"Q11", 11, &drawQ11, &pickAs<B, pickQ11>, &drawAs<B, drawQ11Values>},
-        {"Q12", 12, &drawQ12, &pickAs<B, pickQ12>, &drawAs<B, drawQ12Values>},
+        {"Q01", 7, &pickAs<P, pickQ01>, &drawAs<P, drawQ01Values>},
+        {"Q02", 5, &pickAs<C, pickQ02>, &drawAs<C, drawQ02Values>},
+        {"Q03", 6, &pickAs<C, pickQ03>, &drawAs<C, drawQ03Values>},
+        {"Q04", 1, &pickAs<C, pickQ04>, &drawAs<C, drawQ04Values>},
+        {"Q05", 2, &pickAs<C, pickQ05>, &drawAs<C, drawQ05Values>},
+        {"Q06", 8, &pickAs<F, pickQ06>, &drawAs<F, drawQ06Values>},
+        {"Q07", 3, &pickAs<N, pickQ07>, &drawAs<N, drawQ07Values>},
+        {"Q08", 4, &pickAs<N, pickQ08>, &drawAs<N, drawQ08Values>},
+        {"Q09", 9, &pickAs<D, pickQ09>, &drawAs<D, drawQ09Values>},
+        {"Q10", 10, &pickAs<D, pickQ10>, &drawAs<D, drawQ10Values>},
+        {"Q11", 11, &pickAs<B, pickQ11>, &drawAs<B, drawQ11Values>},
+        {"Q12", 12, &pickAs<B, pickQ12>, &drawAs<B, drawQ12Values>},
     }};
     return table;
 }
@@ -60,7 +60,7 @@ const QuestionBinding* findByType(int type)
 {
     // A general question has a binding of its own, on no button and never in RANDOM's bag:
     // its caption names what the teacher pressed to type it.
-    static const QuestionBinding general{"自訂", 0, nullptr, nullptr, &drawAs<GeneralValues, drawGeneral>};
+    static const QuestionBinding general{"自訂", 0, nullptr, &drawAs<GeneralValues, drawGeneral>};
     if (type == kGeneralType)
         return &general;
     if (type < 1 || type > static_cast<int>(questionTable().size()))
@@ -96,7 +96,7 @@ QString builtCaptions()
 {
     QStringList built;
     for (const auto& b : questionTable())
-        if (b.draw)
+        if (b.pick)
             built << QLatin1String(b.caption);
     return built.join(QStringLiteral(", "));
 }

@@ -18,8 +18,7 @@ namespace questions {
 struct QuestionBinding {
     const char* caption;   // "Q01" .. "Q12"
     int handlerNumber;     // 1 .. 12: btnQ<nn> and btnQ<nn>Click
-    QuestionRoutine draw;  // nullptr while the type is not built yet; pick, then drawValues
-    QuestionPicker pick = nullptr;
+    QuestionPicker pick = nullptr;  // nullptr while the type is not built yet; pick, then drawValues
     QuestionDrawer drawValues = nullptr;
 };
 

@@ -4,20 +4,6 @@
 
 namespace questions {
 
-worksheet::RecordedQuestion recordQuestion(const QuestionBinding& binding, worksheet::RandomSource& random,
-                                           worksheet::TextMetrics& metrics)
-{
-    QuestionResult result;
-    worksheet::RecordedQuestion q =
-        worksheet::recordSheet(metrics, [&](worksheet::Canvas& canvas) { result = binding.draw(canvas, random); });
-    q.caption = QLatin1String(binding.caption);
-    q.vvPosition = result.vvPosition;
-    q.N = result.N;
-    for (const std::string& row : result.rows)
-        q.rows.push_back(QString::fromStdString(row));
-    return q;
-}
-
 worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::TextMetrics& metrics)
 {
     QuestionResult result;

@@ -10,11 +10,6 @@
 
 namespace questions {
 
-// Draws a fresh question of the binding's type with numbers from `random`. The binding's type
-// must be built (binding.draw set).
-worksheet::RecordedQuestion recordQuestion(const QuestionBinding& binding, worksheet::RandomSource& random,
-                                           worksheet::TextMetrics& metrics);
-
 // Draws a question from its values (a typed equation), exactly as its button draws the values
 // it picks. The caption is its type's, empty for a type without a button.
 worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::TextMetrics& metrics);

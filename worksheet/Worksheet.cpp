@@ -42,13 +42,6 @@ void imgClear(Canvas& canvas)
     canvas.setFontSize(fSize);
 }
 
-int startQuestion(Canvas& canvas, RandomSource& random)
-{
-    const int vvPosition = random.random(kLetterCount) + 1;
-    startSheet(canvas);
-    return vvPosition;
-}
-
 void startSheet(Canvas& canvas)
 {
     imgClear(canvas);

@@ -44,12 +44,8 @@ int gcd(int a, int b);
 // Wipes the whole worksheet white and resets the font to black "Times New Roman" at fSize.
 void imgClear(Canvas& canvas);
 
-// The opening every question shares: picks the letter, wipes the worksheet and draws the
-// heading. Returns vvPosition. The caller then draws its numbers and switches to kTextFace.
-int startQuestion(Canvas& canvas, RandomSource& random);
-
-// The drawing part of that opening, for a question whose letter is already known: wipes the
-// worksheet and draws the heading.
+// The opening every question shares, its letter already picked: wipes the worksheet and draws
+// the heading. The caller then draws its numbers and switches to kTextFace.
 void startSheet(Canvas& canvas);
 
 // Full size black, the state most rows start from.

@@ -4,6 +4,7 @@
 // The keyboard and the presenter remote: the step keys, question keys, RANDOM, taking ink back,
 // Escape and the key legend, on the offscreen platform.
 
+#include "../support/FreshDraw.h"
 #include "app/BoardHost.h"
 #include "app/TfSolverBoard.h"
 #include "app/TitleNote.h"
@@ -39,13 +40,13 @@ private:
     worksheet::SeededRandom inner_;
 };
 
-// What `routine` draws from exactly these values.
-std::vector<worksheet::DrawOp> drawnBy(questions::QuestionRoutine routine, const std::vector<int>& values)
+// What a question of `type` draws from exactly these values.
+std::vector<worksheet::DrawOp> drawnBy(int type, const std::vector<int>& values)
 {
     worksheet::FontMetrics metrics;
     worksheet::RecordingCanvas canvas(metrics);
     worksheet::ScriptedRandom random(values);
-    routine(canvas, random);
+    testsupport::drawFresh(type, canvas, random);
     return random.exhausted() ? canvas.ops() : std::vector<worksheet::DrawOp>{};
 }
 
@@ -195,35 +196,35 @@ void KeysTest::functionKeysDrawByCaption_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<void*>("routine");
+    QTest::addColumn<int>("type");
     constexpr Qt::KeyboardModifier none = Qt::NoModifier;
     const struct {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifier modifier;
-        questions::QuestionRoutine routine;
+        int type;
     } rows[] = {
-        {"F1 Q01", Qt::Key_F1, none, &questions::drawQ01},   {"F2 Q02", Qt::Key_F2, none, &questions::drawQ02},
-        {"F3 Q03", Qt::Key_F3, none, &questions::drawQ03},   {"F4 Q04", Qt::Key_F4, none, &questions::drawQ04},
-        {"Ctrl+F5 Q05", Qt::Key_F5, Qt::ControlModifier, &questions::drawQ05},
-        {"F6 Q06", Qt::Key_F6, none, &questions::drawQ06},
-        {"F7 Q07", Qt::Key_F7, none, &questions::drawQ07},   {"F8 Q08", Qt::Key_F8, none, &questions::drawQ08},
-        {"F9 Q09", Qt::Key_F9, none, &questions::drawQ09},   {"F10 Q10", Qt::Key_F10, none, &questions::drawQ10},
-        {"Shift+F11 Q11", Qt::Key_F11, Qt::ShiftModifier, &questions::drawQ11},
-        {"F12 Q12", Qt::Key_F12, none, &questions::drawQ12},
+        {"F1 Q01", Qt::Key_F1, none, 1},   {"F2 Q02", Qt::Key_F2, none, 2},
+        {"F3 Q03", Qt::Key_F3, none, 3},   {"F4 Q04", Qt::Key_F4, none, 4},
+        {"Ctrl+F5 Q05", Qt::Key_F5, Qt::ControlModifier, 5},
+        {"F6 Q06", Qt::Key_F6, none, 6},
+        {"F7 Q07", Qt::Key_F7, none, 7},   {"F8 Q08", Qt::Key_F8, none, 8},
+        {"F9 Q09", Qt::Key_F9, none, 9},   {"F10 Q10", Qt::Key_F10, none, 10},
+        {"Shift+F11 Q11", Qt::Key_F11, Qt::ShiftModifier, 11},
+        {"F12 Q12", Qt::Key_F12, none, 12},
     };
     for (const auto& r : rows)
-        QTest::newRow(r.name) << int(r.key) << int(r.modifier) << reinterpret_cast<void*>(r.routine);
+        QTest::newRow(r.name) << int(r.key) << int(r.modifier) << r.type;
 }
 
 void KeysTest::functionKeysDrawByCaption()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(void*, routine);
+    QFETCH(int, type);
     random_->log.clear();
     QTest::keyClick(w_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    const auto expected = drawnBy(reinterpret_cast<questions::QuestionRoutine>(routine), random_->log);
+    const auto expected = drawnBy(type, random_->log);
     QVERIFY(!expected.empty());
     QVERIFY(sameOps(w_->board()->sheet(), expected));
     QVERIFY(!w_->isFullScreenShown());

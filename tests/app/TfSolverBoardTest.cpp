@@ -4,6 +4,7 @@
 // The main window on the offscreen platform: layout, first activation, the reveal bar, the
 // pen and palette, the question buttons, "離開" and the logo.
 
+#include "../support/FreshDraw.h"
 #include "app/BoardHost.h"
 #include "app/ProgramName.h"
 #include "app/TfSolverBoard.h"
@@ -69,18 +70,18 @@ private:
 struct BagItem {
     int item;
     const char* caption;
-    questions::QuestionRoutine routine;
+    int type;
 };
 const BagItem kBagItems[] = {
-    {1, "Q04", &questions::drawQ04},  {2, "Q05", &questions::drawQ05},  {3, "Q07", &questions::drawQ07},
-    {4, "Q08", &questions::drawQ08},  {5, "Q02", &questions::drawQ02},  {6, "Q03", &questions::drawQ03},
-    {7, "Q01", &questions::drawQ01},  {8, "Q06", &questions::drawQ06},  {9, "Q09", &questions::drawQ09},
-    {10, "Q10", &questions::drawQ10}, {11, "Q11", &questions::drawQ11}, {12, "Q12", &questions::drawQ12},
+    {1, "Q04", 4},  {2, "Q05", 5},  {3, "Q07", 7},
+    {4, "Q08", 8},  {5, "Q02", 2},  {6, "Q03", 3},
+    {7, "Q01", 1},  {8, "Q06", 6},  {9, "Q09", 9},
+    {10, "Q10", 10}, {11, "Q11", 11}, {12, "Q12", 12},
 };
 
-// The worksheet `routine` draws from exactly these values, on a fresh bitmap; a null image when
-// the values do not fit the routine's draws.
-QImage drawnBy(questions::QuestionRoutine routine, const std::vector<int>& values)
+// The worksheet a question of `type` draws from exactly these values, on a fresh bitmap; a null
+// image when the values do not fit the type's draws.
+QImage drawnBy(int type, const std::vector<int>& values)
 {
     QImage image(775, 577, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -88,7 +89,7 @@ QImage drawnBy(questions::QuestionRoutine routine, const std::vector<int>& value
     worksheet::PainterCanvas canvas(image, metrics);
     worksheet::ScriptedRandom random(values);
     try {
-        routine(canvas, random);
+        testsupport::drawFresh(type, canvas, random);
     } catch (const std::logic_error&) {
         return QImage();
     }
@@ -675,17 +676,17 @@ void TfSolverBoardTest::randomFillsTheBagOnItsFirstClick()
 void TfSolverBoardTest::randomBagItemsReachTheirTypes_data()
 {
     QTest::addColumn<int>("item");
-    QTest::addColumn<void*>("routine");
+    QTest::addColumn<int>("type");
     for (const BagItem& b : kBagItems)
         QTest::newRow(qPrintable(QStringLiteral("item %1 draws %2").arg(b.item).arg(QLatin1String(b.caption))))
-            << b.item << reinterpret_cast<void*>(b.routine);
+            << b.item << b.type;
 }
 
 // What a bag item draws is checked by drawing that question type from the same numbers.
 void TfSolverBoardTest::randomBagItemsReachTheirTypes()
 {
     QFETCH(int, item);
-    QFETCH(void*, routine);
+    QFETCH(int, type);
     LoggingRandom random(item * 101u);
     TfSolverBoard w(random);
     w.FormActivate();
@@ -694,7 +695,7 @@ void TfSolverBoardTest::randomBagItemsReachTheirTypes()
     w.btnQall->click();
     QCOMPARE(random.log.front(), item - 1);
     const std::vector<int> values(random.log.begin() + 1, random.log.end());
-    QCOMPARE(*w.worksheetImage(), drawnBy(reinterpret_cast<questions::QuestionRoutine>(routine), values));
+    QCOMPARE(*w.worksheetImage(), drawnBy(type, values));
     QCOMPARE(int(w.QList()->items().size()), 11);
     QVERIFY(!bagOf(w).contains(QString::number(item)));
 }
@@ -713,7 +714,7 @@ void TfSolverBoardTest::randomDrawsEveryTypeOnceACycle()
         const QString item = bag.isEmpty() ? QString::number(k1 + 1) : bag.at(k1);
         const BagItem& expected = kBagItems[item.toInt() - 1];
         const std::vector<int> values(random.log.begin() + 1, random.log.end());
-        QVERIFY2(*w.worksheetImage() == drawnBy(expected.routine, values), expected.caption);
+        QVERIFY2(*w.worksheetImage() == drawnBy(expected.type, values), expected.caption);
         drawn << QLatin1String(expected.caption);
         QCOMPARE(int(w.QList()->items().size()), 11 - click);
         if (click % 3 == 1) {  // manual clicks leave the bag alone

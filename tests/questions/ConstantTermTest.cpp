@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FreshDraw.h"
 #include "FixedMetrics.h"
 #include "OpText.h"
 #include "Rational.h"
@@ -21,22 +22,20 @@ using testsupport::Rational;
 
 namespace {
 
-using Routine = questions::QuestionResult (*)(Canvas&, RandomSource&);
-
 // One of the four question types, as these tests see it.
 struct Type {
     const char* caption;
-    Routine draw;
+    int number;
     int aFirst;      // the smallest answer
     int sign;        // +1: the constant is added in the question, -1: subtracted
     bool percent;    // the question is written with a percentage (Q02, Q03)
     int firstTaken;  // index among the texts where the row taking the constant away begins
 };
 
-const Type kQ02{"Q02", &questions::drawQ02, 2, +1, true, 8};
-const Type kQ03{"Q03", &questions::drawQ03, 12, -1, true, 8};
-const Type kQ04{"Q04", &questions::drawQ04, 2, +1, false, 4};
-const Type kQ05{"Q05", &questions::drawQ05, 12, -1, false, 4};
+const Type kQ02{"Q02", 2, 2, +1, true, 8};
+const Type kQ03{"Q03", 3, 12, -1, true, 8};
+const Type kQ04{"Q04", 4, 2, +1, false, 4};
+const Type kQ05{"Q05", 5, 12, -1, false, 4};
 
 // Draws with a whole script of raw random values and checks that the routine used all of it.
 std::vector<DrawOp> drawScripted(const Type& type, TextMetrics& metrics, std::vector<int> script,
@@ -45,7 +44,7 @@ std::vector<DrawOp> drawScripted(const Type& type, TextMetrics& metrics, std::ve
     RecordingCanvas canvas(metrics);
     const int letter = script.front() + 1;
     ScriptedRandom random(std::move(script));
-    const auto result = type.draw(canvas, random);
+    const auto result = testsupport::drawFresh(type.number, canvas, random);
     EXPECT_EQ(result.vvPosition, letter);
     EXPECT_EQ(result.N, 0);
     EXPECT_TRUE(random.exhausted());
@@ -388,7 +387,7 @@ TEST(Q03, RejectedAttemptsAreDrawnAgain)
             script.push_back(v);
         ScriptedRandom random(script);
         RecordingCanvas canvas(metrics);
-        EXPECT_THROW(questions::drawQ03(canvas, random), std::logic_error) << drawName(kQ03, a, r, n);
+        EXPECT_THROW(testsupport::drawFresh(3, canvas, random), std::logic_error) << drawName(kQ03, a, r, n);
     }
 }
 

@@ -72,7 +72,7 @@ TEST(DrawnAsBefore, RandomQuestionsOfEveryType)
         for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
             worksheet::SeededRandom random(seed);
             worksheet::RecordingCanvas canvas(metrics);
-            binding.draw(canvas, random);
+            binding.drawValues(canvas, binding.pick(random));
             hash.add(canvas);
         }
         EXPECT_EQ(hash.hex(), expected[i]) << binding.caption;

@@ -237,7 +237,7 @@ TEST(EquationReader, EveryRandomQuestionRowTypedBackDrawsTheSameOps)
         for (std::uint32_t seed = 0; seed < 300; ++seed) {
             worksheet::RecordingCanvas drawn(metrics);
             worksheet::SeededRandom random(seed);
-            b.draw(drawn, random);
+            b.drawValues(drawn, b.pick(random));
             worksheet::SeededRandom again(seed);
             const Question picked{type, b.pick(again)};
 

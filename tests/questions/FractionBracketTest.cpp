@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FreshDraw.h"
 #include "FixedMetrics.h"
 #include "OpText.h"
 #include "Rational.h"
@@ -25,12 +26,12 @@ struct Draw {
 };
 
 // Draws Q11 or Q12 with a coefficient b/m already in lowest terms (one attempt).
-std::vector<DrawOp> drawBracket(questions::QuestionRoutine routine, TextMetrics& metrics, const Draw& d,
+std::vector<DrawOp> drawBracket(int type, TextMetrics& metrics, const Draw& d,
                                 int* reveal = nullptr)
 {
     RecordingCanvas canvas(metrics);
     ScriptedRandom random({d.vvPosition - 1, d.m - 3, d.b - 2, d.c - 1, d.k - 2});
-    const auto result = routine(canvas, random);
+    const auto result = testsupport::drawFresh(type, canvas, random);
     EXPECT_EQ(result.vvPosition, d.vvPosition);
     EXPECT_TRUE(random.exhausted());
     if (reveal)
@@ -60,7 +61,7 @@ TEST(Q11, WorkedExampleRowByRow)
 {
     FixedMetrics metrics;
     int reveal = 0;
-    const auto ops = testsupport::opTexts(drawBracket(&questions::drawQ11, metrics, {kX, 3, 2, 4, 4}, &reveal));
+    const auto ops = testsupport::opTexts(drawBracket(11, metrics, {kX, 3, 2, 4, 4}, &reveal));
     const std::vector<std::string> expected = {
         "F 0,0 775,725 #ffffff",
         "T 48,24 解下列方程 標楷體 24 #000000",
@@ -130,7 +131,7 @@ TEST(Q12, WorkedExampleRowByRow)
 {
     FixedMetrics metrics;
     int reveal = 0;
-    const auto ops = testsupport::opTexts(drawBracket(&questions::drawQ12, metrics, {kY, 5, 3, 7, 2}, &reveal));
+    const auto ops = testsupport::opTexts(drawBracket(12, metrics, {kY, 5, 3, 7, 2}, &reveal));
     const std::vector<std::string> expected = {
         "F 0,0 775,725 #ffffff",
         "T 48,24 解下列方程 標楷體 24 #000000",
@@ -192,10 +193,10 @@ TEST(Q12, WorkedExampleRowByRow)
 TEST(FractionBracket, CommonDivisorRedrawsTheWholeTriple)
 {
     FixedMetrics metrics;
-    for (const auto routine : {&questions::drawQ11, &questions::drawQ12}) {
+    for (const int type : {11, 12}) {
         RecordingCanvas canvas(metrics);
         ScriptedRandom random({0, 4 - 3, 2 - 2, 10 - 1, 3 - 3, 0, 4 - 1, 4 - 2});
-        routine(canvas, random);
+        testsupport::drawFresh(type, canvas, random);
         EXPECT_TRUE(random.exhausted());
         const auto texts = testsupport::textsOf(canvas.ops());
         EXPECT_EQ(texts[kQuestionB], "2");
@@ -210,7 +211,7 @@ TEST(FractionBracket, CommonDivisorRedrawsTheWholeTriple)
 TEST(FractionBracket, WideDenominatorCentresTheNumerator)
 {
     FixedMetrics metrics;
-    const auto ops = testsupport::opTexts(drawBracket(&questions::drawQ12, metrics, {kX, 11, 2, 3, 5}));
+    const auto ops = testsupport::opTexts(drawBracket(12, metrics, {kX, 11, 2, 3, 5}));
     // Row 3: the bracket "( x - 3 )" (112 px) ends at 300; the column of 32 px ends 12 px
     // before it, at 176; the bar runs 4 px further.
     EXPECT_EQ(ops[4], "T 152,76 2 Times New Roman 24 #000000");
@@ -247,7 +248,7 @@ TEST(Q11, FirstCancelNoteStartsOnTheWorksheet)
 {
     FontMetrics metrics;
     for (const int letter : {12, 21}) {  // m, w
-        const auto ops = drawBracket(&questions::drawQ11, metrics, {letter, 12, 7, 10, 4});
+        const auto ops = drawBracket(11, metrics, {letter, 12, 7, 10, 4});
         const DrawOp& coefficientBar = ops[33];
         ASSERT_EQ(coefficientBar.kind, DrawOp::Kind::Line);
         ASSERT_EQ(coefficientBar.b, 204);
@@ -275,7 +276,7 @@ TEST(Q11, AnswerCanBeNegativeOrZero)
         {1, "6 - 1", "5"},
     };
     for (const auto& c : cases) {
-        const auto texts = testsupport::textsOf(drawBracket(&questions::drawQ11, metrics, {1, 3, 2, c.c, 2}));
+        const auto texts = testsupport::textsOf(drawBracket(11, metrics, {1, 3, 2, c.c, 2}));
         EXPECT_EQ(texts[kRow14Right], c.row14Right);
         EXPECT_EQ(texts[kAnswer], c.answer);
     }
@@ -306,7 +307,7 @@ bool parseBracket(const std::string& text, const std::string& letter, const std:
 // Every draw of one type: each number on the worksheet whole and printed exactly, the answer
 // row the solution of the question as read from row 3, every intermediate row consistent with
 // it, and every text inside the worksheet with the real fonts.
-void sweepEveryDraw(questions::QuestionRoutine routine, const std::string& inside, const std::string& undo)
+void sweepEveryDraw(int type, const std::string& inside, const std::string& undo)
 {
     FontMetrics metrics;
     int draws = 0;
@@ -321,7 +322,7 @@ void sweepEveryDraw(questions::QuestionRoutine routine, const std::string& insid
                     SCOPED_TRACE("b/m=" + std::to_string(b) + "/" + std::to_string(m) + " c=" + std::to_string(c)
                                  + " k=" + std::to_string(k) + " letter=" + std::to_string(letter));
                     int reveal = 0;
-                    const auto ops = drawBracket(routine, metrics, {letter, m, b, c, k}, &reveal);
+                    const auto ops = drawBracket(type, metrics, {letter, m, b, c, k}, &reveal);
                     const auto texts = testsupport::textsOf(ops);
                     const std::string v = vCode(letter).toStdString();
                     ASSERT_EQ(texts.size(), static_cast<std::size_t>(kTextCount));
@@ -380,10 +381,10 @@ void sweepEveryDraw(questions::QuestionRoutine routine, const std::string& insid
 
 TEST(Q11, EveryDrawIsWholeExactAndSolved)
 {
-    sweepEveryDraw(&questions::drawQ11, " + ", " - ");
+    sweepEveryDraw(11, " + ", " - ");
 }
 
 TEST(Q12, EveryDrawIsWholeExactAndSolved)
 {
-    sweepEveryDraw(&questions::drawQ12, " - ", " + ");
+    sweepEveryDraw(12, " - ", " + ");
 }

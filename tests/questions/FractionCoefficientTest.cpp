@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FreshDraw.h"
 #include "FixedMetrics.h"
 #include "OpText.h"
 #include "Rational.h"
@@ -15,7 +16,6 @@
 
 using namespace worksheet;
 using questions::QuestionResult;
-using questions::QuestionRoutine;
 using testsupport::FixedMetrics;
 using testsupport::Rational;
 using testsupport::coprimePairs;
@@ -48,35 +48,35 @@ struct Drawn {
     int reveal = 0;
 };
 
-Drawn drawWith(QuestionRoutine routine, TextMetrics& metrics, RandomSource& random)
+Drawn drawWith(int type, TextMetrics& metrics, RandomSource& random)
 {
     RecordingCanvas canvas(metrics);
     Drawn out;
-    out.result = routine(canvas, random);
+    out.result = testsupport::drawFresh(type, canvas, random);
     out.ops = canvas.ops();
     out.reveal = canvas.visibleHeight();
     return out;
 }
 
-Drawn drawScripted(QuestionRoutine routine, TextMetrics& metrics, std::vector<int> script)
+Drawn drawScripted(int type, TextMetrics& metrics, std::vector<int> script)
 {
     ScriptedRandom random(std::move(script));
-    Drawn out = drawWith(routine, metrics, random);
+    Drawn out = drawWith(type, metrics, random);
     EXPECT_TRUE(random.exhausted());
     return out;
 }
 
 Drawn drawQ06(TextMetrics& metrics, const Draw& d)
 {
-    return drawScripted(&questions::drawQ06, metrics, scriptOf(d, 2, false));
+    return drawScripted(6, metrics, scriptOf(d, 2, false));
 }
 Drawn drawQ07(TextMetrics& metrics, const Draw& d)
 {
-    return drawScripted(&questions::drawQ07, metrics, scriptOf(d, 2, true));
+    return drawScripted(7, metrics, scriptOf(d, 2, true));
 }
 Drawn drawQ08(TextMetrics& metrics, const Draw& d)
 {
-    return drawScripted(&questions::drawQ08, metrics, scriptOf(d, 10, true));
+    return drawScripted(8, metrics, scriptOf(d, 10, true));
 }
 
 // Hands out its values whatever range is asked for. Q06 never draws a multiple above 7 by
@@ -94,7 +94,7 @@ private:
 Drawn drawQ06Reference(TextMetrics& metrics, const Draw& d)
 {
     UncheckedRandom random(scriptOf(d, 2, false));
-    return drawWith(&questions::drawQ06, metrics, random);
+    return drawWith(6, metrics, random);
 }
 
 // How many ops each row paints. Every type starts with the wipe and the heading; Q07 and Q08
@@ -287,7 +287,7 @@ TEST(Q06, RedrawsTheWholePairUntilCoprime)
         std::vector<int> script = {0};
         script.insert(script.end(), c.pairDraws.begin(), c.pairDraws.end());
         script.push_back(0);  // t = 2
-        const auto texts = testsupport::textsOf(drawScripted(&questions::drawQ06, metrics, script).ops);
+        const auto texts = testsupport::textsOf(drawScripted(6, metrics, script).ops);
         EXPECT_EQ(texts[3], c.numerator);
         EXPECT_EQ(texts[4], c.denominator);
     }
@@ -400,20 +400,20 @@ TEST(FractionCoefficient, TwinsRedrawPairAndZeroConstant)
 {
     FixedMetrics metrics;
     const struct {
-        QuestionRoutine routine;
+        int type;
         std::vector<int> script;  // letter, pairs, t, constants
         std::string question, right;
         int N;
     } cases[] = {
         // 6/9 and 4/6 thrown away, 2/3 with t = 2 (d = 4); Random(4) gives 0, 0, then 3.
-        {&questions::drawQ07, {0, 6, 4, 3, 2, 0, 0, 0, 0, 0, 3}, "a + 3", "7", 3},
+        {7, {0, 6, 4, 3, 2, 0, 0, 0, 0, 0, 3}, "a + 3", "7", 3},
         // 2/12 thrown away, 5/7 with t = 10 (d = 50); 0, then 49, the largest constant.
-        {&questions::drawQ08, {0, 9, 0, 4, 3, 0, 0, 49}, "a - 49", "1", 49},
+        {8, {0, 9, 0, 4, 3, 0, 0, 49}, "a - 49", "1", 49},
         // The smallest Q07: 2/3 v + 1 = 5.
-        {&questions::drawQ07, {0, 0, 0, 0, 1}, "a + 1", "5", 1},
+        {7, {0, 0, 0, 0, 1}, "a + 1", "5", 1},
     };
     for (const auto& c : cases) {
-        const Drawn drawn = drawScripted(c.routine, metrics, c.script);
+        const Drawn drawn = drawScripted(c.type, metrics, c.script);
         const auto texts = testsupport::textsOf(drawn.ops);
         EXPECT_EQ(texts[2], c.question);
         EXPECT_EQ(texts[5], c.right);
@@ -425,7 +425,7 @@ namespace {
 
 // One twin's whole draw space: every coprime pair, every multiple of its range and every
 // constant from 1 to d - 1, the letters taking turns.
-void sweepTwin(int sign, int tFirst, int tLast, QuestionRoutine routine)
+void sweepTwin(int sign, int tFirst, int tLast, int type)
 {
     FontMetrics metrics;
     const std::string op2 = sign > 0 ? " + " : " - ";
@@ -442,7 +442,7 @@ void sweepTwin(int sign, int tFirst, int tLast, QuestionRoutine routine)
                 SCOPED_TRACE(std::to_string(b) + "/" + std::to_string(c) + " t=" + std::to_string(t) +
                              " n=" + std::to_string(n) + " letter=" + v);
                 const Draw draw{letter, b, c, t, n};
-                const Drawn drawn = drawScripted(routine, metrics, scriptOf(draw, tFirst, true));
+                const Drawn drawn = drawScripted(type, metrics, scriptOf(draw, tFirst, true));
                 ASSERT_EQ(drawn.ops.size(), kQ07Ops);
                 const auto texts = testsupport::textsOf(drawn.ops);
                 ASSERT_EQ(texts.size(), 46u);
@@ -486,10 +486,10 @@ void sweepTwin(int sign, int tFirst, int tLast, QuestionRoutine routine)
 
 TEST(Q07, EveryDrawIsWholeSolvedAndEndsAsQ06)
 {
-    sweepTwin(+1, 2, 7, &questions::drawQ07);
+    sweepTwin(+1, 2, 7, 7);
 }
 
 TEST(Q08, EveryDrawIsWholeSolvedAndEndsAsQ06)
 {
-    sweepTwin(-1, 10, 19, &questions::drawQ08);
+    sweepTwin(-1, 10, 19, 8);
 }

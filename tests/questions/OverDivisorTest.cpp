@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FreshDraw.h"
 #include "FixedMetrics.h"
 #include "OpText.h"
 #include "Rational.h"
@@ -20,17 +21,15 @@ using testsupport::Rational;
 
 namespace {
 
-using Routine = questions::QuestionResult (*)(Canvas&, RandomSource&);
-
 // Draws a question with the given script (letter, divisor, then n1/n2 pairs, as raw random
 // values) and checks that the routine used exactly the script.
-std::vector<DrawOp> drawScripted(Routine draw, TextMetrics& metrics, std::vector<int> script,
+std::vector<DrawOp> drawScripted(int type, TextMetrics& metrics, std::vector<int> script,
                                  int* reveal = nullptr)
 {
     RecordingCanvas canvas(metrics);
     const int letter = script.front() + 1;
     ScriptedRandom random(std::move(script));
-    const auto result = draw(canvas, random);
+    const auto result = testsupport::drawFresh(type, canvas, random);
     EXPECT_EQ(result.vvPosition, letter);
     EXPECT_EQ(result.N, 0);
     EXPECT_TRUE(random.exhausted());
@@ -40,9 +39,9 @@ std::vector<DrawOp> drawScripted(Routine draw, TextMetrics& metrics, std::vector
 }
 
 // The letter at vvPosition, divisor r, constant n1 and right side n2, on the first try.
-std::vector<DrawOp> draw(Routine routine, TextMetrics& metrics, int vvPosition, int r, int n1, int n2)
+std::vector<DrawOp> draw(int type, TextMetrics& metrics, int vvPosition, int r, int n1, int n2)
 {
-    return drawScripted(routine, metrics, {vvPosition - 1, r - 2, n1 - 2, n2 - 2});
+    return drawScripted(type, metrics, {vvPosition - 1, r - 2, n1 - 2, n2 - 2});
 }
 
 std::string dec(Rational q) { return *q.decimalText(); }
@@ -56,7 +55,7 @@ TEST(Q09, WorkedExampleRowByRow)
     FixedMetrics metrics;
     int reveal = 0;
     const auto ops = testsupport::opTexts(
-        drawScripted(&questions::drawQ09, metrics, {21, 1, 5, 5, 3, 2}, &reveal));
+        drawScripted(9, metrics, {21, 1, 5, 5, 3, 2}, &reveal));
     const std::vector<std::string> expected = {
         "F 0,0 775,725 #ffffff",
         "T 48,24 解下列方程 標楷體 24 #000000",
@@ -100,7 +99,7 @@ TEST(Q10, WorkedExampleRowByRow)
 {
     FixedMetrics metrics;
     int reveal = 0;
-    const auto ops = testsupport::opTexts(drawScripted(&questions::drawQ10, metrics, {0, 0, 9, 0}, &reveal));
+    const auto ops = testsupport::opTexts(drawScripted(10, metrics, {0, 0, 9, 0}, &reveal));
     const std::vector<std::string> expected = {
         "F 0,0 775,725 #ffffff",
         "T 48,24 解下列方程 標楷體 24 #000000",
@@ -153,7 +152,7 @@ TEST(Q09, EqualConstantAndRightSideAreDrawnAgain)
         {{0, 0, 9, 0}, "a + 11", "2"},               // different at once: no redraw
     };
     for (const auto& c : cases) {
-        const auto texts = testsupport::textsOf(drawScripted(&questions::drawQ09, metrics, c.script));
+        const auto texts = testsupport::textsOf(drawScripted(9, metrics, c.script));
         EXPECT_EQ(texts[2], c.numerator);
         EXPECT_EQ(texts[3], c.rhs);
     }
@@ -166,11 +165,11 @@ struct EdgeDraw {
     std::string row11, row14, answer;
 };
 
-void checkEdgeDraws(Routine routine, const std::vector<EdgeDraw>& cases)
+void checkEdgeDraws(int type, const std::vector<EdgeDraw>& cases)
 {
     FixedMetrics metrics;
     for (const auto& c : cases) {
-        const auto texts = testsupport::textsOf(draw(routine, metrics, 1, c.r, c.n1, c.n2));
+        const auto texts = testsupport::textsOf(draw(type, metrics, 1, c.r, c.n1, c.n2));
         ASSERT_EQ(texts.size(), 20u);
         EXPECT_EQ(texts[13], c.row11);
         EXPECT_EQ(texts[16], c.row14);
@@ -183,7 +182,7 @@ void checkEdgeDraws(Routine routine, const std::vector<EdgeDraw>& cases)
 // The ends of the draw space read as taught; the Q09 answer can be negative or zero.
 TEST(Q09, EdgeDrawsReadAsTaught)
 {
-    checkEdgeDraws(&questions::drawQ09, {
+    checkEdgeDraws(9, {
         {2, 11, 2, "4", "4 - 11", "-7"},
         {2, 4, 2, "4", "4 - 4", "0"},
         {9, 2, 11, "99", "99 - 2", "97"},
@@ -192,7 +191,7 @@ TEST(Q09, EdgeDrawsReadAsTaught)
 
 TEST(Q10, EdgeDrawsReadAsTaught)
 {
-    checkEdgeDraws(&questions::drawQ10, {
+    checkEdgeDraws(10, {
         {2, 11, 2, "4", "4 + 11", "15"},
         {2, 3, 2, "4", "4 + 3", "7"},
         {9, 10, 11, "99", "99 + 10", "109"},
@@ -204,7 +203,7 @@ namespace {
 // Every draw of one question type, with the real fonts: every number exact, the answer
 // solving the question as written, the fractions and cancel marks on their terms, and no text
 // past either edge of the worksheet. The letter walks through the alphabet as the draws go.
-void checkEveryDraw(Routine routine, const std::string& sign, const std::string& opposite, int constantSign)
+void checkEveryDraw(int type, const std::string& sign, const std::string& opposite, int constantSign)
 {
     FontMetrics metrics;
     int count = 0;
@@ -216,7 +215,7 @@ void checkEveryDraw(Routine routine, const std::string& sign, const std::string&
                 SCOPED_TRACE("r=" + std::to_string(r) + " n1=" + std::to_string(n1) + " n2=" + std::to_string(n2));
                 const int letter = count % kLetterCount + 1;
                 ++count;
-                const auto ops = draw(routine, metrics, letter, r, n1, n2);
+                const auto ops = draw(type, metrics, letter, r, n1, n2);
                 const auto texts = testsupport::textsOf(ops);
                 const std::string v = vCode(letter).toStdString();
                 const Rational R(r), N1(n1), N2(n2);
@@ -275,6 +274,6 @@ void checkEveryDraw(Routine routine, const std::string& sign, const std::string&
 
 }  // namespace
 
-TEST(Q09, EveryDrawIsExactAndSolved) { checkEveryDraw(&questions::drawQ09, " + ", " - ", +1); }
+TEST(Q09, EveryDrawIsExactAndSolved) { checkEveryDraw(9, " + ", " - ", +1); }
 
-TEST(Q10, EveryDrawIsExactAndSolved) { checkEveryDraw(&questions::drawQ10, " - ", " + ", -1); }
+TEST(Q10, EveryDrawIsExactAndSolved) { checkEveryDraw(10, " - ", " + ", -1); }

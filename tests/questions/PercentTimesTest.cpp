@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FreshDraw.h"
 #include "FixedMetrics.h"
 #include "OpText.h"
 #include "Rational.h"
@@ -22,7 +23,7 @@ std::vector<DrawOp> drawQ01(TextMetrics& metrics, int vvPosition, int a, int r, 
 {
     RecordingCanvas canvas(metrics);
     ScriptedRandom random({vvPosition - 1, a - 2, r - 2});
-    const auto result = questions::drawQ01(canvas, random);
+    const auto result = testsupport::drawFresh(1, canvas, random);
     EXPECT_EQ(result.vvPosition, vvPosition);
     EXPECT_TRUE(random.exhausted());
     if (reveal)

@@ -135,12 +135,12 @@ TEST(QuestionSteps, EveryTypeStepsThroughBlankSpaceOnly)
     InkRows inkRows;
     int questionsChecked = 0;
     for (const questions::QuestionBinding& binding : questions::questionTable()) {
-        if (!binding.draw)
+        if (!binding.pick)
             continue;
         for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
             SeededRandom random(seed);
             RecordingCanvas canvas(metrics);
-            binding.draw(canvas, random);
+            binding.drawValues(canvas, binding.pick(random));
             const std::vector<DrawOp>& ops = canvas.ops();
             const int reveal = canvas.visibleHeight();
             const std::vector<int> steps = revealSteps(ops, reveal);

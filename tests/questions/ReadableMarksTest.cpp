@@ -8,6 +8,7 @@
 // Ink, not cells: each character's ink is taken from its own pixels, rendered alone in the
 // face and size the worksheet uses, so that overlapping empty margins of two cells do not count.
 
+#include "FreshDraw.h"
 #include "Rational.h"
 #include "ReadableSheet.h"
 #include "questions/ConstantTerm.h"
@@ -35,14 +36,13 @@
 #include <sstream>
 
 using namespace worksheet;
-using questions::QuestionRoutine;
 using testsupport::coprimePairs;
 using testsupport::InkAtlas;
 using testsupport::unreadable;
 
 namespace {
 
-// Sweeps a routine over scripts of random values, each one question of the draw space.
+// Sweeps a question type over scripts of random values, each one question of the draw space.
 struct SweepResult {
     long questions = 0;
     long unreadableQuestions = 0;
@@ -52,13 +52,13 @@ struct SweepResult {
 
 class Sweep {
 public:
-    Sweep(QuestionRoutine routine, InkAtlas& atlas) : routine_(routine), atlas_(atlas) {}
+    Sweep(int type, InkAtlas& atlas) : type_(type), atlas_(atlas) {}
 
     void operator()(std::vector<int> script)
     {
         RecordingCanvas canvas(metrics_);
         ScriptedRandom random(script);
-        routine_(canvas, random);
+        testsupport::drawFresh(type_, canvas, random);
         ASSERT_TRUE(random.exhausted());
         ++result.questions;
         const auto found = unreadable(canvas.ops(), atlas_);
@@ -80,7 +80,7 @@ public:
     SweepResult result;
 
 private:
-    QuestionRoutine routine_;
+    int type_;
     InkAtlas& atlas_;
     FontMetrics metrics_;
 };
@@ -170,7 +170,7 @@ void fractionBracket(Sweep& sweep)
 
 struct TypeSpace {
     const char* caption;
-    QuestionRoutine routine;
+    int number;
     Enumerator enumerate;
 };
 
@@ -182,7 +182,7 @@ TEST_P(ReadableMarks, NoInkIsWipedOrOffTheSheet)
 {
     const TypeSpace& type = GetParam();
     InkAtlas atlas;
-    Sweep sweep(type.routine, atlas);
+    Sweep sweep(type.number, atlas);
     QElapsedTimer timer;
     timer.start();
     type.enumerate(sweep);
@@ -200,18 +200,18 @@ TEST_P(ReadableMarks, NoInkIsWipedOrOffTheSheet)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryType, ReadableMarks,
-    ::testing::Values(TypeSpace{"Q01", &questions::drawQ01, percentTimes},
-                      TypeSpace{"Q02", &questions::drawQ02, constantTerm(2, +1, false)},
-                      TypeSpace{"Q03", &questions::drawQ03, constantTerm(12, -1, true)},
-                      TypeSpace{"Q04", &questions::drawQ04, constantTerm(2, +1, false)},
-                      TypeSpace{"Q05", &questions::drawQ05, constantTerm(12, -1, false)},
-                      TypeSpace{"Q06", &questions::drawQ06, fractionCoefficient},
-                      TypeSpace{"Q07", &questions::drawQ07, constantFraction(2, 6, +1)},
-                      TypeSpace{"Q08", &questions::drawQ08, constantFraction(10, 10, -1)},
-                      TypeSpace{"Q09", &questions::drawQ09, overDivisor},
-                      TypeSpace{"Q10", &questions::drawQ10, overDivisor},
-                      TypeSpace{"Q11", &questions::drawQ11, fractionBracket},
-                      TypeSpace{"Q12", &questions::drawQ12, fractionBracket}),
+    ::testing::Values(TypeSpace{"Q01", 1, percentTimes},
+                      TypeSpace{"Q02", 2, constantTerm(2, +1, false)},
+                      TypeSpace{"Q03", 3, constantTerm(12, -1, true)},
+                      TypeSpace{"Q04", 4, constantTerm(2, +1, false)},
+                      TypeSpace{"Q05", 5, constantTerm(12, -1, false)},
+                      TypeSpace{"Q06", 6, fractionCoefficient},
+                      TypeSpace{"Q07", 7, constantFraction(2, 6, +1)},
+                      TypeSpace{"Q08", 8, constantFraction(10, 10, -1)},
+                      TypeSpace{"Q09", 9, overDivisor},
+                      TypeSpace{"Q10", 10, overDivisor},
+                      TypeSpace{"Q11", 11, fractionBracket},
+                      TypeSpace{"Q12", 12, fractionBracket}),
     [](const ::testing::TestParamInfo<TypeSpace>& info) { return std::string(info.param.caption); });
 
 }  // namespace

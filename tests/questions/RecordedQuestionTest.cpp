@@ -19,17 +19,18 @@ TEST(RecordedQuestion, HoldsWhatTheBoardGetsFromTheSameDraw)
 {
     testsupport::FixedMetrics metrics;
     for (const auto& binding : questions::questionTable()) {
+        const int type = static_cast<int>(&binding - questions::questionTable().data()) + 1;
         for (std::uint32_t seed : {1u, 77u, 4000000000u}) {
             SCOPED_TRACE(std::string(binding.caption) + " seed " + std::to_string(seed));
             SeededRandom recordRandom(seed);
-            const RecordedQuestion q = questions::recordQuestion(binding, recordRandom, metrics);
+            const RecordedQuestion q = questions::recordQuestion({type, binding.pick(recordRandom)}, metrics);
 
             Board board;
             BoardCanvas canvas(board, metrics);
             int shown = -1;
             canvas.onVisibleHeight = [&](int h) { shown = h; };
             SeededRandom boardRandom(seed);
-            const questions::QuestionResult result = binding.draw(canvas, boardRandom);
+            const questions::QuestionResult result = binding.drawValues(canvas, binding.pick(boardRandom));
 
             EXPECT_EQ(q.caption, QLatin1String(binding.caption));
             EXPECT_EQ(q.vvPosition, result.vvPosition);
@@ -59,7 +60,7 @@ TEST(RecordedQuestion, TextsCarryTheAscentTheyArePaintedWith)
     installFontStandIns();
     FontMetrics metrics;
     SeededRandom random(5);
-    const RecordedQuestion q = questions::recordQuestion(*questions::findByCaption(QStringLiteral("Q07")), random, metrics);
+    const RecordedQuestion q = questions::recordQuestion({7, questions::findByType(7)->pick(random)}, metrics);
     int texts = 0;
     for (const DrawOp& op : q.ops) {
         if (op.kind != DrawOp::Kind::Text)

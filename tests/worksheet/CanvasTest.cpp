@@ -44,8 +44,7 @@ TEST(Worksheet, StartOfQuestionWipesThenDrawsTheHeading)
     canvas.setFontSize(18);
     canvas.setFontColor(kBlue);
     canvas.setBrushColor(kRed);
-    ScriptedRandom random({21});
-    EXPECT_EQ(startQuestion(canvas, random), 22);
+    startSheet(canvas);
     EXPECT_EQ(vCode(22), QStringLiteral("x"));
     EXPECT_EQ(opTexts(canvas.ops()), (std::vector<std::string>{"F 0,0 775,725 #ffffff",
                                                                 "T 48,24 解下列方程 標楷體 24 #000000"}));
