@@ -26,7 +26,7 @@ EquationEntry::EquationEntry(QWidget* parent, QWidget* sentenceParent, const QRe
     edit_->setObjectName(QStringLiteral("equationEdit"));
     edit_->setFont(questionFont());
     edit_->setMaxLength(questions::kMaxEquationLength);
-    edit_->setPlaceholderText(QStringLiteral("輸入方程，例如 3/4 x = 12，按 Enter"));
+    edit_->setPlaceholderText(QStringLiteral("輸入方程式，例如 3/4 x = 12，按 Enter"));
     edit_->setAttribute(Qt::WA_InputMethodEnabled);
     connect(edit_, &QLineEdit::returnPressed, this, &EquationEntry::submit);
     // A new try hides the last refusal.

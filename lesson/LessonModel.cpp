@@ -141,7 +141,7 @@ QString LessonModel::openPlanFile(const QString& path)
     if (list.questions.empty()) {
         // Nothing to draw: the file as a whole, or its first bad line, says why.
         const QString why = list.refused.empty() ? list.error : joined(leftOutLine(list.refused.front()));
-        const QString refusal = QStringLiteral("%1 沒有可出的方程，未開啟。%2").arg(name, why);
+        const QString refusal = QStringLiteral("%1 沒有可出的方程式，未開啟。%2").arg(name, why);
         emit note(refusal);
         return refusal;
     }
@@ -181,7 +181,7 @@ bool LessonModel::drawNext()
     if (binding && drawQuestion(binding->handlerNumber))
         return true;
     emit noNextQuestion();
-    emit note(QStringLiteral("自訂的方程沒有同類的隨機題：按 E 輸入下一題，或按 R 隨機出題"));
+    emit note(QStringLiteral("自訂的方程式沒有同類的隨機題：按 E 輸入下一題，或按 R 隨機出題"));
     return false;
 }
 

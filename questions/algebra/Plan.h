@@ -76,6 +76,6 @@ LinearPlan planEquation(const Equation& typed, int letter);
 
 // The sentences that close a plan without one answer.
 inline const char kNoSolution[] = "無解";
-inline const char kEveryNumber[] = "任何數都是這個方程的解";
+inline const char kEveryNumber[] = "任何數都是這個方程式的解";
 
 }  // namespace questions

@@ -106,22 +106,22 @@ TEST(AlgebraCore, RefusesWithOneSentencePointingAtUtf16Positions)
         int length;
     };
     const Case cases[] = {
-        {"", "請輸入一個方程，例如 3/4 x = 12。", -1, 0},
-        {"3x = 1 = 2", "方程只能有一個等號。", 7, 1},
+        {"", "請輸入一個方程式，例如 3/4 x = 12。", -1, 0},
+        {"3x = 1 = 2", "方程式只能有一個等號。", 7, 1},
         {"3x + = 2", "「=」放在這裡讀不懂。", 5, 1},
         {"3x - + 1 = 2", "「+」前面少了一個數或字母。", 5, 1},
         // A character outside the basic plane counts two UTF-16 units, as the entry's caret does.
-        {"😀3x = 1", "第 1 個字不能用在方程裡。", 0, 2},
-        {"３ｘ＝1.2345", "「1.2345」超過三位小數；方程裡的小數最多三位。", 3, 6},
-        {"😀", "第 1 個字不能用在方程裡。", 0, 2},
+        {"😀3x = 1", "第 1 個字不能用在方程式裡。", 0, 2},
+        {"３ｘ＝1.2345", "「1.2345」超過三位小數；方程式裡的小數最多三位。", 3, 6},
+        {"😀", "第 1 個字不能用在方程式裡。", 0, 2},
         {"3x = (1 + 2", "這個左括號沒有對應的右括號。", 5, 1},
         {"3x = [1 + 2)", "這個右括號「)」和左括號「[」不成對。", 11, 1},
         {"x/0 = 1", "分母不能是 0。", 2, 1},
         {"x/10000 = 1", "分母「10000」太大了；分母最大是 9999。", 2, 5},
         {"x × 50% % = 1", "「%」放在這裡讀不懂。", 8, 1},
-        {"x x = 1", "這一項是未知數乘以未知數，不是一次方程。", 0, 3},
-        {"x + y = 1", "方程裡有兩個不同的字母 x 和 y；只能有一個未知數。", 4, 1},
-        {"3 = 4", "方程裡沒有未知數；請用一個字母，例如 3/4 x = 12。", -1, 0},
+        {"x x = 1", "這一項是未知數乘以未知數，不是一次方程式。", 0, 3},
+        {"x + y = 1", "方程式裡有兩個不同的字母 x 和 y；只能有一個未知數。", 4, 1},
+        {"3 = 4", "方程式裡沒有未知數；請用一個字母，例如 3/4 x = 12。", -1, 0},
         {"99999999x/9999 + 1/9998 = 99999999/9997", "解題過程中的數太大了，黑板上寫不下；請換小一點的數。", -1, 0},
     };
     for (const Case& c : cases) {
@@ -294,14 +294,14 @@ TEST(AlgebraCore, CarriesUtf16ThroughUtf8)
                                     std::u16string{u'x', 0xDC00}};
     for (const std::u16string& t : texts)
         EXPECT_TRUE(utf16Of(utf8Of(t)) == t);
-    EXPECT_EQ(readText(utf8Of(std::u16string{u'3', 0xD800, u'x', u'=', u'1'})).refusal, "第 2 個字不能用在方程裡。");
+    EXPECT_EQ(readText(utf8Of(std::u16string{u'3', 0xD800, u'x', u'=', u'1'})).refusal, "第 2 個字不能用在方程式裡。");
 }
 
 TEST(AlgebraCore, SolvesToJson)
 {
     EXPECT_EQ(solutionJson("(x+3)/4=5"),
               R"({"type":9,"letter":"x","equation":"(x + 3)/4 = 5","rows":["(x + 3)/4 = 5","(x + 3)/4 × 4 = 5 × 4","x + 3 = 20","x + 3 - 3 = 20 - 3","x = 17"],"answer":"17"})");
-    EXPECT_EQ(solutionJson("x = 1 = 2"), R"({"refusal":"方程只能有一個等號。","faultStart":6,"faultLength":1})");
+    EXPECT_EQ(solutionJson("x = 1 = 2"), R"({"refusal":"方程式只能有一個等號。","faultStart":6,"faultLength":1})");
     EXPECT_EQ(std::string(solverboard_solve("2x + 1 = 2x + 3")),
               R"({"type":13,"letter":"x","equation":"2x + 1 = 2x + 3","rows":["2x + 1 = 2x + 3","2x - 2x = 3 - 1","0x = 2"],"answer":"none"})");
 }

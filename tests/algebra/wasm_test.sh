@@ -43,7 +43,7 @@ createSolver().then((solver) => {
   expect('a general equation', [general.type, general.rows.length, general.answer], [13, 4, '1']);
   // A fault's place counts UTF-16 units, as the page's strings do.
   const refused = solve('😀3x = 1');
-  expect('a refusal', refused, {refusal: '第 1 個字不能用在方程裡。', faultStart: 0, faultLength: 2});
+  expect('a refusal', refused, {refusal: '第 1 個字不能用在方程式裡。', faultStart: 0, faultLength: 2});
   if (!process.exitCode)
     console.log('solved in node: ' + JSON.stringify(q));
 });

@@ -110,7 +110,7 @@ void PlanTest::aFileWithNothingToDrawIsNotOpened()
     QVERIFY(w_->openPlan(write(QStringLiteral("good.txt"), "3/4x = 12\n")));
     QString why;
     QVERIFY(!w_->openPlan(write(QStringLiteral("bad.txt"), "# only\nx + y = 3\n"), &why));
-    QVERIFY2(why.startsWith(QStringLiteral("bad.txt 沒有可出的方程，未開啟。第 2 行「x + y = 3」：")), qPrintable(why));
+    QVERIFY2(why.startsWith(QStringLiteral("bad.txt 沒有可出的方程式，未開啟。第 2 行「x + y = 3」：")), qPrintable(why));
     QVERIFY(w_->txtTitle->text().contains(QStringLiteral("bad.txt")));
     // The plan before stays.
     QCOMPARE(w_->lessonModel().planSize(), 1);

@@ -427,10 +427,10 @@ TEST(LessonModel, APlanFileWithNothingToDrawIsNotOpenedAndSaysWhy)
     EXPECT_TRUE(notes.isEmpty());
 
     const QString badLine = model.openPlanFile(write("bad.txt", "# only a comment\nx + y = 3\n"));
-    EXPECT_TRUE(badLine.startsWith(QStringLiteral("bad.txt 沒有可出的方程，未開啟。第 2 行"))) << qPrintable(badLine);
+    EXPECT_TRUE(badLine.startsWith(QStringLiteral("bad.txt 沒有可出的方程式，未開啟。第 2 行"))) << qPrintable(badLine);
     const QString missing = model.openPlanFile(dir.filePath(QStringLiteral("missing.txt")));
-    EXPECT_TRUE(missing.startsWith(QStringLiteral("missing.txt 沒有可出的方程，未開啟。"))) << qPrintable(missing);
-    EXPECT_GT(missing.size(), QStringLiteral("missing.txt 沒有可出的方程，未開啟。").size());
+    EXPECT_TRUE(missing.startsWith(QStringLiteral("missing.txt 沒有可出的方程式，未開啟。"))) << qPrintable(missing);
+    EXPECT_GT(missing.size(), QStringLiteral("missing.txt 沒有可出的方程式，未開啟。").size());
     EXPECT_EQ(notes, (QStringList{badLine, missing}));
     // The plan before is still the one the strip names.
     EXPECT_EQ(model.planSize(), 2);

@@ -26,7 +26,7 @@ StripLine sentence()
             {QStringLiteral("第 4 行「"), 0},
             {QStringLiteral("2x + 3(x - 1) = = 5 + 0.25x - 12%x"), 2},
             {QStringLiteral("」："), 0},
-            {QStringLiteral("「=」放在這裡讀不懂。方程只能有一個等號，請把多的那一個刪掉再存檔。"), 3},
+            {QStringLiteral("「=」放在這裡讀不懂。方程式只能有一個等號，請把多的那一個刪掉再存檔。"), 3},
             {QStringLiteral("（另略去 2 行）"), 0}};
 }
 
