@@ -91,7 +91,8 @@ TEST(DrawnAsBefore, TypedGeneralEquations)
         questions::drawQuestion(canvas, *r.question);
         hash.add(canvas);
     }
-    EXPECT_EQ(hash.hex(), "a1bbe33929dd8634");
+    // The closing sentence of an equation every number solves says 方程式 (Taiwan's word).
+    EXPECT_EQ(hash.hex(), "a14f08cb3434e4ca");
 }
 
 }  // namespace
