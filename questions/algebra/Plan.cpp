@@ -29,31 +29,27 @@ struct Decomposed {
 
 bool integerWritten(const Expr& e) { return !hasDenominator(e); }
 
-void decompose(const Expr& e, Decomposed& d)
+// `wholeBodies`: a bracket must hold whole numbers only, as clearing the denominators on the
+// tree needs (the bracket is written again as it is).
+void decompose(const Expr& e, Decomposed& d, bool wholeBodies = true)
 {
     switch (e.kind) {
     case Expr::Kind::Number: d.coef *= e.value; return;
     case Expr::Kind::Letter:
     case Expr::Kind::Group:
-        if (d.body || (e.kind == Expr::Kind::Group && !integerWritten(e))) {
+        if (d.body || (e.kind == Expr::Kind::Group && wholeBodies && !integerWritten(e)) ||
+            (e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter))) {
             d.ok = false;
             return;
-        }
-        if (e.kind == Expr::Kind::Group) {
-            bool linear = true;
-            if (linearOf(e, &linear).a.isZero()) {  // a bracket of numbers only
-                d.ok = false;
-                return;
-            }
         }
         d.body = &e;
         return;
     case Expr::Kind::Product:
         for (const Expr& f : e.items)
-            decompose(f, d);
+            decompose(f, d, wholeBodies);
         return;
     case Expr::Kind::Fraction:
-        decompose(e.items[0], d);
+        decompose(e.items[0], d, wholeBodies);
         if (e.items[1].kind != Expr::Kind::Number) {
             d.ok = false;
             return;
@@ -63,25 +59,6 @@ void decompose(const Expr& e, Decomposed& d)
         return;
     case Expr::Kind::Sum: d.ok = false; return;
     }
-}
-
-// The denominators as typed: stacked fractions' and 10, 100 or 1000 for decimals.
-void typedDenominators(const Expr& e, std::int64_t& m)
-{
-    if (e.kind == Expr::Kind::Fraction && e.items[1].kind == Expr::Kind::Number && e.items[1].value.isInteger())
-        m = lcmOf(m, e.items[1].value.abs().num());
-    if (e.kind == Expr::Kind::Number) {
-        int places = e.value.decimalPlaces();
-        if (e.percent)
-            places = (e.value * Rational(100)).decimalPlaces() + 2;
-        std::int64_t p = 1;
-        for (int i = 0; i < places; ++i)
-            p *= 10;
-        if (places > 0 && !e.value.isInteger())
-            m = lcmOf(m, p);
-    }
-    for (const Expr& i : e.items)
-        typedDenominators(i, m);
 }
 
 std::int64_t powerOfTen(const Rational& c)
@@ -208,15 +185,28 @@ bool typedInDecimals(const Expr& e)
 }
 
 
-// Both sides times m, term by term, where every term is numbers before one body whose own
-// numbers are whole. Empty when some term is not.
-std::optional<PlanStep> clearOnTree(const Equation& eq, std::int64_t m)
+// The terms of `inside` (a bracket's sum) added to `out`, each sign times `sign`.
+void addTerms(Expr& out, int sign, const Expr& inside)
+{
+    if (inside.kind != Expr::Kind::Sum) {
+        out.add(sign, inside);
+        return;
+    }
+    for (std::size_t j = 0; j < inside.items.size(); ++j)
+        out.add(sign * inside.signs[j], inside.items[j]);
+}
+
+// Both sides times the least multiplier that makes every term's numbers whole, term by term,
+// where every term is numbers before one body whose own numbers are whole. Empty when some term
+// is not. A bracket left with nothing but a plus before it goes (it stood for the fraction bar):
+// (x + 1)/2 = 3 times 2 is x + 1 = 6.
+std::optional<PlanStep> clearOnTree(const Equation& eq)
 {
     PlanStep step;
     step.kind = StepKind::ClearDenominators;
     const Expr* sides[2] = {&eq.left, &eq.right};
     std::vector<Decomposed> parts[2];
-    std::int64_t multiplier = m;
+    std::int64_t multiplier = 1;
     for (int s = 0; s < 2; ++s)
         for (const Expr& t : sides[s]->items) {
             Decomposed d;
@@ -233,14 +223,14 @@ std::optional<PlanStep> clearOnTree(const Equation& eq, std::int64_t m)
             const Rational k = d.coef * Rational(multiplier);
             const int sign = sides[s]->signs[i] * (k.sign() < 0 ? -1 : 1);
             const Rational a = k.abs();
-            Expr term;
             if (!d.body)
-                term = Expr::number(a);
-            else if (a == Rational(1))
-                term = *d.body;
+                out[s].add(sign, Expr::number(a));
+            else if (a != Rational(1))
+                out[s].add(sign, Expr::product({Expr::number(a), *d.body}));
+            else if (d.body->kind == Expr::Kind::Group && sign > 0)
+                addTerms(out[s], +1, d.body->items[0]);
             else
-                term = Expr::product({Expr::number(a), *d.body});
-            out[s].add(sign, term);
+                out[s].add(sign, *d.body);
             if (d.denominator != Rational(1) && (Rational(multiplier) / d.denominator).isInteger())
                 step.cancels.push_back({s, static_cast<int>(i), d.denominator, Rational(multiplier) / d.denominator});
         }
@@ -319,6 +309,110 @@ void keepLetter(Flat& flat)
     flat.left.insert(flat.left.begin(), Mono{Rational(0), true});
 }
 
+// Every bracket of numbers only, (1 + 20%), worked out to its number (計算): as a decimal where
+// the bracket was written with decimals or percentages, otherwise whole or a fraction. A negative
+// number's sign goes to the term of the sum it stands in, multiplying `sign`.
+Expr workedOut(const Expr& e, int& sign)
+{
+    if (e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter)) {
+        bool linear = true;
+        const Rational v = linearOf(e, &linear).b;
+        if (v.sign() < 0)
+            sign = -sign;
+        return numberExpr(v, typedInDecimals(e));
+    }
+    Expr out = e;
+    for (std::size_t i = 0; i < out.items.size(); ++i) {
+        int s = 1;
+        out.items[i] = workedOut(e.items[i], e.kind == Expr::Kind::Sum ? s : sign);
+        if (e.kind == Expr::Kind::Sum)
+            out.signs[i] *= s;
+    }
+    return out;
+}
+
+bool hasNumberBracket(const Expr& e)
+{
+    if (e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter))
+        return true;
+    for (const Expr& i : e.items)
+        if (hasNumberBracket(i))
+            return true;
+    return false;
+}
+
+// The term `term` as monomials added to `out`: each c x or c times `k`, the sign times `sign`.
+void addMonos(Expr& out, int sign, const Expr& term, const Rational& k, bool decimals)
+{
+    for (Mono m : expand(term)) {
+        m.c = m.c * k;
+        if (sign < 0)
+            m.c = -m.c;
+        out.add(m.c.sign() < 0 ? -1 : +1, monoExpr(m, decimals));
+    }
+}
+
+bool innermost(const Expr& e) { return e.kind == Expr::Kind::Group && !hasGroup(e.items[0]); }
+
+Expr peeled(const Expr& e, bool decimals);
+
+// A sum with one level of brackets off, the innermost: a term that is numbers times a bracket
+// holding no other becomes the bracket's terms, each times the numbers (3(x - 1) is 3x - 3,
+// -(x - 4) is -x + 4); a bracket holding others has one level off inside it.
+Expr peeledSum(const Expr& sum, bool decimals)
+{
+    Expr out = Expr::sum();
+    for (std::size_t i = 0; i < sum.items.size(); ++i) {
+        const Expr& t = sum.items[i];
+        const int s = sum.signs[i];
+        if (!hasGroup(t)) {
+            out.add(s, t);
+            continue;
+        }
+        Decomposed d;
+        decompose(t, d, false);
+        if (d.ok && d.body && innermost(*d.body)) {
+            const Expr& inside = d.body->items[0];
+            if (d.coef.abs() == Rational(1)) {
+                // The terms as they are written, only their signs changed by a minus before.
+                addTerms(out, s * d.coef.sign(), inside);
+            } else if (inside.kind == Expr::Kind::Sum) {
+                for (std::size_t j = 0; j < inside.items.size(); ++j)
+                    addMonos(out, s * inside.signs[j], inside.items[j], d.coef, decimals);
+            } else {
+                addMonos(out, s, inside, d.coef, decimals);
+            }
+        } else if (d.ok && d.body) {
+            out.add(s, peeled(t, decimals));
+        } else {
+            // A product the textbook has no bracket rule for, (x - x - 5)x: its terms at once.
+            addMonos(out, s, t, Rational(1), decimals);
+        }
+    }
+    return out;
+}
+
+Expr peeled(const Expr& e, bool decimals)
+{
+    if (e.kind == Expr::Kind::Sum)
+        return peeledSum(e, decimals);
+    Expr out = e;
+    for (Expr& i : out.items)
+        i = peeled(i, decimals);
+    return out;
+}
+
+// The row keeps the letter, as 0x, where its terms cancelled (as keepLetter does for a flat row).
+void keepLetter(Equation& eq)
+{
+    if (!contains(eq.left, Expr::Kind::Letter) && !contains(eq.right, Expr::Kind::Letter)) {
+        Expr left = Expr::sum();
+        left.add(+1, Expr::product({Expr::number(Rational(0)), Expr::letter()}));
+        addTerms(left, +1, eq.left);
+        eq.left = left;
+    }
+}
+
 struct Move {
     StepKind kind;
     const char* words;  // %1, %2: the numbers the move is by
@@ -339,6 +433,8 @@ constexpr Move kMoves[] = {
     {StepKind::MultiplyBothSides, "兩邊同乘以 %1"},
     {StepKind::MultiplyByReciprocal, "兩邊同乘以 %1"},
     {StepKind::DivideBothSides, "兩邊同除以 %1"},
+    {StepKind::NegateBothSides, "兩邊同乘以 %1"},
+    {StepKind::SwapSides, "等號兩邊互換"},
 };
 constexpr std::size_t kMoveCount = sizeof kMoves / sizeof kMoves[0];
 constexpr bool movesInOrder()
@@ -346,7 +442,7 @@ constexpr bool movesInOrder()
     for (std::size_t i = 0; i < kMoveCount; ++i)
         if (static_cast<std::size_t>(kMoves[i].kind) != i)
             return false;
-    return kMoveCount == static_cast<std::size_t>(StepKind::DivideBothSides) + 1;
+    return kMoveCount == static_cast<std::size_t>(StepKind::SwapSides) + 1;
 }
 static_assert(movesInOrder(), "one row for each kind of step, in the order of StepKind");
 
@@ -366,7 +462,10 @@ std::string noteOf(StepKind kind, const std::string& first, const std::string& s
     return out;
 }
 
-std::string noteOf(StepKind kind, const Rational& factor) { return noteOf(kind, factor.text()); }
+std::string noteOf(StepKind kind, const Rational& factor)
+{
+    return noteOf(kind, factor.sign() < 0 ? "(−" + factor.abs().text() + ')' : factor.text());
+}
 
 std::string LinearPlan::answerText() const
 {
@@ -391,28 +490,39 @@ LinearPlan planEquation(const Equation& typed, int letter)
     const bool fractions = contains(typed.left, Expr::Kind::Fraction) || contains(typed.right, Expr::Kind::Fraction);
     const bool decimalRows = decimals && !fractions;
     Equation current = typed;
-
-    // An equation that already says the answer, x = 2.5, is its own last row.
-    const auto oneNumber = [](const Expr& side) {
-        if (side.items.size() != 1)
-            return false;
-        const Expr& t = side.items[0];
-        return (t.kind == Expr::Kind::Number && !t.percent) ||
-               (t.kind == Expr::Kind::Fraction && t.items[0].kind == Expr::Kind::Number && !t.items[0].percent &&
-                t.items[0].value.isInteger() && t.items[1].kind == Expr::Kind::Number);
+    const auto push = [&](StepKind kind, const Equation& after, const Rational& factor = Rational()) {
+        plan.steps.push_back({kind, after, noteOf(kind, factor), factor, {}, Rational()});
+        current = after;
     };
-    if (typed.left.items.size() == 1 && typed.left.signs[0] > 0 && typed.left.items[0].kind == Expr::Kind::Letter &&
-        oneNumber(typed.right)) {
+
+    // The last row, x = the answer: as a decimal where the equation was typed in decimals and
+    // the answer has at most three places.
+    Expr x = Expr::sum();
+    x.add(+1, Expr::letter());
+    const auto answerRow = [&](const Rational& value) {
+        plan.answer = value;
+        plan.decimalAnswer = decimals && !value.isInteger() && value.decimalPlaces() > 0 && value.decimalPlaces() <= kRowPlaces;
+        Expr answer = Expr::sum();
+        answer.add(value.sign() < 0 ? -1 : +1, numberExpr(value, plan.decimalAnswer));
+        return Equation{x, answer};
+    };
+
+    // The letter alone against numbers, x = 2.5, 6/4 = x: the sides exchanged where the letter
+    // is on the right, the numbers worked out where they are not yet the answer (6/4 is 3/2,
+    // 0.750 is 0.75).
+    for (const bool swapped : {false, true}) {
+        const Expr& letterSide = swapped ? typed.right : typed.left;
+        const Expr& numberSide = swapped ? typed.left : typed.right;
+        if (letterSide.items.size() != 1 || letterSide.signs[0] < 0 || letterSide.items[0].kind != Expr::Kind::Letter ||
+            contains(numberSide, Expr::Kind::Letter))
+            continue;
         bool linear = true;
-        const Linear right = linearOf(typed.right, &linear);
-        plan.answer = right.b;
-        plan.decimalAnswer = decimals && !right.b.isInteger() && right.b.decimalPlaces() > 0 &&
-                             right.b.decimalPlaces() <= kRowPlaces;
-        // As the answer is written: 6/4 and 0.750 are worked to 3/2 and 0.75.
-        if (exprText(typed.right, "x") == plan.answerText())
-            return plan;
-        plan.answer = Rational();
-        plan.decimalAnswer = false;
+        const Equation last = answerRow(linearOf(numberSide, &linear).b);
+        if (swapped)
+            push(StepKind::SwapSides, {typed.right, typed.left});
+        if (equationText(current, "x") != equationText(last, "x"))
+            push(StepKind::Calculate, last);
+        return plan;
     }
 
     // x/0.2 - (x - 1)/0.5 = 3: the decimal denominators are made whole before anything else.
@@ -421,118 +531,130 @@ LinearPlan planEquation(const Equation& typed, int letter)
     decimalDenominators(typed.right, power);
     if (power > 1) {
         const Rational p(power);
-        current = {wholeDenominators(typed.left, p), wholeDenominators(typed.right, p)};
-        plan.steps.push_back({StepKind::WholeDenominators, current, noteOf(StepKind::WholeDenominators, p), p, {}, Rational()});
+        push(StepKind::WholeDenominators, {wholeDenominators(typed.left, p), wholeDenominators(typed.right, p)}, p);
     }
-    const Equation start = current;
+
+    // (1 + 20%)x = 360: a bracket of numbers only is worked out, 1.2x = 360.
+    if (hasNumberBracket(current.left) || hasNumberBracket(current.right)) {
+        int sign = 1;
+        Equation worked{workedOut(current.left, sign), workedOut(current.right, sign)};
+        keepLetter(worked);
+        push(StepKind::Calculate, worked);
+    }
+
+    // One level of brackets off a row, innermost first; where nothing changes (a product the
+    // bracket rule does not reach) every bracket goes at once.
+    const auto removeBrackets = [&]() {
+        Equation after{peeled(current.left, decimalRows), peeled(current.right, decimalRows)};
+        if (equationText(after, "x") == equationText(current, "x"))
+            after = {sideExpr(expand(current.left), decimalRows), sideExpr(expand(current.right), decimalRows)};
+        keepLetter(after);
+        push(StepKind::RemoveBrackets, after);
+    };
+    const auto bracketed = [&]() { return hasGroup(current.left) || hasGroup(current.right); };
 
     Flat flat;
     bool flatNow = false;
-    if (hasDenominator(start.left) || hasDenominator(start.right)) {
-        std::int64_t m = 1;
-        typedDenominators(start.left, m);
-        typedDenominators(start.right, m);
-        if (std::optional<PlanStep> step = clearOnTree(start, m)) {
-            current = step->after;
+    if (hasDenominator(current.left) || hasDenominator(current.right)) {
+        // A denominator inside a bracket: the brackets come off until every term is numbers
+        // before one body whose numbers are whole.
+        std::optional<PlanStep> step = clearOnTree(current);
+        while (!step && bracketed()) {
+            removeBrackets();
+            step = clearOnTree(current);
+        }
+        if (step) {
+            if (step->factor == Rational(1)) {
+                // Every coefficient already whole, 6/3 x: only worked out.
+                step->kind = StepKind::Calculate;
+                step->note = noteOf(StepKind::Calculate);
+                step->cancels.clear();
+            }
             plan.steps.push_back(*step);
+            current = step->after;
         } else {
-            // A denominator inside a bracket: the brackets go first, then the denominators of
-            // the terms they leave.
-            flat = {expand(start.left), expand(start.right)};
+            // Terms the tree cannot be cleared on: their monomials, times the least multiplier.
+            flat = {expand(current.left), expand(current.right)};
             keepLetter(flat);
             flatNow = true;
-            plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                                  noteOf(StepKind::RemoveBrackets), Rational(), {}, Rational()});
-            bool whole = true;
+            std::int64_t m = 1;
             for (const Side* s : {&flat.left, &flat.right})
                 for (const Mono& mono : *s)
-                    if (!mono.c.isInteger()) {
-                        whole = false;
-                        m = lcmOf(m, decimalRows ? powerOfTen(mono.c) : mono.c.den());
-                        m = lcmOf(m, mono.c.den());
-                    }
-            if (!whole) {
+                    m = lcmOf(m, mono.c.den());
+            if (m > 1) {
                 for (Side* s : {&flat.left, &flat.right})
                     for (Mono& mono : *s)
                         mono.c *= Rational(m);
-                PlanStep step;
-                step.kind = StepKind::ClearDenominators;
-                step.after = {sideExpr(flat.left, false), sideExpr(flat.right, false)};
-                step.factor = Rational(m);
-                step.note = noteOf(step.kind, step.factor);
-                plan.steps.push_back(step);
+                push(StepKind::ClearDenominators, {sideExpr(flat.left, false), sideExpr(flat.right, false)}, Rational(m));
             }
         }
     }
     if (!flatNow) {
+        while (bracketed())
+            removeBrackets();
         flat = {expand(current.left), expand(current.right)};
         keepLetter(flat);
-        if (hasGroup(current.left) || hasGroup(current.right))
-            plan.steps.push_back({StepKind::RemoveBrackets, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                                  noteOf(StepKind::RemoveBrackets), Rational(), {}, Rational()});
     }
 
-    // 移項: the letter's terms to the left, the numbers to the right, each moved one changing sign.
+    // 移項: the numbers to one side and the letter's terms to the other, each moved one
+    // changing sign. The letter is gathered on the side where its coefficient comes out
+    // positive (the left where it comes out 0), except that letters on the left alone stay
+    // there: -3x + 5 = 11 moves only the 5, and the sign goes with the division.
+    Rational letters[2];
+    bool has[2] = {false, false};
+    const Side* sides[2] = {&flat.left, &flat.right};
+    for (int s = 0; s < 2; ++s)
+        for (const Mono& m : *sides[s])
+            if (m.letter) {
+                has[s] = true;
+                letters[s] += m.c;
+            }
+    const int positive = (letters[0] - letters[1]).sign();
+    const int home = !has[1] ? 0 : !has[0] ? (positive > 0 ? 0 : 1) : (positive < 0 ? 1 : 0);
     bool move = false;
-    for (const Mono& m : flat.left)
-        move = move || !m.letter;
-    for (const Mono& m : flat.right)
-        move = move || m.letter;
-    if (move) {
-        Side left, right;
-        for (const Mono& m : flat.left)
-            if (m.letter)
-                left.push_back(m);
-        for (const Mono& m : flat.right)
-            if (m.letter)
-                left.push_back({-m.c, true});
-        for (const Mono& m : flat.right)
-            if (!m.letter)
-                right.push_back(m);
-        for (const Mono& m : flat.left)
-            if (!m.letter)
-                right.push_back({-m.c, false});
-        flat = {left, right};
-        plan.steps.push_back({StepKind::MoveTerms, {sideExpr(flat.left, decimalRows), sideExpr(flat.right, decimalRows)},
-                              noteOf(StepKind::MoveTerms), Rational(), {}, Rational()});
+    for (int s = 0; s < 2; ++s)
+        for (const Mono& m : *sides[s])
+            move = move || m.letter != (s == home);
+    Side out[2];
+    for (int s = 0; s < 2; ++s) {
+        // What stays first, then what comes over.
+        for (const Mono& m : *sides[s])
+            if (m.letter == (s == home))
+                out[s].push_back(m);
+        for (const Mono& m : *sides[1 - s])
+            if (m.letter == (s == home))
+                out[s].push_back({-m.c, m.letter});
     }
-    const Rational a = constantOf(flat.left);
-    const Rational b = constantOf(flat.right);
-    if (flat.left.size() != 1 || flat.right.size() != 1) {
-        Expr left = Expr::sum();
+    if (move)
+        push(StepKind::MoveTerms, {sideExpr(out[0], decimalRows), sideExpr(out[1], decimalRows)});
+
+    const Rational a = constantOf(out[home]);
+    const Rational b = constantOf(out[1 - home]);
+    if (out[0].size() != 1 || out[1].size() != 1) {
+        Expr collected[2] = {Expr::sum(), Expr::sum()};
         if (a.isZero())
-            left.add(+1, Expr::product({Expr::number(Rational(0)), Expr::letter()}));
+            collected[home].add(+1, Expr::product({Expr::number(Rational(0)), Expr::letter()}));
         else
-            left.add(a.sign() < 0 ? -1 : +1, monoExpr({a, true}, decimalRows));
-        Expr right = Expr::sum();
-        right.add(b.sign() < 0 ? -1 : +1, numberExpr(b, decimalRows));
-        plan.steps.push_back({StepKind::Collect, {left, right}, noteOf(StepKind::Collect), Rational(), {}, Rational()});
+            collected[home].add(a.sign() < 0 ? -1 : +1, monoExpr({a, true}, decimalRows));
+        collected[1 - home].add(b.sign() < 0 ? -1 : +1, numberExpr(b, decimalRows));
+        push(StepKind::Collect, {collected[0], collected[1]});
     }
     if (a.isZero()) {
         plan.outcome = b.isZero() ? Outcome::All : Outcome::None;
         return plan;
     }
-    plan.answer = b / a;
-    plan.decimalAnswer = decimals && !plan.answer.isInteger() && plan.answer.decimalPlaces() > 0 &&
-                         plan.answer.decimalPlaces() <= kRowPlaces;
+    const Equation last = answerRow(b / a);
+    // 6 = 2x: the letter to the left before the division, so that the last row is x = 3.
+    if (home == 1)
+        push(StepKind::SwapSides, {current.right, current.left});
     if (a == Rational(1)) {
         // x = 3 × 5: the answer still to be worked out of how the number is written.
-        const Equation& last = plan.steps.empty() ? plan.typed : plan.steps.back().after;
-        Expr right = Expr::sum();
-        right.add(plan.answer.sign() < 0 ? -1 : +1, numberExpr(plan.answer, plan.decimalAnswer));
-        const std::string v = "x";
-        if (exprText(last.left, v) != v || exprText(last.right, v) != exprText(right, v)) {
-            Expr left = Expr::sum();
-            left.add(+1, Expr::letter());
-            plan.steps.push_back({StepKind::Calculate, {left, right}, noteOf(StepKind::Calculate), Rational(), {}, Rational()});
-        }
+        if (equationText(current, "x") != equationText(last, "x"))
+            push(StepKind::Calculate, last);
+    } else if (a == Rational(-1)) {
+        push(StepKind::NegateBothSides, last, a);
     } else {
-        Expr left = Expr::sum();
-        left.add(+1, Expr::letter());
-        Expr right = Expr::sum();
-        right.add(plan.answer.sign() < 0 ? -1 : +1, numberExpr(plan.answer, plan.decimalAnswer));
-        PlanStep step{StepKind::Divide, {left, right}, noteOf(StepKind::Divide, a), a, {}, b};
-        plan.steps.push_back(step);
+        plan.steps.push_back({StepKind::Divide, last, noteOf(StepKind::Divide, a), a, {}, b});
     }
     return plan;
 }

@@ -2,9 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worked solution of a linear equation as data, in the textbook's order: make decimal
-// denominators whole, clear the denominators, remove the brackets, move the terms (移項), collect like terms (合併同類項),
-// divide by the letter's coefficient. Each step is there only where it applies and holds the
-// equation after it, the note's words and what cancels. The sheet draws a plan; it never solves.
+// denominators whole, work out the brackets of numbers only (計算), clear the denominators,
+// remove the brackets, move the terms (移項), collect like terms (合併同類項), bring the letter
+// to the left and divide by its coefficient. Each step is there only where it applies and holds
+// the equation after it, the note's words and what cancels. The sheet draws a plan; it never
+// solves.
+//
+// The moves are the ones a teacher writes on the board:
+// - The denominators go by the least multiplier that clears them all: the least common multiple
+//   of the denominators of every term's coefficient in lowest terms, decimals and percentages
+//   included (0.5x - (x - 1)/3 = 1 by 6, x + 25%x = 50 by 4). A bracket keeps its own numbers,
+//   so (x - 1)/3 needs 3 whatever its inside. Where every coefficient is already whole (6/3 x)
+//   the row is only worked out (計算).
+// - Brackets come off one level a row, innermost first: 2[3(x - 1) - 4] gives 2[3x - 3 - 4],
+//   then 6x - 6 - 8. A bracket that only stood for a fraction bar goes with the bar:
+//   [2x - (x + 1)]/3 = 2 times 3 is 2x - (x + 1) = 6; one stays only where a minus or a factor
+//   other than 1 stands before it. No row has a bracket the question did not have there.
+// - The letter's terms stay on their side when they are on one side only (only the numbers
+//   move); when they are on both, they are gathered on the side where their coefficient comes
+//   out positive (3x + 2 = 5x - 4 gives 2 + 4 = 5x - 3x), the left where it comes out 0.
+//   Where the letter ends on the right, 6 = 2x, the two sides are exchanged (等號兩邊互換)
+//   before the division, so that the last row always reads x = the answer.
+// - A coefficient of -1 goes in one row, -x = 3 to x = -3, by 兩邊同乘以 (−1); no row writes 1x
+//   or -1x. A negative number in a note stands in brackets with a true minus: 兩邊同除以 (−10).
 
 #include "questions/algebra/Expression.h"
 
@@ -30,9 +50,12 @@ enum class StepKind {
     MultiplyBothSides,  // (x + 5)/3 × 3 = 4 × 3, the multiplication written out
     MultiplyByReciprocal,  // 3/5 x × 5/3 = 12 × 5/3
     DivideBothSides,    // 0.3x/0.3 = 2.1/0.3, the division written out
+    NegateBothSides,    // 兩邊同乘以 (−1): -x = 3 becomes x = -3
+    SwapSides,          // 等號兩邊互換: 6 = 2x becomes 2x = 6
 };
 
-// The note of a step of `kind`; `factor` is the multiplier or the divisor where the move has one.
+// The note of a step of `kind`; `factor` is the multiplier or the divisor where the move has one,
+// a negative one written in brackets with a true minus, (−10).
 std::string noteOf(StepKind kind, const Rational& factor = Rational());
 // The note with its %1 and %2 filled from `first` and `second`, numbers as the sheet writes them.
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second = std::string());
@@ -50,7 +73,7 @@ struct PlanStep {
     StepKind kind = StepKind::Collect;
     Equation after;
     std::string note;           // "兩邊同乘以 6", "去括號", "移項", "合併同類項", "兩邊同除以 5"
-    Rational factor;        // ClearDenominators: the multiplier; Divide: the divisor
+    Rational factor;        // ClearDenominators: the multiplier; Divide: the divisor; NegateBothSides: -1
     std::vector<Cancel> cancels;  // ClearDenominators
     Rational dividend;            // Divide: b of a x = b, the right side the division row writes over a
 };

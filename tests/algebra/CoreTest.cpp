@@ -146,7 +146,8 @@ TEST(AlgebraCore, PlansAnyOtherLinearEquation)
 
 // A decimal denominator is made whole before anything else, by the least power of ten that
 // does it for every one; a number after × keeps its own fraction, 2/9 c × 9/2; a negative
-// number may stand under the bar, as a division row writes it.
+// number may stand under the bar, as a division row writes it. Where the coefficients come out
+// whole the row is only worked out (3x/3 = 15/3 is x = 5).
 TEST(AlgebraCore, MakesDecimalDenominatorsWholeAndReadsProductsByAFraction)
 {
     struct Case {
@@ -156,17 +157,17 @@ TEST(AlgebraCore, MakesDecimalDenominatorsWholeAndReadsProductsByAFraction)
     };
     const Case cases[] = {
         {"x/0.2 - (x-1)/0.5 = 3",
-         "x/0.2 - (x - 1)/0.5 = 3 | 10x/2 - (10x - 10)/5 = 3 | 50x - 2(10x - 10) = 30 | 50x - 20x + 20 = 30 | "
-         "50x - 20x = 30 - 20 | 30x = 10 | x = 1/3",
+         "x/0.2 - (x - 1)/0.5 = 3 | 10x/2 - (10x - 10)/5 = 3 | 25x - (10x - 10) = 15 | 25x - 10x + 10 = 15 | "
+         "25x - 10x = 15 - 10 | 15x = 5 | x = 1/3",
          "1/3"},
-        {"0.3x/0.3 = 1.5/0.3", "0.3x/0.3 = 1.5/0.3 | 3x/3 = 15/3 | 3x = 15 | x = 5", "5"},
-        {"x/0.5 + x/0.25 = 6", "x/0.5 + x/0.25 = 6 | 100x/50 + 100x/25 = 6 | 100x + 200x = 300 | 300x = 300 | x = 1", "1"},
-        {"0.25x/0.125 = 2", "0.25x/0.125 = 2 | 250x/125 = 2 | 250x = 250 | x = 1", "1"},
-        {"2/9 c × 9/2 = 8 × 9/2", "2/9 c(9/2) = 8 * 9/2 | 18c = 648 | c = 36", "36"},
+        {"0.3x/0.3 = 1.5/0.3", "0.3x/0.3 = 1.5/0.3 | 3x/3 = 15/3 | x = 5", "5"},
+        {"x/0.5 + x/0.25 = 6", "x/0.5 + x/0.25 = 6 | 100x/50 + 100x/25 = 6 | 2x + 4x = 6 | 6x = 6 | x = 1", "1"},
+        {"0.25x/0.125 = 2", "0.25x/0.125 = 2 | 250x/125 = 2 | 2x = 2 | x = 1", "1"},
+        {"2/9 c × 9/2 = 8 × 9/2", "2/9 c(9/2) = 8 * 9/2 | c = 36", "36"},
         // A division row by a negative coefficient, as the general sheet writes it.
-        {"-2x/-2 = -16/-2", "-2x/-2 = -16/-2 | 2x = 16 | x = 8", "8"},
-        {"x/-0.5 = 2", "x/-0.5 = 2 | 10x/-5 = 2 | -10x = 10 | x = -1", "-1"},
-        {"(x + 5)/3 × 3/2 = 4", "(x + 5)/3 (3/2) = 4 | 3(x + 5) = 24 | 3x + 15 = 24 | 3x = 24 - 15 | 3x = 9 | x = 3", "3"},
+        {"-2x/-2 = -16/-2", "-2x/-2 = -16/-2 | x = 8", "8"},
+        {"x/-0.5 = 2", "x/-0.5 = 2 | 10x/-5 = 2 | -2x = 2 | x = -1", "-1"},
+        {"(x + 5)/3 × 3/2 = 4", "(x + 5)/3 (3/2) = 4 | x + 5 = 8 | x = 8 - 5 | x = 3", "3"},
     };
     for (const Case& c : cases) {
         const Reading r = readText(c.text);

@@ -91,8 +91,10 @@ TEST(DrawnAsBefore, TypedGeneralEquations)
         questions::drawQuestion(canvas, *r.question);
         hash.add(canvas);
     }
-    // The closing sentence of an equation every number solves says 方程式 (Taiwan's word).
-    EXPECT_EQ(hash.hex(), "a14f08cb3434e4ca");
+    // The closing sentence of an equation every number solves says 方程式 (Taiwan's word); the
+    // moves are a teacher's: the least multiplier, the letter gathered where its coefficient is
+    // positive and brought left by 等號兩邊互換, -x by 兩邊同乘以 (−1), one bracket level a row.
+    EXPECT_EQ(hash.hex(), "aa782e169c0d06c9");
 }
 
 }  // namespace
