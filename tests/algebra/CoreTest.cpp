@@ -144,6 +144,80 @@ TEST(AlgebraCore, PlansAnyOtherLinearEquation)
     EXPECT_EQ(readText("2(x + 1) = 2x + 2").plan->answerText(), "all");
 }
 
+// The moves a teacher writes, row by row with the notes beside them: no coefficient 1 or -1
+// written, -x by (−1) in one row, the letter gathered where its coefficient comes out positive
+// and brought to the left by exchanging the sides, the least multiplier over fractions, decimals
+// and percentages, a bracket of numbers worked out, one bracket level a row, innermost first, and
+// no bracket the question did not have there.
+TEST(AlgebraCore, PlansTheMovesATeacherWrites)
+{
+    struct Case {
+        const char* text;
+        const char* rows;
+        const char* notes;
+    };
+    const Case cases[] = {
+        // -x: one row, by (−1).
+        {"-x = 3", "-x = 3 | x = -3", "兩邊同乘以 (−1)"},
+        {"5y - 3(2y - 1) = 7", "5y - 3(2y - 1) = 7 | 5y - 6y + 3 = 7 | 5y - 6y = 7 - 3 | -y = 4 | y = -4",
+         "去括號 | 移項 | 合併同類項 | 兩邊同乘以 (−1)"},
+        // The letter on both sides: where its coefficient comes out positive, then to the left.
+        {"3x + 2 = 5x - 4", "3x + 2 = 5x - 4 | 2 + 4 = 5x - 3x | 6 = 2x | 2x = 6 | x = 3",
+         "移項 | 合併同類項 | 等號兩邊互換 | 兩邊同除以 2"},
+        {"x/3 + 1 = x/2", "x/3 + 1 = x/2 | 2x + 6 = 3x | 6 = 3x - 2x | 6 = x | x = 6",
+         "兩邊同乘以 6 | 移項 | 合併同類項 | 等號兩邊互換"},
+        {"2x + 3 = x", "2x + 3 = x | 2x - x = -3 | x = -3", "移項 | 合併同類項"},
+        // On the right alone: it stays where it is positive, and comes over where it is not.
+        {"5 = x", "5 = x | x = 5", "等號兩邊互換"},
+        {"10 = 3x - 2 + x", "10 = 3x - 2 + x | 10 + 2 = 3x + x | 12 = 4x | 4x = 12 | x = 3",
+         "移項 | 合併同類項 | 等號兩邊互換 | 兩邊同除以 4"},
+        {"7 = 15 - x", "7 = 15 - x | x = 15 - 7 | x = 8", "移項 | 合併同類項"},
+        {"5 = -x", "5 = -x | x = -5", "移項"},
+        // On the left alone it stays; a negative divisor in brackets with a true minus.
+        {"-3x + 5 = 11", "-3x + 5 = 11 | -3x = 11 - 5 | -3x = 6 | x = -2", "移項 | 合併同類項 | 兩邊同除以 (−3)"},
+        {"-10x = 30", "-10x = 30 | x = -3", "兩邊同除以 (−10)"},
+        // The least multiplier: fractions, decimals and percentages in lowest terms.
+        {"0.5x - (x - 1)/3 = 1", "0.5x - (x - 1)/3 = 1 | 3x - 2(x - 1) = 6 | 3x - 2x + 2 = 6 | 3x - 2x = 6 - 2 | x = 4",
+         "兩邊同乘以 6 | 去括號 | 移項 | 合併同類項"},
+        {"x/2 - 0.25 = 1/4 x", "x/2 - 0.25 = 1/4 x | 2x - 1 = x | 2x - x = 1 | x = 1", "兩邊同乘以 4 | 移項 | 合併同類項"},
+        {"3/4(x - 2) = 0.5x", "3/4 (x - 2) = 0.5x | 3(x - 2) = 2x | 3x - 6 = 2x | 3x - 2x = 6 | x = 6",
+         "兩邊同乘以 4 | 去括號 | 移項 | 合併同類項"},
+        {"x + 25%x = 50", "x + 25%x = 50 | 4x + x = 200 | 5x = 200 | x = 40", "兩邊同乘以 4 | 合併同類項 | 兩邊同除以 5"},
+        {"1.25x - 0.125 = 3.5 - x", "1.25x - 0.125 = 3.5 - x | 10x - 1 = 28 - 8x | 10x + 8x = 28 + 1 | 18x = 29 | x = 29/18",
+         "兩邊同乘以 8 | 移項 | 合併同類項 | 兩邊同除以 18"},
+        // Coefficients already whole: the row is only worked out; so is the letter against numbers.
+        {"6/3 x = 4", "6/3 x = 4 | 2x = 4 | x = 2", "計算 | 兩邊同除以 2"},
+        {"x = 6/4", "x = 6/4 | x = 3/2", "計算"},
+        // A bracket of numbers only is worked out, never 去括號.
+        {"(1 + 20%)x = 360", "(1 + 20%)x = 360 | 1.2x = 360 | 6x = 1800 | x = 300", "計算 | 兩邊同乘以 5 | 兩邊同除以 6"},
+        {"(2 - 5)x = 6", "(2 - 5)x = 6 | -3x = 6 | x = -2", "計算 | 兩邊同除以 (−3)"},
+        // One bracket level a row, innermost first.
+        {"2[3(x - 1) - 4] = 5x", "2[3(x - 1) - 4] = 5x | 2[3x - 3 - 4] = 5x | 6x - 6 - 8 = 5x | 6x - 5x = 6 + 8 | x = 14",
+         "去括號 | 去括號 | 移項 | 合併同類項"},
+        {"2(x/3 + 1) = 4", "2(x/3 + 1) = 4 | 2/3 x + 2 = 4 | 2x + 6 = 12 | 2x = 12 - 6 | 2x = 6 | x = 3",
+         "去括號 | 兩邊同乘以 3 | 移項 | 合併同類項 | 兩邊同除以 2"},
+        // A bracket that stood for the fraction bar goes with it; behind a minus it stays.
+        {"[2x - (x + 1)]/3 = 2", "[2x - (x + 1)]/3 = 2 | 2x - (x + 1) = 6 | 2x - x - 1 = 6 | 2x - x = 6 + 1 | x = 7",
+         "兩邊同乘以 3 | 去括號 | 移項 | 合併同類項"},
+        {"(x + 1)/6 - (x - 2)/3 = 1",
+         "(x + 1)/6 - (x - 2)/3 = 1 | x + 1 - 2(x - 2) = 6 | x + 1 - 2x + 4 = 6 | x - 2x = 6 - 1 - 4 | -x = 1 | x = -1",
+         "兩邊同乘以 6 | 去括號 | 移項 | 合併同類項 | 兩邊同乘以 (−1)"},
+        {"x - [2x - (x + 1)]/3 = 2",
+         "x - [2x - (x + 1)]/3 = 2 | 3x - [2x - (x + 1)] = 6 | 3x - [2x - x - 1] = 6 | 3x - 2x + x + 1 = 6 | "
+         "3x - 2x + x = 6 - 1 | 2x = 5 | x = 5/2",
+         "兩邊同乘以 3 | 去括號 | 去括號 | 移項 | 合併同類項 | 兩邊同除以 2"},
+    };
+    for (const Case& c : cases) {
+        const Reading r = readText(c.text);
+        ASSERT_TRUE(r.plan) << c.text << ": " << r.refusal;
+        EXPECT_EQ(rowsOf(*r.plan), c.rows) << c.text;
+        std::string notes;
+        for (const PlanStep& s : r.plan->steps)
+            notes += (notes.empty() ? "" : " | ") + s.note;
+        EXPECT_EQ(notes, c.notes) << c.text;
+    }
+}
+
 // A decimal denominator is made whole before anything else, by the least power of ten that
 // does it for every one; a number after × keeps its own fraction, 2/9 c × 9/2; a negative
 // number may stand under the bar, as a division row writes it. Where the coefficients come out

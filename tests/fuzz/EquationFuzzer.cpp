@@ -5,7 +5,8 @@
 // written back as text, reads as the same question. Every row of its worked solution reads back
 // with the same solutions as the typed equation (worked in the fuzzer's own exact arithmetic),
 // the last row is the answer, and no row of a general plan after the denominators are cleared
-// has one. The rows the sheet draws, which the record prints, are one for each "=" drawn, have
+// has one. No row writes a coefficient 1 before the letter or a kind of bracket the question
+// does not have. The rows the sheet draws, which the record prints, are one for each "=" drawn, have
 // the same solutions and read back with the same answer (or, near the board's limits, are
 // refused only for their size). The core's
 // JSON entry point, given the same bytes, agrees.
@@ -64,6 +65,9 @@ void checkSolution(const QString& text, const questions::Question& q)
             fault("a row of the worked solution has other solutions", text, row);
         if (!questions::readEquation(row).question)
             fault("a row of the worked solution does not read back", text, row);
+        const std::string unteacherly = testsupport::unteacherlyWriting(row.toStdString(), rows.front().toStdString());
+        if (!unteacherly.empty())
+            fault("a row of the worked solution writes what no teacher writes", text, QString::fromStdString(unteacherly));
     }
     const QString answer = questions::solutionAnswer(q);
     if (answer != QLatin1String("none") && answer != QLatin1String("all") && !rows.back().endsWith(QLatin1String(" = ") + answer))
@@ -115,6 +119,9 @@ void checkDrawnRows(const QString& text, const questions::Question& q, const que
         return refusal.contains(QStringLiteral("太大了")) || refusal.contains(QStringLiteral("太長了"));
     };
     for (const std::string& row : drawn.rows) {
+        const std::string unteacherly = testsupport::unteacherlyWriting(row, drawn.rows.front());
+        if (!unteacherly.empty())
+            fault("a row drawn writes what no teacher writes", text, QString::fromStdString(unteacherly));
         Lin l;
         const questions::EquationReading r = questions::readEquation(QString::fromStdString(row));
         if (!testsupport::readRow(row, l) || !sameSolutions(l, typed))

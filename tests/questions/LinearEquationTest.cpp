@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any linear equation: the textbook's equations with their answers worked by hand, the plan's
 // rows and notes, and a sweep over thousands of generated equations whose every row the test
-// checks with its own exact arithmetic, reads back, and draws readably.
+// checks with its own exact arithmetic, reads back, and draws readably, never writing a
+// coefficient 1 or a kind of bracket the question does not have.
 
 #include "FixedMetrics.h"
 #include "Rational.h"
@@ -297,7 +298,15 @@ std::string generated(std::mt19937& g, int form, const std::string& v)
     case 9: return dec(g) + v + sign(g) + dec(g) + " = " + dec(g) + v + sign(g) + dec(g);
     case 10: return dec(g) + "(" + v + sign(g) + dec(g) + ") = " + dec(g);
     case 11: return num(g, 1, 5) + "(" + v + "/" + num(g, 2, 6) + sign(g) + num(g, 1, 9) + ") = " + num(g, 1, 9) + v + "/" + num(g, 2, 6);
-    default: return "-" + v + sign(g) + num(g, 1, 9) + " = " + num(g, 1, 9) + v + sign(g) + num(g, 1, 9);
+    case 12: return "-" + v + sign(g) + num(g, 1, 9) + " = " + num(g, 1, 9) + v + sign(g) + num(g, 1, 9);
+    // The letter on the right alone, its coefficient either sign.
+    case 13: return num(g, -30, 30) + " = " + num(g, 1, 9) + v + sign(g) + num(g, 1, 20) + sign(g) + num(g, 1, 9) + v;
+    // Brackets of numbers only, one a factor and one a term.
+    case 14: return "(" + num(g, 1, 3) + sign(g) + num(g, 1, 99) + "%)" + v + sign(g) + "(" + num(g, 1, 9) + " - " +
+                    num(g, 1, 9) + ") = " + num(g, 1, 500);
+    // A square bracket over a fraction bar, with a bracket inside it.
+    default: return num(g, 1, 9) + v + sign(g) + "[" + num(g, 2, 9) + v + " - (" + v + sign(g) + num(g, 1, 9) + ")]/" +
+                    num(g, 2, 9) + " = " + num(g, -9, 9);
     }
 }
 
@@ -308,9 +317,9 @@ TEST(LinearEquation, EveryRowOfThousandsOfGeneratedEquationsIsTrueReadsBackAndIs
     testsupport::InkAtlas atlas;
     std::mt19937 g(20261216);
     const char* letters[] = {"x", "y", "m", "w", "k"};
-    constexpr int kForms = 13;
+    constexpr int kForms = 16;
     int accepted = 0, drawn = 0;
-    for (int n = 0; n < 3900; ++n) {
+    for (int n = 0; n < 4800; ++n) {
         const int form = n % kForms;
         const std::string v = letters[n % 5 == 4 ? (n / 5) % 5 : 0];
         const std::string text = generated(g, form, v);
@@ -326,6 +335,9 @@ TEST(LinearEquation, EveryRowOfThousandsOfGeneratedEquationsIsTrueReadsBackAndIs
         ASSERT_FALSE(rows.isEmpty()) << text;
         for (const QString& row : rows) {
             EXPECT_TRUE(sameSolutions(linOf(row), typed)) << text << ": the row " << row.toStdString();
+            if (&row != &rows.front()) {
+                EXPECT_EQ(testsupport::unteacherlyWriting(row.toStdString(), rows.front().toStdString()), "") << text;
+            }
             const EquationReading again = readEquation(row);
             EXPECT_TRUE(again.question) << text << ": the row " << row.toStdString() << " " << again.refusal.toStdString();
         }
@@ -355,6 +367,9 @@ TEST(LinearEquation, EveryRowOfThousandsOfGeneratedEquationsIsTrueReadsBackAndIs
             const worksheet::RecordedQuestion q = recordQuestion(*r.question, metrics);
             for (const std::string& f : testsupport::unreadable(q.ops, atlas))
                 ADD_FAILURE() << text << ": " << f;
+            for (std::size_t i = 1; i < q.rows.size(); ++i) {
+                EXPECT_EQ(testsupport::unteacherlyWriting(q.rows[i].toStdString(), q.rows[0].toStdString()), "") << text;
+            }
             const auto plan = planOf(*r.question);
             if (r.question->type == kGeneralType) {
                 EXPECT_GE(q.steps.size(), plan->steps.size() + 1) << text;
@@ -362,7 +377,7 @@ TEST(LinearEquation, EveryRowOfThousandsOfGeneratedEquationsIsTrueReadsBackAndIs
         }
     }
     std::cout << "[ sweep    ] " << accepted << " generated equations accepted, " << drawn << " drawn\n";
-    EXPECT_GT(accepted, 3800);
+    EXPECT_GT(accepted, 4700);
 }
 
 }  // namespace

@@ -155,4 +155,24 @@ bool sameSolutions(const Lin& p, const Lin& q)
     return R(0) - p.b / p.a == R(0) - q.b / q.a;
 }
 
+std::string unteacherlyWriting(const std::string& row, const std::string& typedRow)
+{
+    // A 1 of its own (not the end of 21, 0.1 or 3/1) right before the letter.
+    const auto oneBeforeLetter = [](const std::string& s) {
+        const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+        for (std::size_t i = 1; i < s.size(); ++i)
+            if (std::isalpha(static_cast<unsigned char>(s[i])) && s[i - 1] == '1' &&
+                (i < 2 || (!digit(s[i - 2]) && s[i - 2] != '.' && s[i - 2] != '/')))
+                return true;
+        return false;
+    };
+    // Where the question itself writes 1x, the rows that copy its terms may too.
+    if (oneBeforeLetter(row) && !oneBeforeLetter(typedRow))
+        return "the coefficient 1 written in " + row;
+    for (const char bracket : {'(', '[', '{'})
+        if (row.find(bracket) != std::string::npos && typedRow.find(bracket) == std::string::npos)
+            return std::string("a bracket ") + bracket + " the question does not have, in " + row;
+    return std::string();
+}
+
 }  // namespace testsupport

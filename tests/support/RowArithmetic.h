@@ -23,4 +23,9 @@ bool readRow(const std::string& row, Lin& out);
 // Whether two equations a x + b = 0 have the same solutions (none, all, or the same one).
 bool sameSolutions(const Lin& p, const Lin& q);
 
+// What a row of a worked solution writes that no teacher writes, empty where nothing: a
+// coefficient 1 or -1 before the letter ("1x", "-1x") where the question's row `typedRow` has
+// none, or a kind of bracket that it has nowhere.
+std::string unteacherlyWriting(const std::string& row, const std::string& typedRow);
+
 }  // namespace testsupport
