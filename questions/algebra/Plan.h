@@ -18,13 +18,17 @@
 //   then 6x - 6 - 8. A bracket that only stood for a fraction bar goes with the bar:
 //   [2x - (x + 1)]/3 = 2 times 3 is 2x - (x + 1) = 6; one stays only where a minus or a factor
 //   other than 1 stands before it. No row has a bracket the question did not have there.
-// - The letter's terms stay on their side when they are on one side only (only the numbers
-//   move); when they are on both, they are gathered on the side where their coefficient comes
-//   out positive (3x + 2 = 5x - 4 gives 2 + 4 = 5x - 3x), the left where it comes out 0.
-//   Where the letter ends on the right, 6 = 2x, the two sides are exchanged (等號兩邊互換)
-//   before the division, so that the last row always reads x = the answer.
-// - A coefficient of -1 goes in one row, -x = 3 to x = -3, by 兩邊同乘以 (−1); no row writes 1x
-//   or -1x. A negative number in a note stands in brackets with a true minus: 兩邊同除以 (−10).
+// - The letter's terms are gathered on the side where their coefficient comes out positive
+//   (3x + 2 = 5x - 4 gives 2 + 4 = 5x - 3x; 7 = 15 - x gives x = 15 - 7), the left where it
+//   comes out 0, except that letters on the left alone stay there and only the numbers move
+//   (-3x + 5 = 11 gives -3x = 11 - 5, then 兩邊同除以 (−3)). Where the letter ends on the right,
+//   6 = 2x or 5 = x, the two sides are exchanged (等號兩邊互換) before the division, so that the
+//   last row always reads x = the answer.
+// - A bracket of numbers only is worked out (計算), never 去括號: (1 + 20%)x = 360 is
+//   1.2x = 360, a decimal where the bracket was written with decimals or percentages.
+// - A coefficient of -1 goes in one row, -x = 3 to x = -3, by 兩邊同乘以 (−1); the plan writes
+//   no coefficient 1 or -1 of its own. A negative number in a note stands in brackets with a
+//   true minus: 兩邊同除以 (−10).
 
 #include "questions/algebra/Expression.h"
 
