@@ -507,19 +507,31 @@ LinearPlan planEquation(const Equation& typed, int letter)
         return Equation{x, answer};
     };
 
-    // The letter alone against numbers, x = 2.5, 6/4 = x: the sides exchanged where the letter
-    // is on the right, the numbers worked out where they are not yet the answer (6/4 is 3/2,
-    // 0.750 is 0.75).
+    // The letter alone against numbers, x = 2.5, 6/4 = x, -x = 2.5: the sides exchanged where
+    // the letter is on the right, the numbers worked out where they are not yet the answer (6/4
+    // is 3/2, 0.750 is 0.75), -x by (−1), with no denominator to clear.
     for (const bool swapped : {false, true}) {
         const Expr& letterSide = swapped ? typed.right : typed.left;
         const Expr& numberSide = swapped ? typed.left : typed.right;
-        if (letterSide.items.size() != 1 || letterSide.signs[0] < 0 || letterSide.items[0].kind != Expr::Kind::Letter ||
+        if (letterSide.items.size() != 1 || letterSide.items[0].kind != Expr::Kind::Letter ||
             contains(numberSide, Expr::Kind::Letter))
             continue;
         bool linear = true;
-        const Equation last = answerRow(linearOf(numberSide, &linear).b);
-        if (swapped)
+        const Rational sign(letterSide.signs[0]);
+        const Equation last = answerRow(linearOf(numberSide, &linear).b * sign);
+        if (sign.sign() < 0) {
+            // The numbers as written, each sign changed: by (−1), or where the letter is on the
+            // right, 2.5 = -x, both moved over, as the letter on the right alone is where it is
+            // negative.
+            Expr negated = Expr::sum();
+            addTerms(negated, -1, numberSide);
+            if (swapped)
+                push(StepKind::MoveTerms, {x, negated});
+            else
+                push(StepKind::NegateBothSides, {x, negated}, sign);
+        } else if (swapped) {
             push(StepKind::SwapSides, {typed.right, typed.left});
+        }
         if (equationText(current, "x") != equationText(last, "x"))
             push(StepKind::Calculate, last);
         return plan;

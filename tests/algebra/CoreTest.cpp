@@ -159,6 +159,7 @@ TEST(AlgebraCore, PlansTheMovesATeacherWrites)
     const Case cases[] = {
         // -x: one row, by (−1).
         {"-x = 3", "-x = 3 | x = -3", "兩邊同乘以 (−1)"},
+        {"-x = 2.5", "-x = 2.5 | x = -2.5", "兩邊同乘以 (−1)"},
         {"5y - 3(2y - 1) = 7", "5y - 3(2y - 1) = 7 | 5y - 6y + 3 = 7 | 5y - 6y = 7 - 3 | -y = 4 | y = -4",
          "去括號 | 移項 | 合併同類項 | 兩邊同乘以 (−1)"},
         // The letter on both sides: where its coefficient comes out positive, then to the left.
@@ -173,6 +174,7 @@ TEST(AlgebraCore, PlansTheMovesATeacherWrites)
          "移項 | 合併同類項 | 等號兩邊互換 | 兩邊同除以 4"},
         {"7 = 15 - x", "7 = 15 - x | x = 15 - 7 | x = 8", "移項 | 合併同類項"},
         {"5 = -x", "5 = -x | x = -5", "移項"},
+        {"6/4 = -x", "6/4 = -x | x = -6/4 | x = -3/2", "移項 | 計算"},
         // On the left alone it stays; a negative divisor in brackets with a true minus.
         {"-3x + 5 = 11", "-3x + 5 = 11 | -3x = 11 - 5 | -3x = 6 | x = -2", "移項 | 合併同類項 | 兩邊同除以 (−3)"},
         {"-10x = 30", "-10x = 30 | x = -3", "兩邊同除以 (−10)"},

@@ -80,9 +80,12 @@ TEST(RecordRows, TypedGeneralEquationsRecordTheRowsTheirSheetsDraw)
 {
     std::vector<const char*> equations(std::begin(testsupport::kTypedGeneralEquations),
                                        std::end(testsupport::kTypedGeneralEquations));
-    // Decimal and negative denominators, made whole first; a product by a fraction.
+    // Decimal and negative denominators, made whole first; a product by a fraction; the sides
+    // exchanged, -x by (−1), a negative divisor, a bracket of numbers, a bracket a level.
     for (const char* text : {"x/0.2 - (x - 1)/0.5 = 3", "0.3x/0.3 = 1.5/0.3", "x/0.5 + x/0.25 = 6",
-                             "2/9 c × 9/2 = 8 × 9/2", "-6x/-3 = 4", "x/-0.5 = 2"})
+                             "2/9 c × 9/2 = 8 × 9/2", "-6x/-3 = 4", "x/-0.5 = 2", "3x + 2 = 5x - 4", "5 = x",
+                             "-x = 3", "-10x = 30", "7 = 15 - x", "(1 + 20%)x = 360", "2[3(x - 1) - 4] = 5x",
+                             "[2x - (x + 1)]/3 = 2"})
         equations.push_back(text);
     for (const char* text : equations) {
         const questions::EquationReading r = questions::readEquation(QString::fromUtf8(text));
