@@ -321,12 +321,30 @@ Expr workedOut(const Expr& e, int& sign)
             sign = -sign;
         return numberExpr(v, typedInDecimals(e));
     }
+    if (e.kind == Expr::Kind::Sum) {
+        Expr out = Expr::sum();
+        for (std::size_t i = 0; i < e.items.size(); ++i) {
+            int s = e.signs[i];
+            Expr t = workedOut(e.items[i], s);
+            // (2 - 1)(x + 1): the bracket left with nothing before it goes too.
+            if (e.items[i].kind == Expr::Kind::Product && t.kind == Expr::Kind::Group && s > 0)
+                addTerms(out, +1, t.items[0]);
+            else
+                out.add(s, std::move(t));
+        }
+        return out;
+    }
     Expr out = e;
-    for (std::size_t i = 0; i < out.items.size(); ++i) {
-        int s = 1;
-        out.items[i] = workedOut(e.items[i], e.kind == Expr::Kind::Sum ? s : sign);
-        if (e.kind == Expr::Kind::Sum)
-            out.signs[i] *= s;
+    for (Expr& i : out.items)
+        i = workedOut(i, sign);
+    if (e.kind == Expr::Kind::Product) {
+        // (3 - 4)x is -x, never -1x.
+        const auto one = [](const Expr& f) { return f.kind == Expr::Kind::Number && !f.percent && f.value == Rational(1); };
+        out.items.erase(std::remove_if(out.items.begin(), out.items.end(), one), out.items.end());
+        if (out.items.empty())
+            return Expr::number(Rational(1));
+        if (out.items.size() == 1)
+            return out.items[0];
     }
     return out;
 }
