@@ -600,8 +600,10 @@ LinearPlan planEquation(const Equation& typed, int letter)
                 step->note = noteOf(StepKind::Calculate);
                 step->cancels.clear();
             }
-            plan.steps.push_back(*step);
-            current = step->after;
+            if (equationText(step->after, "x") != equationText(current, "x")) {
+                plan.steps.push_back(*step);
+                current = step->after;
+            }
         } else {
             // Terms the tree cannot be cleared on: their monomials, times the least multiplier.
             flat = {expand(current.left), expand(current.right)};
