@@ -309,6 +309,16 @@ void keepLetter(Flat& flat)
     flat.left.insert(flat.left.begin(), Mono{Rational(0), true});
 }
 
+bool hasNumberBracket(const Expr& e)
+{
+    if (e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter))
+        return true;
+    for (const Expr& i : e.items)
+        if (hasNumberBracket(i))
+            return true;
+    return false;
+}
+
 // Every bracket of numbers only, (1 + 20%), worked out to its number (計算): as a decimal where
 // the bracket was written with decimals or percentages, otherwise whole or a fraction. A negative
 // number's sign goes to the term of the sum it stands in, multiplying `sign`.
@@ -337,26 +347,26 @@ Expr workedOut(const Expr& e, int& sign)
     Expr out = e;
     for (Expr& i : out.items)
         i = workedOut(i, sign);
-    if (e.kind == Expr::Kind::Product) {
-        // (3 - 4)x is -x, never -1x.
-        const auto one = [](const Expr& f) { return f.kind == Expr::Kind::Number && !f.percent && f.value == Rational(1); };
-        out.items.erase(std::remove_if(out.items.begin(), out.items.end(), one), out.items.end());
-        if (out.items.empty())
-            return Expr::number(Rational(1));
-        if (out.items.size() == 1)
-            return out.items[0];
+    if (e.kind == Expr::Kind::Product && hasNumberBracket(e)) {
+        // The numbers of the product as one, before what holds the letter: 2/4 [31/3 - 4] is
+        // 19/6, (3 - 4)x is -x (never -1x).
+        Rational value(1);
+        std::vector<Expr> rest;
+        for (const Expr& f : out.items) {
+            if (contains(f, Expr::Kind::Letter)) {
+                rest.push_back(f);
+            } else {
+                bool linear = true;
+                value *= linearOf(f, &linear).b;
+            }
+        }
+        if (value.sign() < 0)
+            sign = -sign;
+        if (rest.empty() || value.abs() != Rational(1))
+            rest.insert(rest.begin(), numberExpr(value, typedInDecimals(e)));
+        return rest.size() == 1 ? rest[0] : Expr::product(std::move(rest));
     }
     return out;
-}
-
-bool hasNumberBracket(const Expr& e)
-{
-    if (e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter))
-        return true;
-    for (const Expr& i : e.items)
-        if (hasNumberBracket(i))
-            return true;
-    return false;
 }
 
 // The term `term` as monomials added to `out`: each c x or c times `k`, the sign times `sign`.
