@@ -70,7 +70,9 @@ void typedDenominators(const Expr& e, std::int64_t& m)
 {
     if (e.kind == Expr::Kind::Fraction && e.items[1].kind == Expr::Kind::Number && e.items[1].value.isInteger())
         m = lcmOf(m, e.items[1].value.abs().num());
-    if (e.kind == Expr::Kind::Number) {
+    if (e.kind == Expr::Kind::Number && e.mixed)  // 1又1/2: the denominator of its fraction
+        m = lcmOf(m, e.value.den());
+    else if (e.kind == Expr::Kind::Number) {
         int places = e.value.decimalPlaces();
         if (e.percent)
             places = (e.value * Rational(100)).decimalPlaces() + 2;
