@@ -281,6 +281,13 @@ std::string dec(std::mt19937& g)
 
 std::string sign(std::mt19937& g) { return std::uniform_int_distribution<int>(0, 1)(g) ? " + " : " - "; }
 
+// A mixed number as textbooks print it, 2又3/5: a whole number and a proper fraction.
+std::string mixed(std::mt19937& g)
+{
+    const int den = std::uniform_int_distribution<int>(2, 9)(g);
+    return num(g, 1, 9) + "又" + num(g, 1, den - 1) + "/" + std::to_string(den);
+}
+
 // One generated equation of one of the forms a Grade 7 chapter prints.
 std::string generated(std::mt19937& g, int form, const std::string& v)
 {
@@ -297,6 +304,8 @@ std::string generated(std::mt19937& g, int form, const std::string& v)
     case 9: return dec(g) + v + sign(g) + dec(g) + " = " + dec(g) + v + sign(g) + dec(g);
     case 10: return dec(g) + "(" + v + sign(g) + dec(g) + ") = " + dec(g);
     case 11: return num(g, 1, 5) + "(" + v + "/" + num(g, 2, 6) + sign(g) + num(g, 1, 9) + ") = " + num(g, 1, 9) + v + "/" + num(g, 2, 6);
+    case 13: return num(g, 2, 5) + "{" + num(g, 2, 5) + "[" + v + " - (" + num(g, 1, 9) + v + sign(g) + num(g, 1, 9) + ")]" + sign(g) + num(g, 1, 9) + "} = " + v + sign(g) + num(g, 1, 9);
+    case 14: return mixed(g) + " " + v + sign(g) + num(g, 1, 20) + " = " + mixed(g);
     default: return "-" + v + sign(g) + num(g, 1, 9) + " = " + num(g, 1, 9) + v + sign(g) + num(g, 1, 9);
     }
 }
@@ -308,7 +317,7 @@ TEST(LinearEquation, EveryRowOfThousandsOfGeneratedEquationsIsTrueReadsBackAndIs
     testsupport::InkAtlas atlas;
     std::mt19937 g(20261216);
     const char* letters[] = {"x", "y", "m", "w", "k"};
-    constexpr int kForms = 13;
+    constexpr int kForms = 15;
     int accepted = 0, drawn = 0;
     for (int n = 0; n < 3900; ++n) {
         const int form = n % kForms;
