@@ -224,8 +224,7 @@ TEST(LessonModel, APlanMixingShapesDrawsEveryEquationInTheTextbooksLayout)
         EXPECT_FALSE(texts.contains(QStringLiteral("倍是"))) << item << texts.toStdString();
     }
     // The second is drawn as typed: 12 on the left, the letter's side on the right.
-    const QString first = questions::equationText(list.questions[1]);
-    EXPECT_EQ(first, QStringLiteral("12 = 3/4 x"));
+    EXPECT_EQ(questions::equationText(list.questions[1]), QStringLiteral("12 = 3/4 x"));
 }
 
 // The lines a plan left out are named until the teacher has read them: before its first
