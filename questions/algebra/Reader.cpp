@@ -99,7 +99,7 @@ bool isSpace(char16_t u)
 // Tokens
 
 struct Token {
-    enum Kind { Number, Letter, Plus, Minus, Times, Divide, Open, Close, Percent, Equals, And, End };
+    enum Kind { Number, Letter, Plus, Minus, Times, Divide, Open, Close, Percent, Equals, MixedMark, End };
     Kind kind = End;
     int pos = 0;  // in the typed text, in UTF-16 units
     int len = 0;
@@ -307,7 +307,7 @@ bool tokenize(const Text& text, std::vector<Token>& tokens, Refusal& refusal)
         case ']': t.kind = Token::Close; t.bracket = Expr::Bracket::Square; break;
         case '{': t.kind = Token::Open; t.bracket = Expr::Bracket::Brace; break;
         case '}': t.kind = Token::Close; t.bracket = Expr::Bracket::Brace; break;
-        case '&': t.kind = Token::And; break;
+        case '&': t.kind = Token::MixedMark; break;  // 又 not after a whole number
         case '+': t.kind = Token::Plus; break;
         case '-': t.kind = Token::Minus; break;
         case '*': t.kind = Token::Times; break;
@@ -558,7 +558,7 @@ private:
             return false;
         }
         // A decimal denominator, x/0.2, is made whole as the solution's first step.
-        if (d.kind != Expr::Kind::Number || d.percent) {
+        if (d.kind != Expr::Kind::Number || d.percent || d.mixed) {
             refusal = {sentence(Fault::DenominatorNotWhole, {text_.mid(at, len)}), at, len};
             return false;
         }
