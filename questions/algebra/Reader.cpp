@@ -450,7 +450,8 @@ private:
         bool fraction = false;  // the product so far is over a denominator
         for (;;) {
             if (!startsFactor(peek())) {
-                refusal = t_[i_ - 1].kind == Token::Times && nothingAfter() ? missingAfter(Fault::FactorMissing) : noFactor();
+                const bool afterTimes = i_ > 0 && t_[i_ - 1].kind == Token::Times;
+                refusal = afterTimes && nothingAfter() ? missingAfter(Fault::FactorMissing) : noFactor();
                 return false;
             }
             Expr f;
