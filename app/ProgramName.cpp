@@ -7,7 +7,7 @@ namespace app {
 QString programName(const QLocale& locale)
 {
     if (locale.language() == QLocale::Chinese && locale.territory() == QLocale::Taiwan)
-        return QStringLiteral("方程解題板");
+        return QStringLiteral("方程式解題板");
     return QStringLiteral("Solverboard");
 }
 

@@ -21,8 +21,9 @@ constexpr LegendRow kBackForward{u"Alt+←  Alt+→", u"上一題／下一題"};
 constexpr LegendRow kQuestions{u"F1～F4 F6～F10 F12", u"出同號的題目"};
 constexpr LegendRow kShiftedQuestions{u"Ctrl+F5  Shift+F11", u"出 Q05、Q11"};
 constexpr LegendRow kRandom{u"R", u"隨機出題"};
-// The lesson plan's key shares the entry's row: the teacher's own equations, one or a file.
-constexpr LegendRow kEquation{u"E  Ctrl+O", u"自訂方程／開題目檔"};
+// The lesson plan's key shares the entry's row: the teacher's own equations, one or a file (the
+// strip holds nine characters a line).
+constexpr LegendRow kEquation{u"E  Ctrl+O", u"自訂方程式／題目檔"};
 constexpr LegendRow kUndoRedo{u"Ctrl+Z  Ctrl+Y", u"收回／畫回一筆"};
 constexpr LegendRow kClear{u"Delete", u"清除全部筆跡"};
 constexpr LegendRow kFullScreen{u"F11  F5  Esc", u"全螢幕／離開全螢幕"};

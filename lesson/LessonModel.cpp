@@ -180,8 +180,10 @@ bool LessonModel::drawNext()
     const questions::QuestionBinding* binding = questions::findByCaption(caption_);
     if (binding && drawQuestion(binding->handlerNumber))
         return true;
+    // A typed equation, whatever its shape, has no type to make up another of: nothing
+    // unrelated is drawn, and the teacher is told what does draw one.
     emit noNextQuestion();
-    emit note(QStringLiteral("自訂的方程式沒有同類的隨機題：按 E 輸入下一題，或按 R 隨機出題"));
+    emit note(QStringLiteral("沒有下一題：按 E 輸入方程式，或按 R 隨機出題"));
     return false;
 }
 

@@ -145,7 +145,7 @@ signals:
     // The plan, or the question's place in it, changed: the title strip reads planTitle().
     void planChanged();
     // The step key asked for the next question and there is none to make up: the teacher's own
-    // equation of no button's type has no fresh one of its type.
+    // equation, whatever its shape, has no fresh one of its type.
     void noNextQuestion();
     // A sentence for the title strip, said for a few seconds: why the lesson did not do what
     // was asked.

@@ -43,10 +43,9 @@ EquationReading readEquation(const QString& text)
 {
     Reading r = readText(utf8Of(text));
     EquationReading out;
+    // A typed equation is drawn as typed, whatever its shape: always a general question.
     if (r.type == kGeneralType)
         out.question = Question{kGeneralType, GeneralValues{r.letter, qText(r.equation), std::move(r.plan)}};
-    else if (r.type != 0)
-        out.question = Question{r.type, std::visit([](const auto& v) -> QuestionValues { return v; }, r.values)};
     out.refusal = qText(r.refusal);
     out.faultStart = r.faultStart;
     out.faultLength = r.faultLength;

@@ -27,7 +27,8 @@ struct EquationReading {
 EquationReading readEquation(const QString& text);
 
 // The question row as a teacher would type it back: "x × 30% + 0.5 = 2.6", "3/5 x = 12",
-// "(x + 5)/3 = 4", "2/3 (x + 4) = 8". readEquation gives the same question back.
+// "(x + 5)/3 = 4", "2/3 (x + 4) = 8"; a general question's as typed. readEquation reads it as that
+// equation, a general question kept as typed, with the same answer.
 QString equationText(const Question& question);
 
 struct LinearPlan;

@@ -99,6 +99,15 @@ public:
     {
         switch (e.kind) {
         case Expr::Kind::Number:
+            if (e.mixed) {
+                // As the textbook prints it: the whole part, then its proper fraction stacked.
+                const std::int64_t whole = e.value.num() / e.value.den();
+                const Rational part = e.value - Rational(whole);
+                const QString n = QString::number(part.num());
+                const QString d = QString::number(part.den());
+                const int w = text(x, y, QString::number(whole));
+                return w + stacked(x + w, y, nullptr, &n, nullptr, &d);
+            }
             if (isStacked(e)) {
                 const QString n = QString::number(e.value.num());
                 const QString d = QString::number(e.value.den());
@@ -109,9 +118,9 @@ public:
         case Expr::Kind::Group: {
             if (bare)
                 return expr(x, y, e.items[0]);
-            int w = text(x, y, e.square ? QStringLiteral("[") : QStringLiteral("("));
+            int w = text(x, y, QString::fromLatin1(openingText(e.bracket)));
             w += expr(x + w, y, e.items[0]);
-            w += text(x + w, y, e.square ? QStringLiteral("]") : QStringLiteral(")"));
+            w += text(x + w, y, QString::fromLatin1(closingText(e.bracket)));
             return w;
         }
         case Expr::Kind::Sum: {
@@ -133,7 +142,7 @@ public:
                 const Expr& f = e.items[i];
                 if (i > 0) {
                     const Expr& before = e.items[i - 1];
-                    const bool digitNext = f.kind == Expr::Kind::Number && !isStacked(f);
+                    const bool digitNext = f.kind == Expr::Kind::Number && (!isStacked(f) || f.mixed);
                     if (digitNext || (before.kind == Expr::Kind::Letter && f.kind != Expr::Kind::Group) ||
                         (isStacked(before) && isStacked(f)))
                         w += text(x + w, y, QStringLiteral(" × "));

@@ -45,11 +45,11 @@ Expr Expr::fraction(Expr numerator, Expr denominator)
     return e;
 }
 
-Expr Expr::group(Expr inside, bool square)
+Expr Expr::group(Expr inside, Bracket bracket)
 {
     Expr e;
     e.kind = Kind::Group;
-    e.square = square;
+    e.bracket = bracket;
     e.items.push_back(std::move(inside));
     return e;
 }
@@ -115,12 +115,26 @@ std::string numberText(const Expr& e)
 {
     if (e.percent)
         return (e.value * Rational(100)).decimalText(6) + '%';
+    if (e.mixed) {
+        const std::int64_t whole = e.value.num() / e.value.den();
+        return std::to_string(whole) + "又" + (e.value - Rational(whole)).text();
+    }
     if (e.places > 0) {
         const std::string t = e.value.decimalText(e.places);
         if (!t.empty())
             return t;
     }
     return e.value.text();
+}
+
+const char* openingText(Expr::Bracket bracket)
+{
+    return bracket == Expr::Bracket::Brace ? "{" : bracket == Expr::Bracket::Square ? "[" : "(";
+}
+
+const char* closingText(Expr::Bracket bracket)
+{
+    return bracket == Expr::Bracket::Brace ? "}" : bracket == Expr::Bracket::Square ? "]" : ")";
 }
 
 std::string exprText(const Expr& e, const std::string& v)
@@ -130,7 +144,7 @@ std::string exprText(const Expr& e, const std::string& v)
     case Expr::Kind::Letter: return v;
     case Expr::Kind::Group: {
         const std::string inside = exprText(e.items[0], v);
-        return e.square ? '[' + inside + ']' : '(' + inside + ')';
+        return openingText(e.bracket) + inside + closingText(e.bracket);
     }
     case Expr::Kind::Sum: {
         std::string out;

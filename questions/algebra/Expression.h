@@ -15,15 +15,19 @@ namespace questions {
 
 struct Expr {
     enum class Kind { Number, Letter, Sum, Product, Fraction, Group };
+    // The three levels of brackets textbooks print, innermost first: ( ), [ ], { }.
+    enum class Bracket { Round, Square, Brace };
     Kind kind = Kind::Number;
     // Number: its value, never negative (signs belong to sums) except under a fraction bar,
     // -6x/-3. `places` are the decimal places
     // it is written with (0 for a whole number or a stacked fraction); `percent` writes it as a
-    // percentage (value 0.25 written "25%").
+    // percentage (value 0.25 written "25%"); `mixed` as a mixed number (value 3/2 written
+    // "1又1/2", on the sheet a whole 1 before a stacked 1/2).
     Rational value;
     int places = 0;
     bool percent = false;
-    bool square = false;        // Group: [ ] rather than ( )
+    bool mixed = false;
+    Bracket bracket = Bracket::Round;  // Group
     std::vector<Expr> items;    // Sum: terms; Product: factors; Fraction: numerator, denominator; Group: inside
     std::vector<int> signs;     // Sum: +1 or -1 before each term (the first term's - is a leading minus)
 
@@ -32,7 +36,7 @@ struct Expr {
     static Expr sum();
     static Expr product(std::vector<Expr> factors);
     static Expr fraction(Expr numerator, Expr denominator);
-    static Expr group(Expr inside, bool square = false);
+    static Expr group(Expr inside, Bracket bracket = Bracket::Round);
     void add(int sign, Expr term);
 };
 
@@ -51,8 +55,12 @@ struct Linear {
 // factors with the letter, or a letter in a denominator, is not linear and gives `ok` false.
 Linear linearOf(const Expr& e, bool* ok);
 
-// A number as the rows write it: 25%, 0.75, 12 (a value without decimal places as a fraction, 3/4).
+// A number as the rows write it: 25%, 0.75, 12 (a value without decimal places as a fraction, 3/4),
+// 1又1/2.
 std::string numberText(const Expr& number);
+// A bracket's two sides as written: "(" and ")", "[" and "]", "{" and "}".
+const char* openingText(Expr::Bracket bracket);
+const char* closingText(Expr::Bracket bracket);
 
 // Written in the reader's syntax with the letter `v`: "3(x + 1) - 2(x - 1) = 6", "(x + 1)/2",
 // "3/4 x", "x = -11/10". readEquation reads it back.

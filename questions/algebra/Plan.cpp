@@ -254,7 +254,7 @@ Expr scaled(const Expr& e, const Rational& k)
             out.add(e.signs[i], scaled(e.items[i], k));
         return out;
     }
-    case Expr::Kind::Group: return Expr::group(scaled(e.items[0], k), e.square);
+    case Expr::Kind::Group: return Expr::group(scaled(e.items[0], k), e.bracket);
     case Expr::Kind::Product:
         if (e.items[0].kind == Expr::Kind::Number) {
             Expr out = e;

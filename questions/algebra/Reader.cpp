@@ -8,28 +8,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace questions {
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// The accepted ranges of the twelve types. They come from the layouts, not from the random
-// draws: every value in them keeps each row and note of its type true and every mark on the
-// sheet readable (the readable-marks tests sweep their edges with the real fonts).
-
-constexpr long long kMaxPercent = 999;              // Q01 to Q03: 1% to 999%, not 100%
-constexpr long long kMaxDecimalCoefficient = 9999;  // Q04, Q05: 0.01 to 99.99 (hundredths), not 1
-constexpr long long kMaxDecimalConstant = 9999;     // Q02 to Q05: 0.01 to 99.99 (hundredths)
-constexpr long long kMaxDecimalAnswer = 999;        // Q01 to Q05: a whole answer from -999 to 999
-constexpr long long kMaxDecimalSide = 99999;  // Q01 to Q05: right sides within -999.99..999.99 (hundredths)
-constexpr long long kMaxFractionTerm = 99;    // numerators 1..99, denominators 2..99, divisors 2..99
-constexpr long long kMaxWhole = 999;          // constants n, n1, c and the right side n2
-constexpr long long kMaxFractionSide = 9999;  // Q06 to Q12: right sides and answers within -9999..9999
-
-// The longest number read: beyond it no value is in range and products could overflow.
+// The longest number read: beyond it products could overflow.
 constexpr int kMaxDigits = 9;
 
 // The largest number typed (its whole part), and the largest denominator.
@@ -69,6 +54,7 @@ char normalized(char16_t u)
     case 0xFE63:  // small hyphen-minus
         return '-';
     case 0xFE62: return '+';  // small plus sign
+    case 0x53C8: return '&';  // 又, between a mixed number's whole part and its fraction: 1又1/2
     case 0x00B2:  // ²
     case 0x00B3:  // ³
         return '^';
@@ -81,7 +67,8 @@ char normalized(char16_t u)
     if (u >= '0' && u <= '9')
         return static_cast<char>(u);
     switch (u) {
-    case ' ': case '+': case '-': case '*': case '/': case '(': case ')': case '[': case ']': case '%': case '=': case '.':
+    case ' ': case '+': case '-': case '*': case '/': case '(': case ')': case '[': case ']': case '{': case '}': case '%':
+    case '=': case '.':
     case '^':
         return static_cast<char>(u);
     default:
@@ -98,6 +85,9 @@ bool isControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 
 
 bool isSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
 
+// The full stop a teacher may end the equation with, as a sentence: 。, ．, ｡.
+bool isFullStop(char16_t u) { return u == 0x3002 || u == 0xFF0E || u == 0xFF61; }
+
 // White space as an entry trims it: an equation of nothing else is empty.
 bool isSpace(char16_t u)
 {
@@ -109,13 +99,14 @@ bool isSpace(char16_t u)
 // Tokens
 
 struct Token {
-    enum Kind { Number, Letter, Plus, Minus, Times, Divide, Open, Close, Percent, Equals, End };
+    enum Kind { Number, Letter, Plus, Minus, Times, Divide, Open, Close, Percent, Equals, MixedMark, End };
     Kind kind = End;
     int pos = 0;  // in the typed text, in UTF-16 units
     int len = 0;
-    bool square = false;  // Open, Close: [ ] rather than ( )
+    Expr::Bracket bracket = Expr::Bracket::Round;  // Open, Close
     Rational value;       // Number: its exact value
     int places = 0;       // Number: the decimal places as typed
+    bool mixed = false;   // Number: a mixed number, 1又1/2
     char letter = 0;      // Letter
 };
 
@@ -140,11 +131,66 @@ private:
 
 std::string number(long long n) { return std::to_string(n); }
 
+// The rest of a mixed number whose whole part `t` (from `start`) is followed by 又 (`after` is
+// past it): its proper fraction, both numbers whole, spaces allowed around them. The token
+// then spans the whole number; false with a refusal for any other writing.
+bool mixedNumber(const Text& text, const std::vector<char>& c, int start, int after, Token& t, Refusal& refusal)
+{
+    const int n = static_cast<int>(c.size());
+    auto at = [&](int j) { return c[static_cast<std::size_t>(j)]; };
+    int j = after;
+    auto spaces = [&] {
+        while (j < n && at(j) == ' ')
+            ++j;
+    };
+    auto whole = [&](long long& v) {
+        int digits = 0;
+        v = 0;
+        while (j < n && at(j) >= '0' && at(j) <= '9' && digits < kMaxDigits) {
+            v = v * 10 + (at(j) - '0');
+            ++digits;
+            ++j;
+        }
+        return digits > 0 && !(j < n && ((at(j) >= '0' && at(j) <= '9') || at(j) == '.'));
+    };
+    long long numerator = 0, denominator = 0;
+    spaces();
+    bool ok = t.places == 0 && whole(numerator);
+    spaces();
+    ok = ok && j < n && at(j) == '/';
+    if (ok) {
+        ++j;
+        spaces();
+        ok = whole(denominator) && numerator > 0 && numerator < denominator && denominator <= kMaxDenominator;
+    }
+    if (!ok) {
+        // Up to the end of what was read as the fraction, or the 又 alone.
+        int end = std::max(after, j);
+        while (end > after && at(end - 1) == ' ')
+            --end;
+        refusal = {sentence(Fault::MixedNumberForm, {text.mid(start, end - start)}), start, end - start};
+        return false;
+    }
+    t.value = t.value + Rational(numerator, denominator);
+    t.mixed = true;
+    t.len = j - start;
+    return true;
+}
+
 bool tokenize(const Text& text, std::vector<Token>& tokens, Refusal& refusal)
 {
+    // A full stop after the equation ends it as a sentence: it is read as a space.
+    int last = text.size() - 1;
+    while (last >= 0 && isSpace(text.at(last)))
+        --last;
+    const int fullStop = last >= 0 && isFullStop(text.at(last)) ? last : -1;
     std::vector<char> c(static_cast<std::size_t>(text.size()));
     for (int i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i);
+        if (i == fullStop) {
+            c[static_cast<std::size_t>(i)] = ' ';
+            continue;
+        }
         if (isDirectionMark(u)) {
             refusal = {sentence(Fault::DirectionMark, {number(i + 1)}), i, 1};
             return false;
@@ -224,6 +270,15 @@ bool tokenize(const Text& text, std::vector<Token>& tokens, Refusal& refusal)
             t.kind = Token::Number;
             t.len = j - i;
             t.value = Rational(intPart * 1000 + thousandths, 1000);
+            // A mixed number: a whole number, 又, a proper fraction of whole numbers.
+            int k = j;
+            while (k < n && at(k) == ' ')
+                ++k;
+            if (k < n && at(k) == '&') {
+                if (!mixedNumber(text, c, i, k + 1, t, refusal))
+                    return false;
+                j = t.pos + t.len;
+            }
             tokens.push_back(t);
             i = j;
             continue;
@@ -248,8 +303,11 @@ bool tokenize(const Text& text, std::vector<Token>& tokens, Refusal& refusal)
             return false;
         }
         switch (ch) {
-        case '[': t.kind = Token::Open; t.square = true; break;
-        case ']': t.kind = Token::Close; t.square = true; break;
+        case '[': t.kind = Token::Open; t.bracket = Expr::Bracket::Square; break;
+        case ']': t.kind = Token::Close; t.bracket = Expr::Bracket::Square; break;
+        case '{': t.kind = Token::Open; t.bracket = Expr::Bracket::Brace; break;
+        case '}': t.kind = Token::Close; t.bracket = Expr::Bracket::Brace; break;
+        case '&': t.kind = Token::MixedMark; break;  // 又 not after a whole number
         case '+': t.kind = Token::Plus; break;
         case '-': t.kind = Token::Minus; break;
         case '*': t.kind = Token::Times; break;
@@ -326,7 +384,39 @@ private:
 
     Refusal missingOperator() const
     {
+        // 1 1/2: a mixed number written with a space, which would read as 1 times 1/2 or 1 + 1/2.
+        const Token& before = t_[i_ - 1];
+        const Token& top = peek();
+        const Token& bar = t_[i_ + 1];
+        if (before.kind == Token::Number && before.places == 0 && !before.mixed && before.value.isInteger() &&
+            (i_ < 2 || t_[i_ - 2].kind != Token::Divide) && top.places == 0 && !top.mixed && top.value.isInteger() &&
+            bar.kind == Token::Divide && t_[i_ + 2].kind == Token::Number) {
+            const Token& bottom = t_[i_ + 2];
+            if (bottom.places == 0 && bottom.value.isInteger() && top.value.num() > 0 && top.value.num() < bottom.value.num()) {
+                const std::string whole = before.value.text();
+                const std::string fraction = top.value.text() + '/' + bottom.value.text();
+                const Rational value = before.value + top.value / bottom.value;
+                const int end = bottom.pos + bottom.len;
+                return {sentence(Fault::SpacedMixedNumber, {text_.mid(before.pos, end - before.pos), whole + "又" + fraction,
+                                                            value.text()}),
+                        before.pos, end - before.pos};
+            }
+        }
         return {sentence(Fault::MissingOperator, {text_.mid(peek().pos, peek().len)}), peek().pos, peek().len};
+    }
+
+    // Nothing stands where an operand should, after the sign or operator just read: the
+    // refusal points just after it, where the missing term or factor goes (2x + = 5).
+    bool nothingAfter() const
+    {
+        const Token::Kind k = peek().kind;
+        return k == Token::Equals || k == Token::End || k == Token::Close;
+    }
+
+    Refusal missingAfter(Fault fault) const
+    {
+        const Token& op = t_[i_ - 1];
+        return {sentence(fault, {text_.mid(op.pos, op.len)}), op.pos + op.len, 0};
     }
 
     bool side(Expr& out, Refusal& refusal)
@@ -338,6 +428,10 @@ private:
             ++i_;
         }
         for (;;) {
+            if (i_ > 0 && (t_[i_ - 1].kind == Token::Plus || t_[i_ - 1].kind == Token::Minus) && nothingAfter()) {
+                refusal = missingAfter(Fault::TermMissing);
+                return false;
+            }
             Expr term;
             if (!product(term, refusal))
                 return false;
@@ -356,7 +450,8 @@ private:
         bool fraction = false;  // the product so far is over a denominator
         for (;;) {
             if (!startsFactor(peek())) {
-                refusal = noFactor();
+                const bool afterTimes = i_ > 0 && t_[i_ - 1].kind == Token::Times;
+                refusal = afterTimes && nothingAfter() ? missingAfter(Fault::FactorMissing) : noFactor();
                 return false;
             }
             Expr f;
@@ -382,7 +477,7 @@ private:
                 if (negative)
                     ++i_;
                 if (!startsFactor(peek())) {
-                    refusal = unexpected();
+                    refusal = !negative && nothingAfter() ? missingAfter(Fault::FactorMissing) : unexpected();
                     return false;
                 }
                 if (!factor(denominator, refusal))
@@ -464,7 +559,7 @@ private:
             return false;
         }
         // A decimal denominator, x/0.2, is made whole as the solution's first step.
-        if (d.kind != Expr::Kind::Number || d.percent) {
+        if (d.kind != Expr::Kind::Number || d.percent || d.mixed) {
             refusal = {sentence(Fault::DenominatorNotWhole, {text_.mid(at, len)}), at, len};
             return false;
         }
@@ -489,6 +584,11 @@ private:
                 return false;
             }
             f = Expr::number(t.value, t.places);
+            f.mixed = t.mixed;
+            if (peek().kind == Token::Percent && t.mixed) {
+                refusal = unexpected();
+                return false;
+            }
             if (peek().kind == Token::Percent) {
                 f = Expr::number(t.value / Rational(100), 0, true);
                 ++i_;
@@ -513,7 +613,7 @@ private:
             refusal = {sentence(Fault::UnclosedOpen), open.pos, 1};
             return false;
         }
-        if (peek().square != open.square) {
+        if (peek().bracket != open.bracket) {
             refusal = {sentence(Fault::BracketsMismatch, {text_.mid(peek().pos, 1), text_.mid(open.pos, 1)}), peek().pos, 1};
             return false;
         }
@@ -528,7 +628,7 @@ private:
             f = std::move(inside.items[0]);
             return true;
         }
-        f = Expr::group(std::move(inside), open.square);
+        f = Expr::group(std::move(inside), open.bracket);
         return true;
     }
 
@@ -571,312 +671,6 @@ bool rowNumbersFit(const Expr& e)
         if (!rowNumbersFit(i))
             return false;
     return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The twelve shapes, matched on the tree. A term is seen as the textbook writes it: a product of
-// factors, some of them under the fraction bar, in the order typed.
-
-struct Factor {
-    enum Kind { Number, Letter, Bracket };
-    Kind kind = Number;
-    bool divisor = false;   // under the fraction bar
-    bool percent = false;   // Number: a percentage, `hundredths` of the number before the %
-    long long hundredths = 0;
-    bool whole = true;
-    int bracketSign = +1;   // Bracket: (v + n) or (v - n), n in `hundredths`
-};
-
-struct Term {
-    int sign = +1;
-    std::vector<Factor> factors;
-
-    int count(Factor::Kind kind, bool divisor) const
-    {
-        return static_cast<int>(std::count_if(factors.begin(), factors.end(),
-                                               [&](const Factor& f) { return f.kind == kind && f.divisor == divisor; }));
-    }
-    const Factor* first(Factor::Kind kind, bool divisor) const
-    {
-        for (const Factor& f : factors)
-            if (f.kind == kind && f.divisor == divisor)
-                return &f;
-        return nullptr;
-    }
-    bool hasLetter() const
-    {
-        return std::any_of(factors.begin(), factors.end(), [](const Factor& f) { return f.kind != Factor::Number; });
-    }
-};
-
-// A number in hundredths as typed (a percentage's number before the %); none past the second
-// place, which no type writes.
-bool hundredthsOf(const Expr& number, long long& hundredths, bool& whole)
-{
-    const Rational typed = number.percent ? number.value * Rational(100) : number.value;
-    const Rational h = typed * Rational(100);
-    if (!h.isInteger())
-        return false;
-    hundredths = h.num();
-    whole = typed.isInteger();
-    return true;
-}
-
-// The factors of a term of one of the shapes; false for anything no shape has: a bracket other
-// than (v ± n), square brackets, a fraction under a fraction bar, a third decimal place.
-bool factorsOf(const Expr& e, bool divisor, Term& term)
-{
-    Factor f;
-    f.divisor = divisor;
-    switch (e.kind) {
-    case Expr::Kind::Number:
-        f.kind = Factor::Number;
-        f.percent = e.percent;
-        if (!hundredthsOf(e, f.hundredths, f.whole))
-            return false;
-        term.factors.push_back(f);
-        return true;
-    case Expr::Kind::Letter:
-        f.kind = Factor::Letter;
-        term.factors.push_back(f);
-        return true;
-    case Expr::Kind::Group: {
-        const Expr& in = e.items[0];
-        if (e.square || in.items.size() != 2 || in.signs[0] < 0 || in.items[0].kind != Expr::Kind::Letter ||
-            in.items[1].kind != Expr::Kind::Number || in.items[1].percent)
-            return false;
-        f.kind = Factor::Bracket;
-        f.bracketSign = in.signs[1];
-        if (!hundredthsOf(in.items[1], f.hundredths, f.whole))
-            return false;
-        term.factors.push_back(f);
-        return true;
-    }
-    case Expr::Kind::Product:
-        for (const Expr& i : e.items)
-            if (!factorsOf(i, divisor, term))
-                return false;
-        return true;
-    case Expr::Kind::Fraction:
-        return !divisor && factorsOf(e.items[0], false, term) && factorsOf(e.items[1], true, term);
-    case Expr::Kind::Sum: return false;
-    }
-    return false;
-}
-
-bool termsOf(const Expr& side, std::vector<Term>& terms)
-{
-    for (std::size_t i = 0; i < side.items.size(); ++i) {
-        Term t;
-        t.sign = side.signs[i];
-        if (!factorsOf(side.items[i], false, t))
-            return false;
-        terms.push_back(t);
-    }
-    return true;
-}
-
-bool wholeIn(const Factor& f, long long lo, long long hi) { return f.whole && f.hundredths / 100 >= lo && f.hundredths / 100 <= hi; }
-bool wholeIn(long long hundredths, bool whole, long long lo, long long hi)
-{
-    return whole && hundredths / 100 >= lo && hundredths / 100 <= hi;
-}
-bool within(long long v, long long limit) { return v >= -limit && v <= limit; }
-
-long long gcdOf(long long a, long long b)
-{
-    while (b != 0) {
-        const long long r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
-struct Shape {
-    int letter = 0;
-    const Term* letterTerm = nullptr;
-    const Term* constant = nullptr;  // the second term of the letter's side
-    long long right = 0;             // hundredths
-    bool rightWhole = true;
-};
-
-// Q01 to Q05.
-std::optional<TypeValues> decimalType(const Shape& s, const Factor& coefficient, int& type)
-{
-    const bool percent = coefficient.percent;
-    long long p = coefficient.hundredths;  // hundredths of the coefficient; the percentage itself
-    if (percent) {
-        if (!wholeIn(coefficient, 1, kMaxPercent))
-            return std::nullopt;
-        p /= 100;
-        if (p == 100)
-            return std::nullopt;
-    } else if (p < 1 || p > kMaxDecimalCoefficient || p == 100) {
-        return std::nullopt;
-    }
-    if (!s.constant && !percent)
-        return std::nullopt;
-    long long c = 0;
-    int sign = 0;
-    if (s.constant) {
-        c = s.constant->factors[0].hundredths;
-        sign = s.constant->sign;
-        if (c < 1 || c > kMaxDecimalConstant)
-            return std::nullopt;
-    }
-    // (p / 100) a + sign c = right, everything but a in hundredths: p a = right - sign c.
-    const long long t = s.right - sign * c;
-    if (!within(s.right, kMaxDecimalSide) || !within(t, kMaxDecimalSide) || t % p != 0 || !within(t / p, kMaxDecimalAnswer))
-        return std::nullopt;
-    const int a = static_cast<int>(t / p);
-    if (!s.constant) {
-        type = 1;
-        return PercentTimesValues{s.letter, static_cast<int>(p), a};
-    }
-    type = percent ? (sign > 0 ? 2 : 3) : (sign > 0 ? 4 : 5);
-    return ConstantTermValues{s.letter, static_cast<int>(p), static_cast<int>(c), a};
-}
-
-// The coefficient b/m of Q06 to Q08 and Q11, Q12: whole, in lowest terms, not a whole number.
-bool fractionCoefficient(const Term& term, long long& b, long long& m)
-{
-    const Factor* son = term.first(Factor::Number, false);
-    const Factor* mom = term.first(Factor::Number, true);
-    if ((son && !wholeIn(*son, 1, kMaxFractionTerm)) || !wholeIn(*mom, 2, kMaxFractionTerm))
-        return false;
-    b = son ? son->hundredths / 100 : 1;
-    m = mom->hundredths / 100;
-    return gcdOf(b, m) == 1;
-}
-
-// Q06 to Q08.
-std::optional<TypeValues> fractionType(const Shape& s, int& type)
-{
-    long long b = 0, m = 0;
-    if (!fractionCoefficient(*s.letterTerm, b, m) || !wholeIn(s.right, s.rightWhole, -kMaxFractionSide, kMaxFractionSide))
-        return std::nullopt;
-    const long long e = s.right / 100;
-    long long n = 0;
-    int sign = 0;
-    if (s.constant) {
-        if (!wholeIn(s.constant->factors[0], 1, kMaxWhole))
-            return std::nullopt;
-        n = s.constant->factors[0].hundredths / 100;
-        sign = s.constant->sign;
-    }
-    const long long d = e - sign * n;  // b/m v = d once the constant is gone
-    if (d % b != 0 || !within(d, kMaxFractionSide) || !within(d / b * m, kMaxFractionSide))
-        return std::nullopt;
-    const int t = static_cast<int>(d / b);
-    if (!s.constant) {
-        type = 6;
-        return FractionValues{s.letter, static_cast<int>(b), static_cast<int>(m), t};
-    }
-    type = sign > 0 ? 7 : 8;
-    return FractionConstantValues{s.letter, static_cast<int>(b), static_cast<int>(m), t, static_cast<int>(n)};
-}
-
-// Q09 to Q12.
-std::optional<TypeValues> bracketType(const Shape& s, int& type)
-{
-    const Term& term = *s.letterTerm;
-    const Factor& in = *term.first(Factor::Bracket, false);
-    if (!wholeIn(in, 1, kMaxWhole) || !wholeIn(s.right, s.rightWhole, -kMaxFractionSide, kMaxFractionSide))
-        return std::nullopt;
-    const long long c = in.hundredths / 100;
-    const long long right = s.right / 100;
-    if (!term.first(Factor::Number, false)) {
-        // (v ± n1) / r = n2
-        const Factor& r = *term.first(Factor::Number, true);
-        if (!wholeIn(r, 2, kMaxFractionTerm) || !within(right, kMaxWhole))
-            return std::nullopt;
-        const long long divisor = r.hundredths / 100;
-        if (!within(right * divisor, kMaxFractionSide) || !within(right * divisor - in.bracketSign * c, kMaxFractionSide))
-            return std::nullopt;
-        type = in.bracketSign > 0 ? 9 : 10;
-        return OverDivisorValues{s.letter, static_cast<int>(divisor), static_cast<int>(c), static_cast<int>(right)};
-    }
-    // b/m (v ± c) = t
-    long long b = 0, m = 0;
-    if (!fractionCoefficient(term, b, m) || right % b != 0)
-        return std::nullopt;
-    const long long k = right / b;
-    if (!within(k * m, kMaxFractionSide) || !within(k * m - in.bracketSign * c, kMaxFractionSide))
-        return std::nullopt;
-    type = in.bracketSign > 0 ? 11 : 12;
-    return BracketValues{s.letter, static_cast<int>(b), static_cast<int>(m), static_cast<int>(c), static_cast<int>(k)};
-}
-
-// A coefficient of 1 written as a stacked 1/m reads oddly on the board (x/5 = 3 as 1/5 x with
-// "1 ÷ 1 = 1 對消了"); such values go to the general layout.
-bool drawsWell(const TypeValues& v)
-{
-    if (const auto* f = std::get_if<FractionValues>(&v))
-        return f->b != 1;
-    if (const auto* f = std::get_if<FractionConstantValues>(&v))
-        return f->b != 1;
-    if (const auto* f = std::get_if<BracketValues>(&v))
-        return f->b != 1;
-    return true;
-}
-
-// The type and values of one of the twelve shapes the equation is, with values its type draws well.
-std::optional<TypeValues> twelveShape(const Equation& eq, int letter, int& type)
-{
-    std::vector<Term> left, right;
-    if (!termsOf(eq.left, left) || !termsOf(eq.right, right))
-        return std::nullopt;
-    const auto hasLetter = [](const std::vector<Term>& side) {
-        return std::any_of(side.begin(), side.end(), [](const Term& t) { return t.hasLetter(); });
-    };
-    if (hasLetter(left) && hasLetter(right))
-        return std::nullopt;
-    if (hasLetter(right))
-        std::swap(left, right);
-
-    Shape s;
-    s.letter = letter;
-    // The other side: one number, maybe negative.
-    if (right.size() != 1 || right[0].factors.size() != 1 || right[0].factors[0].kind != Factor::Number ||
-        right[0].factors[0].percent)
-        return std::nullopt;
-    s.right = right[0].sign * right[0].factors[0].hundredths;
-    s.rightWhole = right[0].factors[0].whole;
-
-    if (left.size() > 2 || left[0].sign < 0)
-        return std::nullopt;
-    const Term& first = left[0];
-    if (left.size() == 2) {
-        const Term& second = left[1];
-        if (second.hasLetter() || second.factors.size() != 1 || second.factors[0].percent)
-            return std::nullopt;
-        s.constant = &second;
-    }
-    s.letterTerm = &first;
-
-    const int letters = first.count(Factor::Letter, false);
-    const int brackets = first.count(Factor::Bracket, false);
-    const int sons = first.count(Factor::Number, false);
-    const int moms = first.count(Factor::Number, true);
-    for (const Factor& f : first.factors)
-        if (f.percent && (f.divisor || moms > 0 || sons > 1))
-            return std::nullopt;
-    // A fraction coefficient is written numerator first: 3/4 x, 3x/4, never x/4 × 3.
-    if (moms == 1 && sons == 1 && first.first(Factor::Number, false) > first.first(Factor::Number, true))
-        return std::nullopt;
-    std::optional<TypeValues> v;
-    if (letters == 1 && brackets == 0) {
-        if (moms == 0 && sons == 1)
-            v = decimalType(s, *first.first(Factor::Number, false), type);
-        else if (moms == 1 && sons <= 1)
-            v = fractionType(s, type);
-    } else if (letters == 0 && brackets == 1 && !s.constant && moms == 1 && sons <= 1) {
-        v = bracketType(s, type);
-    }
-    if (v && drawsWell(*v))
-        return v;
-    return std::nullopt;
 }
 
 // The tokens and the tree of a text, or a refusal.
@@ -924,12 +718,8 @@ Reading readText(const std::string& utf8)
         return refuse(refusal);
     out.letter = letter;
 
-    // One of the twelve shapes, with values its type draws well, is drawn as that type.
-    if (std::optional<TypeValues> v = twelveShape(typed, letter, out.type)) {
-        out.values = *v;
-        return out;
-    }
-    // Any other linear equation: planned now, drawn by the general layout.
+    // Every equation, whatever its shape, is planned now and drawn as typed by the general
+    // layout; the twelve types' sheets are for their buttons.
     try {
         auto plan = std::make_shared<LinearPlan>(planEquation(typed, letter));
         bool fit = rowNumbersFit(plan->typed.left) && rowNumbersFit(plan->typed.right);

@@ -1,18 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading a typed equation, in UTF-8: the question type its shape is and the values it is drawn
-// with, or any other linear equation in one letter with its planned solution (kGeneralType), or a
-// refusal in one Traditional Chinese sentence.
+// Reading a typed equation, in UTF-8: any linear equation in one letter, with its planned
+// solution, or a refusal in one Traditional Chinese sentence.
 //
 // Written as a teacher types it: ASCII or the full-width characters of a Chinese input method,
-// ×, *, ·, ÷, the minus signs, spaces anywhere or none, implicit products, brackets ( ) and
-// [ ], percentages, decimals up to three places and stacked fractions (3/4x, 3/4 x, (3/4)x, 3x/4,
-// (x + 1)/2). One tokenizer and one parser make the equation's tree; one of the twelve shapes
-// on that tree, with values in the ranges where the type's worked solution stays true, exact
-// and readable (the README lists them), is that type: x × 30% + 0.5 = 2.6 is Q02 and
-// 0.3x + 0.5 = 2.6 is Q04, although both say the same. Everything else that is linear goes to
-// the general layout.
+// ×, *, ·, ÷, the minus signs, spaces anywhere or none, implicit products, brackets ( ), [ ] and
+// { }, percentages, decimals up to three places, stacked fractions (3/4x, 3/4 x, (3/4)x, 3x/4,
+// (x + 1)/2), decimal denominators (x/0.2), mixed numbers (1又1/2) and a closing 。. One tokenizer
+// and one parser make the equation's tree, kept as typed: a typed equation is drawn as it was
+// typed, whatever its shape (12 = 3/4 x stays so), by the general layout. The twelve types'
+// sheets are for their buttons and RANDOM alone.
 
 #include "questions/algebra/Plan.h"
 #include "questions/algebra/Values.h"
@@ -23,12 +21,10 @@
 namespace questions {
 
 struct Reading {
-    // 1 to 12 for one of the twelve types (its values in `values`), kGeneralType for any other
-    // linear equation (its row written back in `equation`, its solution in `plan`), 0 for a
-    // refusal.
+    // kGeneralType for an equation read (its row written back in `equation`, its solution in
+    // `plan`), 0 for a refusal.
     int type = 0;
     int letter = 0;  // vvPosition
-    TypeValues values;
     std::string equation;
     std::shared_ptr<const LinearPlan> plan;
     std::string refusal;  // one sentence when there is no question

@@ -27,6 +27,8 @@ enum class Fault {
     NoEquals,
     TwoEquals,
     SignAlone,
+    TermMissing,
+    FactorMissing,
     Unfinished,
     UnopenedClose,
     Unreadable,
@@ -43,6 +45,8 @@ enum class Fault {
     BracketsMismatch,
     TwoLetters,
     NoLetter,
+    MixedNumberForm,
+    SpacedMixedNumber,
     // The whole equation and its solution
     TooLong,
     Empty,

@@ -3,7 +3,6 @@
 #include "questions/algebra/Solve.h"
 
 #include "questions/algebra/Reader.h"
-#include "questions/algebra/TypePlan.h"
 #include "questions/algebra/Written.h"
 
 #include <cstdio>
@@ -38,16 +37,13 @@ std::string solutionJson(const std::string& equation)
     if (r.type == 0)
         return "{\"refusal\":" + quoted(r.refusal) + ",\"faultStart\":" + std::to_string(r.faultStart) +
                ",\"faultLength\":" + std::to_string(r.faultLength) + '}';
-    const std::string written = r.type == kGeneralType ? r.equation : typedEquation(r.type, r.values);
-    const std::shared_ptr<const LinearPlan> plan = r.plan ? r.plan : planOfText(written);
+    // Every equation read is planned as typed, whatever its shape.
+    const std::string& written = r.equation;
+    const std::shared_ptr<const LinearPlan> plan = r.plan;
     const std::string v = letterText(r.letter);
     std::string rows;
     std::string answer;
-    if (r.type != kGeneralType) {
-        // The rows the type's sheet draws.
-        for (const std::string& row : planOfType(r.type, r.values).rows())
-            rows += (rows.empty() ? "" : ",") + quoted(row);
-    } else if (plan) {
+    if (plan) {
         rows = quoted(equationText(plan->typed, v));
         for (const PlanStep& s : plan->steps)
             rows += ',' + quoted(equationText(s.after, v));

@@ -4,11 +4,11 @@
 // One equation in, its solution out, both UTF-8, for a caller that has nothing but text: a
 // page's script calling the core built to WebAssembly, or a test. The solution is one JSON
 // object:
-//   {"type":6,"letter":"x","equation":"3/4 x = 12","rows":["3/4 x = 12",...,"x = 16"],"answer":"16"}
+//   {"type":13,"letter":"x","equation":"3/4 x = 12","rows":["3/4 x = 12",...,"x = 16"],"answer":"16"}
 //   {"refusal":"方程式只能有一個等號。","faultStart":6,"faultLength":1}
-// "type" is 1 to 12 for the twelve types and 13 for any other linear equation; "rows" are the
-// twelve types' rows as their sheets draw them ("3/4 x × 4/3 = 12 × 4/3"), or a general plan's
-// rows (its sheet adds the multiplied and divided rows where they fit); "answer" is a
+// "type" is 13, a general equation: every equation is solved as typed, whatever its shape;
+// "rows" are its plan's rows (its sheet adds the multiplied and divided rows where they fit),
+// the first as typed; "answer" is a
 // number in the reader's syntax ("-11/10", "1.8"), "none" or "all"; fault positions count UTF-16
 // units, as a script's strings do (-1 when the refusal is about the whole equation).
 

@@ -14,7 +14,8 @@ namespace questions {
 std::string decimalOfHundredths(long long hundredths);
 
 // The question row of type `type` (1 to 12) as a teacher would type it back: "x × 30% + 0.5 = 2.6",
-// "3/5 x = 12", "(x + 5)/3 = 4", "2/3 (x + 4) = 8". readText gives the same question back.
+// "3/5 x = 12", "(x + 5)/3 = 4", "2/3 (x + 4) = 8". readText reads it as that equation, kept as
+// typed, with the same answer.
 std::string typedEquation(int type, const TypeValues& values);
 
 // The letter at vvPosition (1..24, held within them), "x".

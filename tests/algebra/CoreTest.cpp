@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The algebra core on its own, built with the compiler alone: UTF-8 in, the twelve shapes matched
-// on the one parser's tree, refusals pointing at UTF-16 positions, every type's question row read
-// back as the same question, and the solution as the JSON a page reads.
+// The algebra core on its own, built with the compiler alone: UTF-8 in, every equation kept as
+// typed, the forms textbooks print, refusals pointing at UTF-16 positions, every type's question
+// row read back with its answer, and the solution as the JSON a page reads.
 
 #include "questions/algebra/Reader.h"
 #include "questions/algebra/Solve.h"
@@ -29,46 +29,39 @@ std::string rowsOf(const LinearPlan& plan)
     return out;
 }
 
-TEST(AlgebraCore, MatchesTheTwelveShapesOnTheTree)
+// A typed equation is kept as typed, whatever its shape: sides, order of terms and letter. The
+// twelve shapes are no exception; their sheets are for the buttons.
+TEST(AlgebraCore, KeepsEveryEquationAsTyped)
 {
-    struct Case {
-        const char* text;
-        int type;
-        TypeValues values;
+    const std::pair<const char*, const char*> cases[] = {
+        {"12 = 3/4 x", "12 = 3/4 x"},
+        {"20 = 25%x", "20 = 25%x"},
+        {"2x/3 = 4", "2x/3 = 4"},
+        {"x × 30% = 1.5", "x * 30% = 1.5"},
+        {"ｘ×３０％＝１．５", "x * 30% = 1.5"},
+        {"0.4x − 0.7 = 5.3", "0.4x - 0.7 = 5.3"},
+        {"3/4x = 12", "3/4 x = 12"},
+        {"(3/4)x = 12", "3/4 x = 12"},
+        {"2/3 y - 5 = 11", "2/3 y - 5 = 11"},
+        {"5 + 2/3 x = 11", "5 + 2/3 x = 11"},
+        {"(x + (3))/4 = 5", "(x + 3)/4 = 5"},
+        {"2/3 (k - 4) = 8", "2/3 (k - 4) = 8"},
+        {"[x + 3]/4 = 5", "[x + 3]/4 = 5"},
     };
-    const Case cases[] = {
-        {"x × 30% = 1.5", 1, PercentTimesValues{kX, 30, 5}},
-        {"ｘ×３０％＝１．５", 1, PercentTimesValues{kX, 30, 5}},
-        {"x × 30% + 0.5 = 2.6", 2, ConstantTermValues{kX, 30, 50, 7}},
-        {"0.4x − 0.7 = 5.3", 5, ConstantTermValues{kX, 40, 70, 15}},
-        // One fraction coefficient however it is written, and on either side.
-        {"3/4x = 12", 6, FractionValues{kX, 3, 4, 4}},
-        {"(3/4)x = 12", 6, FractionValues{kX, 3, 4, 4}},
-        {"3x/4 = 12", 6, FractionValues{kX, 3, 4, 4}},
-        {"12 = 3/4 x", 6, FractionValues{kX, 3, 4, 4}},
-        {"2/3 x - 5 = 11", 8, FractionConstantValues{kX, 2, 3, 8, 5}},
-        // Brackets: as the reader writes them back, (x + (3))/4 is (x + 3)/4.
-        {"(x + 3)/4 = 5", 9, OverDivisorValues{kX, 4, 3, 5}},
-        {"(x + (3))/4 = 5", 9, OverDivisorValues{kX, 4, 3, 5}},
-        {"2/3 (x - 4) = 8", 12, BracketValues{kX, 2, 3, 4, 4}},
-    };
-    for (const Case& c : cases) {
-        const Reading r = readText(c.text);
-        EXPECT_EQ(r.type, c.type) << c.text << ": " << r.refusal;
-        EXPECT_TRUE(r.values == c.values) << c.text;
-    }
-    // Near the shapes but not one of them, or with values the type does not draw: the general
-    // layout's, with a plan.
-    for (const char* text : {"x/4 = 3", "x × 3/4 × 2 = 6", "[x + 3]/4 = 5", "0.125x + 1 = 2", "x × 100% = 3",
-                             "3/6 x = 2", "-3/4x = 6", "3/4 x + x = 7"}) {
+    for (const auto& [text, written] : cases) {
         const Reading r = readText(text);
-        EXPECT_EQ(r.type, kGeneralType) << text << ": " << r.refusal;
-        EXPECT_TRUE(r.plan) << text;
+        ASSERT_EQ(r.type, kGeneralType) << text << ": " << r.refusal;
+        EXPECT_EQ(r.equation, written) << text;
+        ASSERT_TRUE(r.plan) << text;
+        EXPECT_EQ(equationText(r.plan->typed, letterText(r.letter)), written) << text;
+        // Written back, it reads as itself.
+        EXPECT_EQ(readText(r.equation).equation, written) << text;
     }
 }
 
-// Every type's question row, written back from its values, reads as the same question.
-TEST(AlgebraCore, EveryTypesRowReadsBackAsItsQuestion)
+// Every type's question row, written back from its values, reads as an equation kept as typed
+// whose answer is the type's.
+TEST(AlgebraCore, EveryTypesRowReadsBackWithItsAnswer)
 {
     int checked = 0;
     for (int b = 1; b <= 9; b += 2)
@@ -89,8 +82,9 @@ TEST(AlgebraCore, EveryTypesRowReadsBackAsItsQuestion)
                 for (const auto& [type, values] : questions) {
                     const std::string row = typedEquation(type, values);
                     const Reading r = readText(row);
-                    EXPECT_EQ(r.type, type) << row << ": " << r.refusal;
-                    EXPECT_TRUE(r.values == values) << row;
+                    ASSERT_EQ(r.type, kGeneralType) << row << ": " << r.refusal;
+                    EXPECT_EQ(r.plan->answerText(), std::to_string(planOfType(type, values).answer)) << row;
+                    EXPECT_EQ(readText(r.equation).equation, r.equation) << row;
                     ++checked;
                 }
             }
@@ -108,7 +102,7 @@ TEST(AlgebraCore, RefusesWithOneSentencePointingAtUtf16Positions)
     const Case cases[] = {
         {"", "請輸入一個方程式，例如 3/4 x = 12。", -1, 0},
         {"3x = 1 = 2", "方程式只能有一個等號。", 7, 1},
-        {"3x + = 2", "「=」放在這裡讀不懂。", 5, 1},
+        {"3x + = 2", "「+」後面少了一項。", 4, 0},
         {"3x - + 1 = 2", "「+」前面少了一個數或字母。", 5, 1},
         // A character outside the basic plane counts two UTF-16 units, as the entry's caret does.
         {"😀3x = 1", "第 1 個字不能用在方程式裡。", 0, 2},
@@ -131,6 +125,84 @@ TEST(AlgebraCore, RefusesWithOneSentencePointingAtUtf16Positions)
         EXPECT_EQ(r.faultStart, c.start) << c.text;
         EXPECT_EQ(r.faultLength, c.length) << c.text;
     }
+}
+
+// The forms textbooks print, with answers worked by hand, and the refusals of what is not yet
+// an equation, each pointing where the fault is: a missing term just after its sign (the caret
+// goes there, length 0), a mixed number written with a space at the whole number.
+TEST(AlgebraCore, ReadsTheFormsTextbooksPrint)
+{
+    struct Accepted {
+        const char* text;
+        const char* written;
+        const char* answer;
+    };
+    const Accepted accepted[] = {
+        // Braces, a third level: x - (2x - 1) = 1 - x, 3(1 - x) + 1 = 4 - 3x, 2(4 - 3x) = x, 8 = 7x.
+        {"2{3[x-(2x-1)]+1} = x", "2{3[x - (2x - 1)] + 1} = x", "8/7"},
+        {"２｛３［ｘ－（２ｘ－１）］＋１｝＝ｘ", "2{3[x - (2x - 1)] + 1} = x", "8/7"},
+        {"{x + 1}/2 = 3", "{x + 1}/2 = 3", "5"},
+        // Decimal denominators: 5x - 2(x - 1) = 3, 3x = 1.
+        {"x/0.2 - (x-1)/0.5 = 3", "x/0.2 - (x - 1)/0.5 = 3", "1/3"},
+        // (0.1x - 0.2)/0.02 = 5x - 10, (x + 1)/0.5 = 2x + 2: 3x - 12 = 3.
+        {"(0.1x-0.2)/0.02 - (x+1)/0.5 = 3", "(0.1x - 0.2)/0.02 - (x + 1)/0.5 = 3", "5"},
+        // Mixed numbers: 3/2 x = 3; x = 5 - 7/3; 2x = 7/4.
+        {"1又1/2 x = 3", "1又1/2x = 3", "2"},
+        {"3/2 x = 3", "3/2 x = 3", "2"},
+        {"x + 2又1/3 = 5", "x + 2又1/3 = 5", "8/3"},
+        {"2x = 1 又 3/4", "2x = 1又3/4", "7/8"},
+        {"2 × 1又1/2 = x", "2 * 1又1/2 = x", "3"},
+        // A closing full stop, as a sentence ends.
+        {"3x + 1 = 7。", "3x + 1 = 7", "2"},
+        {"0.5x = 1.5．", "0.5x = 1.5", "3"},
+        {"x - 4 = 1 。 ", "x - 4 = 1", "5"},
+    };
+    for (const Accepted& c : accepted) {
+        const Reading r = readText(c.text);
+        ASSERT_EQ(r.type, kGeneralType) << c.text << ": " << r.refusal;
+        EXPECT_EQ(r.equation, c.written) << c.text;
+        EXPECT_EQ(r.plan->answerText(), c.answer) << c.text;
+        EXPECT_EQ(readText(r.equation).equation, r.equation) << c.text;
+    }
+
+    struct Refused {
+        const char* text;
+        const char* sentence;
+        int start;
+        int length;
+    };
+    const Refused refused[] = {
+        {"2x + = 5", "「+」後面少了一項。", 4, 0},
+        {"2x ＋ = 5", "「＋」後面少了一項。", 4, 0},
+        {"2x - = 5", "「-」後面少了一項。", 4, 0},
+        {"3x = 2 +", "「+」後面少了一項。", 8, 0},
+        {"2(x + ) = 5", "「+」後面少了一項。", 5, 0},
+        {"x × = 1.5", "「×」後面少了一個數或字母。", 3, 0},
+        {"x ÷ = 2", "「÷」後面少了一個數或字母。", 3, 0},
+        {"1 1/2 x = 3", "「1 1/2」請寫成帶分數 1又1/2 或假分數 3/2。", 0, 5},
+        {"x + 2 3/4 = 1", "「2 3/4」請寫成帶分數 2又3/4 或假分數 11/4。", 4, 5},
+        {"1又3/2 x = 3", "帶分數「1又3/2」要寫成整數又真分數，例如 1又1/2。", 0, 5},
+        {"1.5又1/2 x = 3", "帶分數「1.5又」要寫成整數又真分數，例如 1又1/2。", 0, 4},
+        {"1又 x = 3", "帶分數「1又」要寫成整數又真分數，例如 1又1/2。", 0, 2},
+        {"x又1/2 = 3", "「又」放在這裡讀不懂。", 1, 1},
+        {"/3 (x + 4) = 5", "「/」放在這裡讀不懂。", 0, 1},
+        {"x/2又1/3 = 3", "分母「2又1/3」要寫成一個整數或小數，例如 x/4、x/0.5。", 2, 5},
+        {"1又1/2% x = 3", "「%」放在這裡讀不懂。", 5, 1},
+        {"2{x + 1] = 3", "這個右括號「]」和左括號「{」不成對。", 7, 1},
+        {"{x + 1 = 3", "這個左括號沒有對應的右括號。", 0, 1},
+        // Only the last full stop ends the sentence.
+        {"3x = 6。。", "第 7 個字「。」不能用在方程式裡。", 6, 1},
+    };
+    for (const Refused& c : refused) {
+        const Reading r = readText(c.text);
+        EXPECT_EQ(r.type, 0) << c.text;
+        EXPECT_EQ(r.refusal, c.sentence) << c.text;
+        EXPECT_EQ(r.faultStart, c.start) << c.text;
+        EXPECT_EQ(r.faultLength, c.length) << c.text;
+    }
+    // Both writings the spaced mixed number's refusal suggests read, with the same answer.
+    for (const char* suggested : {"1又1/2 x = 3", "3/2 x = 3"})
+        EXPECT_EQ(readText(suggested).plan->answerText(), "2") << suggested;
 }
 
 TEST(AlgebraCore, PlansAnyOtherLinearEquation)
@@ -380,8 +452,10 @@ TEST(AlgebraCore, CarriesUtf16ThroughUtf8)
 
 TEST(AlgebraCore, SolvesToJson)
 {
-    EXPECT_EQ(solutionJson("(x+3)/4=5"),
-              R"({"type":9,"letter":"x","equation":"(x + 3)/4 = 5","rows":["(x + 3)/4 = 5","(x + 3)/4 × 4 = 5 × 4","x + 3 = 20","x + 3 - 3 = 20 - 3","x = 17"],"answer":"17"})");
+    // An equation of one of the twelve shapes is solved as typed, as any other.
+    const std::string json = solutionJson("(x+3)/4=5");
+    EXPECT_EQ(json.rfind(R"({"type":13,"letter":"x","equation":"(x + 3)/4 = 5","rows":["(x + 3)/4 = 5",)", 0), 0u) << json;
+    EXPECT_NE(json.find(R"(,"x = 17"],"answer":"17"})"), std::string::npos) << json;
     EXPECT_EQ(solutionJson("x = 1 = 2"), R"({"refusal":"方程式只能有一個等號。","faultStart":6,"faultLength":1})");
     EXPECT_EQ(std::string(solverboard_solve("2x + 1 = 2x + 3")),
               R"({"type":13,"letter":"x","equation":"2x + 1 = 2x + 3","rows":["2x + 1 = 2x + 3","2x - 2x = 3 - 1","0x = 2"],"answer":"none"})");

@@ -29,6 +29,18 @@ std::vector<worksheet::DrawOp> drawnFrom(const questions::Question& q)
     return canvas.ops();
 }
 
+// A typed equation's question: drawn as typed, whatever its shape.
+questions::Question typed(const QString& text) { return *questions::readEquation(text).question; }
+
+// The height its sheet opens at: the heading and the question.
+int revealOf(const questions::Question& q)
+{
+    worksheet::FontMetrics metrics;
+    worksheet::RecordingCanvas canvas(metrics);
+    questions::drawQuestion(canvas, q);
+    return canvas.visibleHeight();
+}
+
 bool sameOps(const std::vector<worksheet::DrawOp>& a, const std::vector<worksheet::DrawOp>& b)
 {
     if (a.size() != b.size())
@@ -136,10 +148,12 @@ void EquationEntryTest::enterDrawsAsAButtonDraws()
     QTest::keyClick(w_->equationEntry()->edit(), Qt::Key_Return);
 
     QVERIFY(!w_->equationEntry()->isOpen());
-    const questions::Question q06{6, questions::FractionValues{22, 3, 4, 4}};
+    // Drawn as typed in the general layout, not as a Q06 of the button's.
+    const questions::Question q06 = typed(QStringLiteral("3/4 x = 12"));
+    QCOMPARE(q06.type, questions::kGeneralType);
     QVERIFY(sameOps(w_->board()->sheet(), drawnFrom(q06)));
-    QCOMPARE(w_->visibleHeight(), 144);  // Q06's reveal height: the heading and the question
-    QCOMPARE(w_->revealSteps(), worksheet::revealSteps(drawnFrom(q06), 144));
+    QCOMPARE(w_->visibleHeight(), revealOf(q06));  // the heading and the question
+    QCOMPARE(w_->revealSteps(), worksheet::revealSteps(drawnFrom(q06), revealOf(q06)));
     QVERIFY(!w_->board()->canUndo());  // the ink went with the old sheet
     QCOMPARE(int(w_->QList()->items().size()), bagBefore);  // RANDOM's bag is not touched
     QCOMPARE(static_cast<int>(w_->history().size()), lessonBefore + 1);
@@ -179,7 +193,7 @@ void EquationEntryTest::aRefusalLeavesTheBoardAndPointsAtTheValue()
     QVERIFY(!w_->equationEntry()->sentence()->isVisible());
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(!w_->equationEntry()->isOpen());
-    QVERIFY(sameOps(w_->board()->sheet(), drawnFrom({6, questions::FractionValues{22, 3, 4, 4}})));
+    QVERIFY(sameOps(w_->board()->sheet(), drawnFrom(typed(QStringLiteral("3/4 x = 12")))));
 }
 
 void EquationEntryTest::escapeRestoresAndNoKeyReachesTheBoard()
@@ -234,7 +248,7 @@ void EquationEntryTest::theKeysOfAScaledBoardGoToTheEntry()
     QTest::keyClick(w_->host(), Qt::Key_PageDown);
     QTest::keyClick(w_->host(), Qt::Key_Return);
     QVERIFY(!w_->equationEntry()->isOpen());
-    QVERIFY(sameOps(w_->board()->sheet(), drawnFrom({9, questions::OverDivisorValues{22, 4, 3, 5}})));
+    QVERIFY(sameOps(w_->board()->sheet(), drawnFrom(typed(QStringLiteral("(x + 3)/4 = 5")))));
     QVERIFY(w_->isFullScreenShown());
 }
 
@@ -252,8 +266,8 @@ void EquationEntryTest::anInputMethodsTextIsRead()
     QCOMPARE(edit->text(), QStringLiteral("ｘ×３０％＝１．５"));
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(!w_->equationEntry()->isOpen());
-    QVERIFY(sameOps(w_->board()->sheet(), drawnFrom({1, questions::PercentTimesValues{22, 30, 5}})));
-    QCOMPARE(w_->visibleHeight(), 120);
+    QVERIFY(sameOps(w_->board()->sheet(), drawnFrom(typed(QStringLiteral("x × 30% = 1.5")))));
+    QCOMPARE(w_->visibleHeight(), revealOf(typed(QStringLiteral("x × 30% = 1.5"))));
 }
 
 int main(int argc, char** argv)

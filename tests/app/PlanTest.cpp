@@ -79,7 +79,7 @@ void PlanTest::aDroppedFileOpensAndPageDownWalksIt()
     QCOMPARE(w_->txtTitle->text(), QStringLiteral(" week3.txt　共 2 題，下一題是第 1 題"));
     pageDown();  // the opening sheet: the plan's first line
     QCOMPARE(w_->lessonModel().planItem(), 1);
-    QCOMPARE(w_->lessonModel().caption(), QStringLiteral("Q06"));
+    QCOMPARE(w_->lessonModel().caption(), QStringLiteral("自訂"));  // drawn as typed, not as a Q06
     QCOMPARE(w_->txtTitle->text(), QStringLiteral(" week3.txt　第 1 題／共 2 題"));
     QTest::keyClick(w_, Qt::Key_End);
     pageDown();

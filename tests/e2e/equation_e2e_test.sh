@@ -68,13 +68,14 @@ key Return
 shot drawn
 [[ $(pixel drawn $((X + 600)) $((Y + 20))) == "$navy" ]] || fail "the entry did not close after Enter"
 h=$(revealed drawn)
-[[ $h -eq 144 ]] || fail "the typed Q06 left $h rows showing, not 144"
-ink=$(dark drawn $((sx + 150)) $((sy + 72)) 450 60)
+# Drawn as typed in the general layout: the heading and the stacked 3/4 x = 12 alone.
+[[ $h -gt 60 && $h -lt 200 ]] || fail "the typed 3/4x = 12 left $h rows showing, not its question alone"
+ink=$(dark drawn $((sx + 150)) $((sy + 60)) 450 80)
 [[ $ink -gt 150 ]] || fail "the typed question row has only $ink dark pixels"
 key Next
 shot uncovered
 h2=$(revealed uncovered)
-[[ $h2 -gt 144 ]] || fail "PageDown did not uncover the typed question: $h2 rows"
+[[ $h2 -gt $h ]] || fail "PageDown did not uncover the typed question: $h2 rows"
 
 # E opens it again; the step keys stay away from the board, Escape restores.
 key e
@@ -117,6 +118,12 @@ done
 [[ $h -gt 350 ]] || fail "the whole general solution ends at $h"
 rows=$(dark "general$((presses + 1))" $((sx + 100)) $((sy + 300)) 600 $((h - 300)))
 [[ $rows -gt 100 ]] || fail "the last steps of the general solution show only $rows dark pixels"
+# Past its end PageDown draws nothing: a typed equation has no next question of its own.
+last="general$((presses + 1))"
+key Next
+shot past
+changed=$(differ "$last" "$sx" $((sy + 60)) 775 600 past)
+[[ $changed -eq 0 ]] || fail "PageDown past the typed equation's end changed $changed pixels of the board"
 
 if [[ $failures -gt 0 ]]; then
   mkdir -p "${E2E_SHOTS:-/tmp/solverboard-e2e}"

@@ -72,10 +72,10 @@ void checkSolution(const QString& text, const questions::Question& q)
     const QString answer = questions::solutionAnswer(q);
     if (answer != QLatin1String("none") && answer != QLatin1String("all") && !rows.back().endsWith(QLatin1String(" = ") + answer))
         fault("the last row is not the answer", text, rows.back() + QLatin1String(" / ") + answer);
-    // The twelve types keep their fraction until the reciprocal cancels it; a general plan
-    // clears the denominators once and for all.
+    // Every typed equation is a general question, whose plan clears the denominators once and
+    // for all.
     if (q.type != questions::kGeneralType)
-        return;
+        fault("a typed equation is not drawn as typed", text);
     const auto plan = questions::planOf(q);
     bool cleared = false;
     for (std::size_t i = 0; i < plan->steps.size(); ++i) {

@@ -5,7 +5,10 @@
 // equation lands on the board as the renderer records it; the steps, the history and the
 // signals the views follow.
 
+#include "lesson/Action.h"
+#include "lesson/KeyTable.h"
 #include "lesson/LessonModel.h"
+#include "questions/EquationReader.h"
 #include "questions/RecordQuestion.h"
 #include "worksheet/RandomSource.h"
 #include "worksheet/Worksheet.h"
@@ -187,6 +190,43 @@ TEST(LessonModel, TheStepKeyWalksThePlanInItsOrderAndStopsAtItsEnd)
     EXPECT_EQ(model.history().size(), kept);
 }
 
+// One lesson, one way of teaching: a plan mixing an equation of one of the twelve shapes with
+// any other draws both as typed, in the textbook's layout and words (移項, 兩邊同乘以), never in
+// the twelve types' (對消了, 倍是).
+TEST(LessonModel, APlanMixingShapesDrawsEveryEquationInTheTextbooksLayout)
+{
+    worksheet::SeededRandom random(12);
+    LessonModel model(random);
+    const lesson::EquationList list =
+        lesson::readEquationLines("3/4 x = 12\n12 = 3/4 x\n2(x + 1) = x - 3\n", QStringLiteral("mixed.txt"));
+    ASSERT_EQ(list.questions.size(), 3u);
+    model.openPlan(QStringLiteral("mixed.txt"), list);
+    worksheet::FontMetrics metrics;
+    for (int item = 1; item <= 3; ++item) {
+        model.lastStep();
+        model.nextStep();
+        ASSERT_EQ(model.planItem(), item);
+        const questions::Question& q = list.questions[static_cast<std::size_t>(item - 1)];
+        EXPECT_EQ(q.type, questions::kGeneralType) << item;
+        EXPECT_EQ(model.caption(), QStringLiteral("自訂")) << item;
+        const worksheet::RecordedQuestion expected = questions::recordQuestion(q, metrics);
+        const std::vector<worksheet::DrawOp> ops = opsOf(*model.board());
+        ASSERT_GE(ops.size(), expected.ops.size());
+        EXPECT_TRUE(sameOps(std::vector<worksheet::DrawOp>(ops.end() - static_cast<std::ptrdiff_t>(expected.ops.size()), ops.end()),
+                            expected.ops))
+            << item;
+        QString texts;
+        for (const worksheet::DrawOp& op : expected.ops)
+            if (op.kind == worksheet::DrawOp::Kind::Text)
+                texts += op.text + QLatin1Char('|');
+        EXPECT_TRUE(texts.contains(QStringLiteral("兩邊同")) || texts.contains(QStringLiteral("移項"))) << item << texts.toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("對消了"))) << item << texts.toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("倍是"))) << item << texts.toStdString();
+    }
+    // The second is drawn as typed: 12 on the left, the letter's side on the right.
+    EXPECT_EQ(questions::equationText(list.questions[1]), QStringLiteral("12 = 3/4 x"));
+}
+
 // The lines a plan left out are named until the teacher has read them: before its first
 // question, while that question is on the board (whatever the step key uncovers), again when it
 // is given back, and on a press of the strip until the next question.
@@ -321,24 +361,46 @@ TEST(LessonModel, WithoutAPlanTheStepKeyDrawsRandomsNextThenTheSameType)
     EXPECT_TRUE(model.planTitle().isEmpty());
 }
 
-// The teacher's own equation of no button's type has no fresh one of its type: at its end the
-// step key draws nothing and says so.
-TEST(LessonModel, AtTheEndOfAGeneralEquationTheStepKeySaysThereIsNoNext)
+// The teacher's own equation, whatever its shape, has no fresh one of its type: at its end the
+// step key draws nothing (never a question of a type its shape looks like: 12 = 3/4 x is no
+// Q06), and the strip says so and names the keys that do draw one; each works when pressed.
+TEST(LessonModel, AtTheEndOfATypedEquationTheStepKeySaysThereIsNoNext)
 {
-    worksheet::SeededRandom random(4);
-    LessonModel model(random);
-    const lesson::EquationList list = lesson::readOneEquation(QStringLiteral("(x + 1)/2 = (x - 1)/3"));
-    ASSERT_EQ(list.questions.size(), 1u);
-    ASSERT_TRUE(model.drawTyped(list.questions.front()));
-    int told = 0;
-    QObject::connect(&model, &LessonModel::noNextQuestion, [&] { ++told; });
-    model.lastStep();
-    const int end = model.visibleHeight();
-    const std::size_t kept = model.history().size();
-    model.nextStep();
-    EXPECT_EQ(told, 1);
-    EXPECT_EQ(model.visibleHeight(), end);
-    EXPECT_EQ(model.history().size(), kept);
+    for (const char* text : {"(x + 1)/2 = (x - 1)/3", "12 = 3/4 x", "20 = 25%x", "3/4 x = 12"}) {
+        worksheet::SeededRandom random(4);
+        LessonModel model(random);
+        const lesson::EquationList list = lesson::readOneEquation(QString::fromUtf8(text));
+        ASSERT_EQ(list.questions.size(), 1u) << text;
+        ASSERT_TRUE(model.drawTyped(list.questions.front())) << text;
+        EXPECT_EQ(model.caption(), QStringLiteral("自訂")) << text;
+        int told = 0;
+        QStringList notes;
+        QObject::connect(&model, &LessonModel::noNextQuestion, [&] { ++told; });
+        QObject::connect(&model, &LessonModel::note, [&](const QString& n) { notes << n; });
+        model.lastStep();
+        const int end = model.visibleHeight();
+        const std::size_t kept = model.history().size();
+        const std::vector<worksheet::DrawOp> before = opsOf(*model.board());
+        model.nextStep();
+        EXPECT_EQ(told, 1) << text;
+        EXPECT_EQ(notes, QStringList{QStringLiteral("沒有下一題：按 E 輸入方程式，或按 R 隨機出題")}) << text;
+        EXPECT_EQ(model.visibleHeight(), end) << text;
+        EXPECT_EQ(model.history().size(), kept) << text;
+        EXPECT_EQ(model.caption(), QStringLiteral("自訂")) << text;
+        EXPECT_TRUE(sameOps(opsOf(*model.board()), before)) << text;
+        // The keys named: E opens the entry, whose equation draws; R draws RANDOM's next.
+        const lesson::KeyEntry* e = lesson::findKey(Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+        const lesson::KeyEntry* r = lesson::findKey(Qt::Key_R, Qt::NoModifier, QStringLiteral("r"));
+        ASSERT_TRUE(e && r);
+        EXPECT_EQ(e->action, lesson::KeyAction::Equation);
+        lesson::Action typed{lesson::KeyAction::TypedEquation};
+        typed.typed = lesson::readOneEquation(QStringLiteral("2x + 1 = 7")).questions.front();
+        EXPECT_TRUE(model.run(typed));
+        EXPECT_EQ(model.history().size(), kept + 1) << text;
+        EXPECT_TRUE(model.run(lesson::keyAction(*r)));
+        EXPECT_NE(questions::findByCaption(model.caption()), nullptr) << text;
+        EXPECT_EQ(model.history().size(), kept + 2) << text;
+    }
 }
 
 // An action runs as the call it names, whoever asks it: two lessons of one seed, one driven by

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The solverboard authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a typed equation: the ways a teacher types each shape, the refusals and where they
-// point, the question row of every random question typed back, and accepted values beyond the
-// random ranges drawn true and readable.
+// Reading a typed equation: the ways a teacher types each shape, every one kept as typed, the
+// refusals and where they point, the question row of every random question typed back, and the
+// twelve shapes at the edges of their values solved as typed.
 
 #include "OpText.h"
 #include "Rational.h"
 #include "ReadableSheet.h"
 #include "questions/EquationReader.h"
 #include "questions/QuestionTable.h"
+#include "questions/algebra/TypePlan.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RecordingCanvas.h"
 #include "worksheet/Worksheet.h"
@@ -45,66 +46,53 @@ std::string describe(const Question& q)
 
 struct Typed {
     const char* text;
-    Question expected;
+    const char* written;  // the question's row, as the reader writes it back
+    const char* answer;
 };
 
-TEST(EquationReader, ReadsEveryShapeAsATeacherTypesIt)
+// Every equation typed is a general question kept as typed (sides, order of terms, letter),
+// whatever its shape: the twelve shapes too, which their buttons alone draw in their types' way.
+TEST(EquationReader, ReadsEveryEquationAsTypedWhateverItsShape)
 {
-    const Question q01{1, PercentTimesValues{kX, 30, 5}};
-    const Question q06{6, FractionValues{kX, 3, 4, 4}};
-    const Question q12{12, BracketValues{kX, 3, 4, 2, 2}};
     const Typed cases[] = {
-        // Q01, the percentage before or after the letter, ASCII and full width.
-        {"x × 30% = 1.5", q01},
-        {"x*30%=1.5", q01},
-        {"x·30% = 1.5", q01},
-        {"30% x = 1.5", q01},
-        {"30%x=1.5", q01},
-        {"ｘ×３０％＝１．５", q01},
-        {"  x  ×  30 %  =  1.5  ", q01},
-        {"x\u3000×\u300030%\u3000=\u30001.5", q01},
-        {"k × 20% = 0.4", {1, PercentTimesValues{kK, 20, 2}}},
-        {"x × 35% = 7", {1, PercentTimesValues{kX, 35, 20}}},
-        {"x × 150% = -4.5", {1, PercentTimesValues{kX, 150, -3}}},
-        // Q02 to Q05: the shape decides, the same sum written two ways is two types.
-        {"x × 30% + 0.5 = 2.6", {2, ConstantTermValues{kX, 30, 50, 7}}},
-        {"x × 30% \u2212 0.7 = 3.2", {3, ConstantTermValues{kX, 30, 70, 13}}},
-        {"x × 30% − 0.7 = 3.2", {3, ConstantTermValues{kX, 30, 70, 13}}},
-        {"0.3x + 0.5 = 2.6", {4, ConstantTermValues{kX, 30, 50, 7}}},
-        {"0.3x+1.5=3.3", {4, ConstantTermValues{kX, 30, 150, 6}}},
-        {"0.4y - 0.7 = 5.3", {5, ConstantTermValues{kY, 40, 70, 15}}},
-        {"０．４ｙ－０．７＝５．３", {5, ConstantTermValues{kY, 40, 70, 15}}},
-        {"1.25x + 0.75 = 5.75", {4, ConstantTermValues{kX, 125, 75, 4}}},
-        {"3x + 1.5 = 7.5", {4, ConstantTermValues{kX, 300, 150, 2}}},
-        // Q06: every writing of the fraction coefficient, and the sides swapped.
-        {"3/4x = 12", q06},
-        {"3/4 x = 12", q06},
-        {"(3/4)x = 12", q06},
-        {"3x/4 = 12", q06},
-        {"3x ÷ 4 = 12", q06},
-        {"3/4 × x = 12", q06},
-        {"１２＝３／４ｘ", q06},
-        {"5/3 x = 10", {6, FractionValues{kX, 5, 3, 2}}},
-        {"3/4 x = -12", {6, FractionValues{kX, 3, 4, -4}}},
-        // Q07 and Q08.
-        {"2/3 x + 5 = 11", {7, FractionConstantValues{kX, 2, 3, 3, 5}}},
-        {"2/3 x − 5 = 7", {8, FractionConstantValues{kX, 2, 3, 6, 5}}},
-        {"(2/3)y-5=7", {8, FractionConstantValues{kY, 2, 3, 6, 5}}},
-        // Q09 and Q10.
-        {"(x+3)/4 = 5", {9, OverDivisorValues{kX, 4, 3, 5}}},
-        {"(x − 3) ÷ 4 = 5", {10, OverDivisorValues{kX, 4, 3, 5}}},
-        {"（ｘ－３）／４＝５", {10, OverDivisorValues{kX, 4, 3, 5}}},
-        // Q11 and Q12.
-        {"3/4(x−2) = 6", q12},
-        {"3/4 × (x − 2) = 6", q12},
-        {"(3/4)(x-2)=6", q12},
-        {"3(x-2)/4 = 6", q12},
-        {"2/3 (x + 4) = 8", {11, BracketValues{kX, 2, 3, 4, 4}}},
+        // The percentage before or after the letter, ASCII and full width.
+        {"x × 30% = 1.5", "x * 30% = 1.5", "5"},
+        {"x*30%=1.5", "x * 30% = 1.5", "5"},
+        {"x·30% = 1.5", "x * 30% = 1.5", "5"},
+        {"30% x = 1.5", "30%x = 1.5", "5"},
+        {"ｘ×３０％＝１．５", "x * 30% = 1.5", "5"},
+        {"  x  ×  30 %  =  1.5  ", "x * 30% = 1.5", "5"},
+        {"x\u3000×\u300030%\u3000=\u30001.5", "x * 30% = 1.5", "5"},
+        {"20 = 25%x", "20 = 25%x", "80"},
+        {"k × 20% = 0.4", "k * 20% = 0.4", "2"},
+        {"x × 30% + 0.5 = 2.6", "x * 30% + 0.5 = 2.6", "7"},
+        {"x × 30% − 0.7 = 3.2", "x * 30% - 0.7 = 3.2", "13"},
+        {"0.3x + 0.5 = 2.6", "0.3x + 0.5 = 2.6", "7"},
+        {"０．４ｙ－０．７＝５．３", "0.4y - 0.7 = 5.3", "15"},
+        // A fraction coefficient however it is written, on either side.
+        {"3/4x = 12", "3/4 x = 12", "16"},
+        {"(3/4)x = 12", "3/4 x = 12", "16"},
+        {"3x/4 = 12", "3x/4 = 12", "16"},
+        {"3x ÷ 4 = 12", "3x/4 = 12", "16"},
+        {"3/4 × x = 12", "3/4 x = 12", "16"},
+        {"12 = 3/4 x", "12 = 3/4 x", "16"},
+        {"１２＝３／４ｘ", "12 = 3/4 x", "16"},
+        {"2x/3 = 4", "2x/3 = 4", "6"},
+        {"11 = 2/3 x + 5", "11 = 2/3 x + 5", "9"},
+        {"(2/3)y-5=7", "2/3 y - 5 = 7", "18"},
+        {"(x − 3) ÷ 4 = 5", "(x - 3)/4 = 5", "23"},
+        {"（ｘ－３）／４＝５", "(x - 3)/4 = 5", "23"},
+        {"3/4(x−2) = 6", "3/4 (x - 2) = 6", "10"},
+        {"(3/4)(x-2)=6", "3/4 (x - 2) = 6", "10"},
+        {"3(x-2)/4 = 6", "3(x - 2)/4 = 6", "10"},
+        {"8 = 2/3 (x + 4)", "8 = 2/3 (x + 4)", "8"},
     };
     for (const Typed& c : cases) {
         const EquationReading r = readEquation(QString::fromUtf8(c.text));
         ASSERT_TRUE(r.question) << c.text << ": " << r.refusal.toStdString();
-        EXPECT_EQ(*r.question, c.expected) << c.text << " read as " << describe(*r.question);
+        EXPECT_EQ(r.question->type, kGeneralType) << c.text << " read as " << describe(*r.question);
+        EXPECT_EQ(equationText(*r.question).toStdString(), c.written) << c.text;
+        EXPECT_EQ(solutionAnswer(*r.question).toStdString(), c.answer) << c.text;
         EXPECT_TRUE(r.refusal.isEmpty()) << c.text;
     }
 }
@@ -139,7 +127,7 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
         {QStringLiteral("x × 30%\t= 1.5"), "控制字元", 7, 1},
         {QString::fromUtf8("x × 30% = 1.5\xff"), "不能用", 13, 1},
         {QStringLiteral("x × 30% = 1.5；"), "不能用", 13, 1},
-        {QStringLiteral("x × 30% = 1.5。"), "「。」", 13, 1},
+        {QStringLiteral("x × 30%。 = 1.5"), "「。」", 7, 1},
         {QString(5000, QLatin1Char('x')), "太長", kMaxEquationLength, 5000 - kMaxEquationLength},
         {QStringLiteral("x × 30% = 123456789012"), "太大", 10, 12},
         {QStringLiteral("x × 30% = 999999999.5"), "太大", 10, 11},
@@ -166,8 +154,9 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
         {QStringLiteral("2x + 3"), "等號", -1, 0},
         {QStringLiteral("2x = 3 = 4"), "只能有一個等號", 7, 1},
         {QStringLiteral("x × 30%% = 1.5"), "讀不懂", 7, 1},
-        {QStringLiteral("x × = 1.5"), "讀不懂", 4, 1},
-        {QStringLiteral("x × 30% + = 1.5"), "讀不懂", 10, 1},
+        {QStringLiteral("x × = 1.5"), "「×」後面少了一個數或字母", 3, 0},
+        {QStringLiteral("x × 30% + = 1.5"), "「+」後面少了一項", 9, 0},
+        {QStringLiteral("1 1/2 x = 3"), "帶分數 1又1/2 或假分數 3/2", 0, 5},
     };
     for (const Refused& c : cases) {
         const EquationReading r = readEquation(c.text);
@@ -229,7 +218,9 @@ std::string questionRow(const std::vector<DrawOp>& ops, int revealHeight)
     return row;
 }
 
-TEST(EquationReader, EveryRandomQuestionRowTypedBackDrawsTheSameOps)
+// The row a teacher copies from a random question's sheet, typed back, is that equation kept as
+// typed, with the type's answer (worked from its values, not read), and drawn with the same row.
+TEST(EquationReader, EveryRandomQuestionRowTypedBackIsThatEquationWithItsAnswer)
 {
     worksheet::FontMetrics metrics;
     for (const QuestionBinding& b : questionTable()) {
@@ -244,322 +235,80 @@ TEST(EquationReader, EveryRandomQuestionRowTypedBackDrawsTheSameOps)
             const std::string row = questionRow(drawn.ops(), drawn.visibleHeight());
             const EquationReading r = readEquation(QString::fromStdString(row));
             ASSERT_TRUE(r.question) << b.caption << " seed " << seed << " \"" << row << "\": " << r.refusal.toStdString();
-            ASSERT_EQ(*r.question, picked) << b.caption << " seed " << seed << " \"" << row << "\" read as "
-                                           << describe(*r.question);
-            // The program's own writing of the row reads back the same.
-            EXPECT_EQ(readEquation(equationText(picked)).question, picked) << equationText(picked).toStdString();
-
-            worksheet::RecordingCanvas typed(metrics);
-            drawQuestion(typed, *r.question);
-            ASSERT_EQ(testsupport::opTexts(typed.ops()), testsupport::opTexts(drawn.ops())) << b.caption << " seed " << seed;
-            EXPECT_EQ(typed.visibleHeight(), drawn.visibleHeight());
+            ASSERT_EQ(r.question->type, kGeneralType) << b.caption << " seed " << seed << " \"" << row << "\"";
+            EXPECT_EQ(solutionAnswer(*r.question).toStdString(),
+                      std::to_string(planOfType(type, *typeValuesOf(picked)).answer))
+                << b.caption << " seed " << seed << " \"" << row << "\"";
+            // The program's own writing of the row reads back as the same equation.
+            const QString written = equationText(*r.question);
+            EXPECT_EQ(equationText(*readEquation(written).question), written) << row;
         }
     }
 }
 
 // ---------------------------------------------------------------------------------------------
-// Beyond the random ranges: accepted values are drawn true and readable
+// Beyond the random ranges: the edges of the values the twelve types once took when typed, typed
+// now, are solved as typed with the answer their type's own arithmetic gives.
 
-// The exact value of a number as the sheet writes it.
-Rational valueOf(const std::string& text)
+TEST(EquationReader, TheTwelveShapesAtTheEdgesOfTheirValuesAreSolvedAsTyped)
 {
-    const auto r = Rational::parseDecimal(text);
-    EXPECT_TRUE(r) << "not a plain number: " << text;
-    return r.value_or(Rational(0));
-}
-
-// The answer row's right side: the text right of the lowest "=".
-std::string answerText(const std::vector<DrawOp>& ops)
-{
-    const DrawOp* equals = nullptr;
-    for (const DrawOp& op : ops)
-        if (op.kind == DrawOp::Kind::Text && op.text == QLatin1String("=") && (!equals || op.b > equals->b))
-            equals = &op;
-    for (const DrawOp& op : ops)
-        if (equals && op.kind == DrawOp::Kind::Text && op.b == equals->b && op.a > equals->a)
-            return op.text.toStdString();
-    return {};
-}
-
-// A row of the sheet as the test reads it: numbers, the letter, ×, %, + and -, brackets and
-// implicit products, evaluated exactly with the letter standing for `x`.
-class RowValue {
-public:
-    RowValue(const std::string& text, Rational x) : s_(text), x_(x) {}
-
-    std::optional<Rational> value()
-    {
-        const auto v = sum();
-        skipSpaces();
-        if (!v || i_ != s_.size())
-            return std::nullopt;
-        return v;
-    }
-
-private:
-    void skipSpaces()
-    {
-        while (i_ < s_.size() && s_[i_] == ' ')
-            ++i_;
-    }
-    bool take(const std::string& what)
-    {
-        skipSpaces();
-        if (s_.compare(i_, what.size(), what) != 0)
-            return false;
-        i_ += what.size();
-        return true;
-    }
-    std::optional<Rational> sum()
-    {
-        auto v = product();
-        while (v) {
-            if (take("+")) {
-                const auto t = product();
-                v = t ? std::optional<Rational>(*v + *t) : std::nullopt;
-            } else if (take("-")) {
-                const auto t = product();
-                v = t ? std::optional<Rational>(*v - *t) : std::nullopt;
-            } else {
-                break;
-            }
-        }
-        return v;
-    }
-    std::optional<Rational> product()
-    {
-        auto v = factor();
-        while (v) {
-            skipSpaces();
-            if (take("×")) {
-                const auto f = factor();
-                v = f ? std::optional<Rational>(*v * *f) : std::nullopt;
-            } else if (i_ < s_.size() && (std::isalpha(static_cast<unsigned char>(s_[i_])) || s_[i_] == '(')) {
-                const auto f = factor();  // an implicit product: 0.3x
-                v = f ? std::optional<Rational>(*v * *f) : std::nullopt;
-            } else {
-                break;
-            }
-        }
-        return v;
-    }
-    std::optional<Rational> factor()
-    {
-        if (take("-")) {
-            const auto f = factor();
-            return f ? std::optional<Rational>(Rational(0) - *f) : std::nullopt;
-        }
-        skipSpaces();
-        std::optional<Rational> v;
-        if (take("(")) {
-            v = sum();
-            if (!take(")"))
-                return std::nullopt;
-        } else if (i_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[i_]))) {
-            ++i_;
-            v = x_;
-        } else {
-            const std::size_t start = i_;
-            while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.'))
-                ++i_;
-            v = Rational::parseDecimal(s_.substr(start, i_ - start));
-        }
-        if (v && take("%"))
-            v = *v * Rational(1, 100);
-        return v;
-    }
-
-    std::string s_;
-    Rational x_;
-    std::size_t i_ = 0;
-};
-
-// Every one-line equation row of the sheet (its full-size texts at the y of an "=", in order
-// of x) holds for the answer x, and every note that states a fact states a true one: a
-// percentage written as a decimal, "c是d的a倍", "b 的 k 倍是 t". Returns what is false, and
-// counts the rows and notes read.
-std::vector<std::string> falseRowsAndNotes(const std::vector<DrawOp>& ops, Rational x, int& rowsRead, int& notesRead)
-{
-    std::vector<std::string> found;
-    rowsRead = notesRead = 0;
-    std::map<int, std::multimap<int, const DrawOp*>> rows;  // y -> x -> text
-    for (const DrawOp& op : ops)
-        if (op.kind == DrawOp::Kind::Text && op.size == worksheet::fSize && op.font == worksheet::kTextFace)
-            rows[op.b].emplace(op.a, &op);
-    for (const auto& [y, texts] : rows) {
-        std::string left, right;
-        bool seenEquals = false;
-        for (const auto& [x0, op] : texts) {
-            if (op->text == QLatin1String("=")) {
-                seenEquals = true;
-                continue;
-            }
-            (seenEquals ? right : left) += op->text.toStdString();
-        }
-        // Rows that stack fractions above and below this line are read by their notes.
-        bool stacked = false;
-        for (const auto& [y2, other] : rows)
-            stacked = stacked || (y2 != y && std::abs(y2 - y) < worksheet::fSize);
-        if (!seenEquals || left.empty() || right.empty() || stacked)
-            continue;
-        ++rowsRead;
-        const auto l = RowValue(left, x).value(), r = RowValue(right, x).value();
-        if (!l || !r || *l != *r)
-            found.push_back("row at y " + std::to_string(y) + ": " + left + " = " + right);
-    }
-    // The notes.
-    const QRegularExpression percent(QStringLiteral("^把百分數(\\S+)%化為小數(\\S+)$"));
-    const QRegularExpression times(QStringLiteral("^(\\S+)是(\\S+)的(\\S+)倍$"));
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].kind != DrawOp::Kind::Text)
-            continue;
-        const QString& t = ops[i].text;
-        auto num = [](const QString& s) { return Rational::parseDecimal(s.trimmed().toStdString()); };
-        if (const auto m = percent.match(t); m.hasMatch()) {
-            ++notesRead;
-            if (num(m.captured(1)).value_or(0) * Rational(1, 100) != num(m.captured(2)).value_or(-1))
-                found.push_back("note " + t.toStdString());
-        } else if (const auto m2 = times.match(t); m2.hasMatch()) {
-            ++notesRead;
-            if (num(m2.captured(1)).value_or(-1) != num(m2.captured(2)).value_or(0) * num(m2.captured(3)).value_or(0))
-                found.push_back("note " + t.toStdString());
-        } else if (t.endsWith(QStringLiteral(" 的 ")) && i + 2 < ops.size()) {
-            // "b 的 " then k then "倍是 t" (or " 倍是 t"), three texts in a row.
-            QString last = ops[i + 2].text.trimmed();
-            if (!last.startsWith(QStringLiteral("倍是")))
-                continue;
-            last.remove(0, 2);
-            ++notesRead;
-            if (num(t.chopped(3)).value_or(0) * num(ops[i + 1].text).value_or(0) != num(last).value_or(-1))
-                found.push_back("note " + (t + ops[i + 1].text + ops[i + 2].text).toStdString());
-        }
-    }
-    return found;
-}
-
-// The edges of each type's accepted ranges, in every combination: what the reader accepts must
-// draw a sheet whose answer solves the typed equation (by the test's own arithmetic) and whose
-// every mark is readable. Widths on the sheet depend on the count of digits and on the signs,
-// so the edges stand for all the values between them.
-TEST(EquationReader, AcceptedValuesBeyondTheRandomRangesAreTrueAndReadable)
-{
-    worksheet::installFontStandIns();
-    worksheet::FontMetrics metrics;
-    testsupport::InkAtlas atlas;
-    const std::vector<QString> letters{QStringLiteral("x"), QStringLiteral("m"), QStringLiteral("w"), QStringLiteral("i")};
-    const std::vector<QString> percents{QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("88"), QStringLiteral("999")};
-    const std::vector<QString> decimals{QStringLiteral("0.01"), QStringLiteral("0.5"), QStringLiteral("8.88"),
-                                        QStringLiteral("99.99")};
-    const std::vector<QString> answers{QStringLiteral("-999"), QStringLiteral("-100"), QStringLiteral("-8"), QStringLiteral("0"),
-                                       QStringLiteral("8"), QStringLiteral("100"), QStringLiteral("888"), QStringLiteral("999")};
-    const std::vector<QString> sons{QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("88"), QStringLiteral("97")};
-    const std::vector<QString> moms{QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("89"), QStringLiteral("99")};
-    const std::vector<QString> wholes{QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("88"), QStringLiteral("999")};
-    const std::vector<QString> sides{QStringLiteral("-9999"), QStringLiteral("-88"), QStringLiteral("0"),
-                                     QStringLiteral("88"), QStringLiteral("8888"), QStringLiteral("9999")};
-
-    // Equations are built from the values; the right side is worked out so that the answer is
-    // the one given, where the reader then accepts it.
+    const std::vector<int> percents{1, 5, 88, 999};
+    const std::vector<int> decimals{1, 50, 888, 9999};  // hundredths
+    const std::vector<int> answers{-999, -100, -8, 0, 8, 100, 888, 999};
+    const std::vector<int> sons{1, 8, 88, 97};
+    const std::vector<int> moms{2, 9, 89, 99};
+    const std::vector<int> wholes{1, 8, 88, 999};
+    const std::vector<int> sides{-9999, -88, 0, 88, 8888, 9999};
     long checked = 0, accepted = 0;
-    std::vector<std::string> findings;
     auto check = [&](const Question& q) {
         ++checked;
         const QString text = equationText(q);
         const EquationReading r = readEquation(text);
-        // Values a type does not draw well (a numerator of 1) go to the general layout, whose
-        // own sweep checks them.
-        if (!r.question || r.question->type == kGeneralType)
+        // A refusal says its numbers do not fit the board; the entry's tests check those.
+        if (!r.question)
             return;
         ++accepted;
-        EXPECT_EQ(*r.question, q) << text.toStdString();
-        worksheet::RecordingCanvas canvas(metrics);
-        drawQuestion(canvas, q);
-        for (const std::string& f : testsupport::unreadable(canvas.ops(), atlas))
-            if (findings.size() < 20)
-                findings.push_back(text.toStdString() + ": " + f);
-        // The answer drawn solves the equation as typed.
-        const Rational x = valueOf(answerText(canvas.ops()));
-        const std::string eq = text.toStdString();
-        Rational lhs, rhs;
-        std::visit(
-            [&](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, PercentTimesValues>) {
-                    lhs = x * Rational(v.p, 100);
-                    rhs = Rational(static_cast<std::int64_t>(v.a) * v.p, 100);
-                } else if constexpr (std::is_same_v<V, ConstantTermValues>) {
-                    const int sign = q.type == 2 || q.type == 4 ? 1 : -1;
-                    lhs = x * Rational(v.p, 100) + Rational(sign * v.c, 100);
-                    rhs = Rational(static_cast<std::int64_t>(v.a) * v.p + sign * v.c, 100);
-                } else if constexpr (std::is_same_v<V, FractionValues>) {
-                    lhs = Rational(v.b, v.m) * x;
-                    rhs = Rational(static_cast<std::int64_t>(v.t) * v.b);
-                } else if constexpr (std::is_same_v<V, FractionConstantValues>) {
-                    const int sign = q.type == 7 ? 1 : -1;
-                    lhs = Rational(v.b, v.m) * x + Rational(sign * v.n);
-                    rhs = Rational(static_cast<std::int64_t>(v.t) * v.b + sign * v.n);
-                } else if constexpr (std::is_same_v<V, OverDivisorValues>) {
-                    const int sign = q.type == 9 ? 1 : -1;
-                    lhs = (x + Rational(sign * v.n1)) / Rational(v.r);
-                    rhs = Rational(v.n2);
-                } else if constexpr (std::is_same_v<V, BracketValues>) {
-                    const int sign = q.type == 11 ? 1 : -1;
-                    lhs = Rational(v.b, v.m) * (x + Rational(sign * v.c));
-                    rhs = Rational(static_cast<std::int64_t>(v.k) * v.b);
-                }
-            },
-            q.values);
-        EXPECT_EQ(lhs, rhs) << eq << " drawn with the answer " << answerText(canvas.ops());
-        int rowsRead = 0, notesRead = 0;
-        for (const std::string& f : falseRowsAndNotes(canvas.ops(), x, rowsRead, notesRead))
-            ADD_FAILURE() << eq << ": " << f;
-        // The one-line rows (three at least in every type: the question's or its rewriting,
-        // the constant's or the bracket's, the answer) and every type's notes but Q09's and Q10's.
-        EXPECT_GE(rowsRead, q.type >= 6 && q.type <= 8 ? 1 : 3) << eq;
-        EXPECT_GE(notesRead, q.type == 9 || q.type == 10 ? 0 : 1) << eq;
+        ASSERT_EQ(r.question->type, kGeneralType) << text.toStdString();
+        EXPECT_EQ(equationText(*r.question), equationText(*readEquation(equationText(*r.question)).question));
+        EXPECT_EQ(solutionAnswer(*r.question).toStdString(), std::to_string(planOfType(q.type, *typeValuesOf(q)).answer))
+            << text.toStdString();
     };
-
-    auto toInt = [](const QString& s) { return s.toInt(); };
-    auto hundredths = [](const QString& s) { return static_cast<int>(std::lround(s.toDouble() * 100)); };
     for (int letter : {kX, 12, 21, 9}) {
-        for (const QString& p : percents)
-            for (const QString& a : answers) {
-                check({1, PercentTimesValues{letter, toInt(p), toInt(a)}});
-                for (const QString& c : decimals)
+        for (int p : percents)
+            for (int a : answers) {
+                check({1, PercentTimesValues{letter, p, a}});
+                for (int c : decimals)
                     for (int type : {2, 3})
-                        check({type, ConstantTermValues{letter, toInt(p), hundredths(c), toInt(a)}});
+                        check({type, ConstantTermValues{letter, p, c, a}});
             }
-        for (const QString& p : decimals)
-            for (const QString& c : decimals)
-                for (const QString& a : answers)
+        for (int p : decimals)
+            for (int c : decimals)
+                for (int a : answers)
                     for (int type : {4, 5})
-                        check({type, ConstantTermValues{letter, hundredths(p), hundredths(c), toInt(a)}});
-        for (const QString& b : sons)
-            for (const QString& m : moms) {
-                if (std::gcd(toInt(b), toInt(m)) != 1)
+                        check({type, ConstantTermValues{letter, p, c, a}});
+        for (int b : sons)
+            for (int m : moms) {
+                if (std::gcd(b, m) != 1)
                     continue;
-                for (const QString& d : sides) {
-                    const int t = toInt(d) / toInt(b);
-                    check({6, FractionValues{letter, toInt(b), toInt(m), t}});
-                    for (const QString& n : wholes)
+                for (int d : sides) {
+                    const int t = d / b;
+                    check({6, FractionValues{letter, b, m, t}});
+                    for (int n : wholes)
                         for (int type : {7, 8})
-                            check({type, FractionConstantValues{letter, toInt(b), toInt(m), t, toInt(n)}});
-                    for (const QString& c : wholes)
+                            check({type, FractionConstantValues{letter, b, m, t, n}});
+                    for (int c : wholes)
                         for (int type : {11, 12})
-                            check({type, BracketValues{letter, toInt(b), toInt(m), toInt(c), t}});
+                            check({type, BracketValues{letter, b, m, c, t}});
                 }
             }
-        for (const QString& r : moms)
-            for (const QString& n1 : wholes)
-                for (const QString& n2 : answers)
+        for (int r : moms)
+            for (int n1 : wholes)
+                for (int n2 : answers)
                     for (int type : {9, 10})
-                        check({type, OverDivisorValues{letter, toInt(r), toInt(n1), toInt(n2)}});
+                        check({type, OverDivisorValues{letter, r, n1, n2}});
     }
-    std::ostringstream all;
-    for (const std::string& f : findings)
-        all << "\n  " << f;
-    EXPECT_TRUE(findings.empty()) << all.str();
-    std::cout << "[ edges    ] " << accepted << " of " << checked << " edge questions accepted\n";
+    EXPECT_GT(accepted, checked / 2);
+    std::cout << "[ edges    ] " << accepted << " of " << checked << " edge equations accepted\n";
 }
 
 }  // namespace

@@ -54,54 +54,54 @@ std::string expectedAnswer(const Lin& l)
 struct Worked {
     const char* text;
     const char* answer;
-    int type;  // kGeneralType, or the button's type for the twelve shapes
 };
 
 TEST(LinearEquation, TheTextbooksEquationsHaveTheAnswersWorkedByHand)
 {
     const Worked cases[] = {
-        {"x + 7 = 15", "8", kGeneralType},
-        {"3x = -12", "-4", kGeneralType},
-        {"5 - 2x = 11", "-3", kGeneralType},
-        {"2(x - 3) = 8", "7", kGeneralType},
-        {"3x + 5 = 2x - 1", "-6", kGeneralType},
-        {"1.5x - 2 = 0.5x + 3", "5", kGeneralType},
-        {"3(x - 1) = 2(x + 1)", "5", kGeneralType},
-        {"(x + 1)/2 = (x - 1)/3", "-5", kGeneralType},
-        {"x/2 + x/3 = 5", "6", kGeneralType},
-        {"x - 0.2x = 8", "10", kGeneralType},
-        {"x + 25%x = 50", "40", kGeneralType},
-        {"2x - 1 = 4", "5/2", kGeneralType},
-        {"1.2x = 3.6", "3", kGeneralType},
-        {"-x + 3 = 5", "-2", kGeneralType},
-        {"2/3 x = 4/5", "6/5", kGeneralType},
-        {"x/5 = 3", "15", kGeneralType},
-        {"3(x + 1) - 2(x - 1) = 6", "1", kGeneralType},
-        {"0.5x = 1.25", "2.5", kGeneralType},
-        {"0.3x + 0.5 = 1", "5/3", kGeneralType},
-        {"0.25x + 0.125 = 1", "3.5", kGeneralType},
-        {"2x + 1 = 2x + 3", "none", kGeneralType},
-        {"2(x + 1) = 2x + 2", "all", kGeneralType},
-        {"2[3(x - 1) - 4] = 5x", "14", kGeneralType},
-        {"(2x - 1)/3 - (x + 2)/4 = 1", "22/5", kGeneralType},
-        {"2(x/3 + 1) = 4", "3", kGeneralType},
-        {"-(x - 4) = 2x + 1", "1", kGeneralType},
-        {"x/2 - 1/3 = x/3", "2", kGeneralType},
-        {"1.5(x - 2) = 3", "4", kGeneralType},
-        {"３ｘ＋５＝２ｘ－１", "-6", kGeneralType},
-        {"x × 25% = 3", "12", 1},
-        {"x × 30% + 0.7 = 3.2", "25/3", kGeneralType},
-        {"3/4 x = 12", "16", 6},
-        {"12 = 3/4 x", "16", 6},
-        {"2/3 x + 5 = 11", "9", 7},
-        {"(x + 3)/4 = 5", "17", 9},
-        {"2/3 (x + 4) = 8", "8", 11},
-        {"0.3x + 1.5 = 3.3", "6", 4},
+        {"x + 7 = 15", "8"},
+        {"3x = -12", "-4"},
+        {"5 - 2x = 11", "-3"},
+        {"2(x - 3) = 8", "7"},
+        {"3x + 5 = 2x - 1", "-6"},
+        {"1.5x - 2 = 0.5x + 3", "5"},
+        {"3(x - 1) = 2(x + 1)", "5"},
+        {"(x + 1)/2 = (x - 1)/3", "-5"},
+        {"x/2 + x/3 = 5", "6"},
+        {"x - 0.2x = 8", "10"},
+        {"x + 25%x = 50", "40"},
+        {"2x - 1 = 4", "5/2"},
+        {"1.2x = 3.6", "3"},
+        {"-x + 3 = 5", "-2"},
+        {"2/3 x = 4/5", "6/5"},
+        {"x/5 = 3", "15"},
+        {"3(x + 1) - 2(x - 1) = 6", "1"},
+        {"0.5x = 1.25", "2.5"},
+        {"0.3x + 0.5 = 1", "5/3"},
+        {"0.25x + 0.125 = 1", "3.5"},
+        {"2x + 1 = 2x + 3", "none"},
+        {"2(x + 1) = 2x + 2", "all"},
+        {"2[3(x - 1) - 4] = 5x", "14"},
+        {"(2x - 1)/3 - (x + 2)/4 = 1", "22/5"},
+        {"2(x/3 + 1) = 4", "3"},
+        {"-(x - 4) = 2x + 1", "1"},
+        {"x/2 - 1/3 = x/3", "2"},
+        {"1.5(x - 2) = 3", "4"},
+        {"３ｘ＋５＝２ｘ－１", "-6"},
+        {"x × 25% = 3", "12"},
+        {"x × 30% + 0.7 = 3.2", "25/3"},
+        {"3/4 x = 12", "16"},
+        {"12 = 3/4 x", "16"},
+        {"2/3 x + 5 = 11", "9"},
+        {"(x + 3)/4 = 5", "17"},
+        {"2/3 (x + 4) = 8", "8"},
+        {"0.3x + 1.5 = 3.3", "6"},
     };
     for (const Worked& c : cases) {
         const EquationReading r = readEquation(QString::fromUtf8(c.text));
         ASSERT_TRUE(r.question) << c.text << ": " << r.refusal.toStdString();
-        EXPECT_EQ(r.question->type, c.type) << c.text;
+        // Every one is drawn as typed by the general layout, the twelve shapes too.
+        EXPECT_EQ(r.question->type, kGeneralType) << c.text;
         EXPECT_EQ(solutionAnswer(*r.question).toStdString(), c.answer) << c.text;
         const QStringList rows = solutionRows(*r.question);
         ASSERT_FALSE(rows.isEmpty()) << c.text;
@@ -282,6 +282,13 @@ std::string dec(std::mt19937& g)
 
 std::string sign(std::mt19937& g) { return std::uniform_int_distribution<int>(0, 1)(g) ? " + " : " - "; }
 
+// A mixed number as textbooks print it, 2又3/5: a whole number and a proper fraction.
+std::string mixed(std::mt19937& g)
+{
+    const int den = std::uniform_int_distribution<int>(2, 9)(g);
+    return num(g, 1, 9) + "又" + num(g, 1, den - 1) + "/" + std::to_string(den);
+}
+
 // One generated equation of one of the forms a Grade 7 chapter prints.
 std::string generated(std::mt19937& g, int form, const std::string& v)
 {
@@ -305,8 +312,11 @@ std::string generated(std::mt19937& g, int form, const std::string& v)
     case 14: return "(" + num(g, 1, 3) + sign(g) + num(g, 1, 99) + "%)" + v + sign(g) + "(" + num(g, 1, 9) + " - " +
                     num(g, 1, 9) + ") = " + num(g, 1, 500);
     // A square bracket over a fraction bar, with a bracket inside it.
-    default: return num(g, 1, 9) + v + sign(g) + "[" + num(g, 2, 9) + v + " - (" + v + sign(g) + num(g, 1, 9) + ")]/" +
+    case 15: return num(g, 1, 9) + v + sign(g) + "[" + num(g, 2, 9) + v + " - (" + v + sign(g) + num(g, 1, 9) + ")]/" +
                     num(g, 2, 9) + " = " + num(g, -9, 9);
+    // Braces around square brackets around round ones, and mixed numbers.
+    case 16: return num(g, 2, 5) + "{" + num(g, 2, 5) + "[" + v + " - (" + num(g, 1, 9) + v + sign(g) + num(g, 1, 9) + ")]" + sign(g) + num(g, 1, 9) + "} = " + v + sign(g) + num(g, 1, 9);
+    default: return mixed(g) + " " + v + sign(g) + num(g, 1, 20) + " = " + mixed(g);
     }
 }
 
@@ -317,9 +327,9 @@ TEST(LinearEquation, EveryRowOfThousandsOfGeneratedEquationsIsTrueReadsBackAndIs
     testsupport::InkAtlas atlas;
     std::mt19937 g(20261216);
     const char* letters[] = {"x", "y", "m", "w", "k"};
-    constexpr int kForms = 16;
+    constexpr int kForms = 18;
     int accepted = 0, drawn = 0;
-    for (int n = 0; n < 4800; ++n) {
+    for (int n = 0; n < 5400; ++n) {
         const int form = n % kForms;
         const std::string v = letters[n % 5 == 4 ? (n / 5) % 5 : 0];
         const std::string text = generated(g, form, v);

@@ -95,7 +95,7 @@ private:
                 if (negative)
                     f.b = R(0) - f.b;
                 out = {out.a / f.b, out.b / f.b};
-            } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '(' || c == '[') {
+            } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '(' || c == '[' || c == '{') {
                 if (!factor(f) || !mul(out, f))
                     return false;
             } else {
@@ -115,6 +115,18 @@ private:
                 return false;
             i_ = j;
             out = {R(0), *v};
+            // A mixed number, 1又1/2 (又 is UTF-8 E5 8F 88): the whole number plus its fraction.
+            if (s_.compare(i_, 3, "\xE5\x8F\x88") == 0) {
+                i_ += 3;
+                Lin top, bottom;
+                if (!factor(top) || peek() != '/')
+                    return false;
+                ++i_;
+                if (!factor(bottom) || bottom.b.num == 0)
+                    return false;
+                out.b = out.b + top.b / bottom.b;
+                return true;
+            }
             if (peek() == '%') {
                 ++i_;
                 out.b = out.b / R(100);
@@ -126,11 +138,11 @@ private:
             out = {R(1), R(0)};
             return true;
         }
-        if (c == '(' || c == '[') {
+        if (c == '(' || c == '[' || c == '{') {
             ++i_;
             if (!sum(out))
                 return false;
-            if (peek() != (c == '(' ? ')' : ']'))
+            if (peek() != (c == '(' ? ')' : c == '[' ? ']' : '}'))
                 return false;
             ++i_;
             return true;

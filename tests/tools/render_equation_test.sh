@@ -51,12 +51,14 @@ run --equations huge.txt; refused "a huge file" "larger than"
 printf '3/4 x = 12\x00\n' >nul.txt
 run --equations nul.txt; refused "a NUL" "nul.txt:1: 第 11 個字是看不見的控制字元"
 
-# JSON: the record carries the type, the equation and its values, no seed.
+# JSON: the record carries the caption, the equation as typed and its letter, no seed. An
+# equation of one of the twelve shapes is no exception: drawn as typed, it is the entry's.
 run --equation '3/4x=12'
 [[ $code -eq 0 ]] || fail "--equation json exited $code: $(cat err)"
-[[ $(head -c 190 out) == '{"question":"Q06","equation":"3/4 x = 12","values":{"letter":"x","b":3,"m":4,"t":4},"rows":["3/4 x = 12","3/4 x × 4/3 = 12 × 4/3","x = 16"],"answer":"16","letter":"x","revealH'* ]] \
+[[ $(head -c 120 out) == '{"question":"自訂","equation":"3/4 x = 12","values":{"letter":"x"},"rows":["3/4 x = 12",'* ]] \
   || fail "the JSON record does not start as expected: $(head -c 220 out)"
-# The rows are the sheet's rows, and each reads back with the same answer.
+grep -qF '"x = 16"],"answer":"16"' out || fail "the typed 3/4 x = 12 does not end x = 16: $(head -c 300 out)"
+# A Q06 sheet's rows, typed, read back with the same answer.
 for row in '3/4 x × 4/3 = 12 × 4/3' 'x = 16'; do
   run --equation "$row"
   [[ $code -eq 0 ]] && grep -qF '"answer":"16"' out || fail "the Q06 row $row does not read back to 16: $(cat err)"
@@ -76,10 +78,11 @@ grep -qF '"answer":"none"' out || fail "no answer is not \"none\": $(head -c 300
 run --equations lesson.txt -o lesson.json
 [[ $code -eq 0 ]] || fail "--equations json exited $code: $(cat err)"
 [[ $(wc -l <lesson.json) -eq 3 ]] || fail "three equations did not give three lines"
-[[ $(grep -o '"question":"Q[0-9]*","equation":"[^"]*"' lesson.json | tr '\n' '|') == \
-   '"question":"Q06","equation":"3/4 x = 12"|"question":"Q02","equation":"x × 30% + 0.5 = 2.6"|"question":"Q10","equation":"(x - 3)/4 = 5"|' ]] \
-  || fail "the types and equations of the file: $(grep -o '"question":"Q[0-9]*","equation":"[^"]*"' lesson.json)"
-grep -q '"values":{"letter":"x","p":30,"c":0.5,"a":7}' lesson.json || fail "Q02's values are not in its record"
+[[ $(grep -o '"question":"[^"]*","equation":"[^"]*"' lesson.json | tr '\n' '|') == \
+   '"question":"自訂","equation":"3/4 x = 12"|"question":"自訂","equation":"x * 30% + 0.5 = 2.6"|"question":"自訂","equation":"(x - 3)/4 = 5"|' ]] \
+  || fail "the captions and equations of the file: $(grep -o '"question":"[^"]*","equation":"[^"]*"' lesson.json)"
+[[ $(grep -o '"answer":"[^"]*"' lesson.json | tr '\n' '|') == '"answer":"16"|"answer":"7"|"answer":"23"|' ]] \
+  || fail "the answers of the file: $(grep -o '"answer":"[^"]*"' lesson.json)"
 
 # PNG: one file an equation, numbered.
 run --equations lesson.txt --format png -o e.png
@@ -95,7 +98,8 @@ run --equation '2/3 (x + 4) = 8' --format png
 run --equations lesson.txt --format pdf -o e.pdf
 [[ $code -eq 0 ]] || fail "--equations pdf exited $code: $(cat err)"
 [[ $(pdfinfo e.pdf 2>/dev/null | awk '/^Pages:/ {print $2}') == 3 ]] || fail "the PDF has not 3 pages"
-pdftotext -f 2 -l 2 e.pdf - | grep -q '把百分數30%化為小數0.3' || fail "page 2 is not Q02's worked solution"
+pdftotext -f 2 -l 2 e.pdf - >page2.txt
+grep -qF 'x × 30% + 0.5 = 2.6' page2.txt && grep -q '移項' page2.txt || fail "page 2 is not the second equation's worked solution, as typed"
 
 # The handout from the file: questions then answers, and the footer's command draws it again.
 run --handout --equations lesson.txt -o h.pdf

@@ -484,7 +484,7 @@ class LessonPage(unittest.TestCase):
     def test_a_lesson_of_typed_equations(self):
         equations = os.path.join(self.folder, 'lesson.txt')
         with open(equations, 'w', encoding='utf-8') as f:
-            f.write('3/4 x = 12\nx × 30% + 0.5 = 2.6\n# the next two are Q10 and Q06 again\n(x - 3)/4 = 5\n2/3 y = 8\n')
+            f.write('3/4 x = 12\nx × 30% + 0.5 = 2.6\n# shapes of Q10 and Q06, drawn as typed\n(x - 3)/4 = 5\n2/3 y = 8\n')
         page = os.path.join(self.folder, 'typed.html')
         render(RENDERER, '--lesson', '--equations', equations, '-o', page)
 
@@ -499,19 +499,21 @@ class LessonPage(unittest.TestCase):
             return misplaced(board, sheet, 1) == 0 and misplaced(sheet, board, 1) == 0
 
         self.b.open(page)
-        self.assertTrue(drawn_as('3/4 x = 12'))  # the file's first equation opens the lesson
+        self.assertTrue(drawn_as('3/4 x = 12'))  # the file's first equation opens the lesson, as typed
+        # A typed equation is drawn as typed, whatever its shape: no button's question, so the
+        # buttons of the types its shape looks like do nothing.
         self.click('Q06')
-        self.assertTrue(drawn_as('2/3 y = 8'))  # the next of its type, in the file's order
+        self.assertTrue(drawn_as('3/4 x = 12'))
+        # RANDOM takes the file's equations, in its order.
+        self.click('RANDOM')
+        self.assertTrue(drawn_as('x × 30% + 0.5 = 2.6'))
         self.assertFalse(drawn_as('3/4 x = 12'))
-        self.click('Q02')
-        self.assertTrue(drawn_as('x × 30% + 0.5 = 2.6'))
-        self.click('Q01')  # no equation of that type: the button does nothing
-        self.assertTrue(drawn_as('x × 30% + 0.5 = 2.6'))
-        types = set()
-        for _ in range(3):
+        captions = {self.b.question().split()[0]}
+        for _ in range(2):
             self.click('RANDOM')
-            types.add(self.b.question().split()[0])
-        self.assertEqual(types, {'Q02', 'Q06', 'Q10'})
+            captions.add(self.b.question().split()[0])
+        self.assertTrue(drawn_as('2/3 y = 8'))
+        self.assertEqual(captions, {'自訂'})
 
     def test_a_plan_is_walked_in_its_order_with_pagedown(self):
         equations = os.path.join(self.folder, 'plan.txt')
