@@ -11,6 +11,8 @@
 #include "ReadableSheet.h"
 #include "questions/EquationReader.h"
 #include "questions/algebra/Plan.h"
+#include "questions/algebra/Reader.h"
+#include "questions/algebra/Refusals.h"
 #include "questions/GeneralLayout.h"
 #include "questions/QuestionTable.h"
 #include "questions/RecordQuestion.h"
@@ -315,6 +317,44 @@ TEST(LinearEquation, ALongSolutionKeepsItsSizesAndGoesOnToASecondSheet)
             })) << q.rows.size();
         }
     }
+}
+
+// A solution with a piece no line can hold at the back row's sizes is refused, and says so; the
+// sentence is true: drawn anyway, that piece reaches past the sheet's right edge. One number
+// fewer in the fraction and it fits, every mark within the sheet.
+TEST(LinearEquation, ASolutionTooWideToReadIsRefusedWithATrueSentence)
+{
+    worksheet::installFontStandIns();
+    worksheet::FontMetrics metrics;
+    const auto fraction = [](int last) {
+        std::string e = "x = (x";
+        for (int i = 11; i <= last; ++i)
+            e += " + " + std::to_string(i);
+        return e + ")/3";
+    };
+    const auto rightmost = [](const std::vector<worksheet::DrawOp>& ops) {
+        int right = 0;
+        for (const worksheet::DrawOp& op : ops)
+            right = std::max(right, op.kind == worksheet::DrawOp::Kind::Text ? op.a + op.w
+                                    : op.kind == worksheet::DrawOp::Kind::Line ? std::max(op.a, op.c) : 0);
+        return right;
+    };
+    const EquationReading wide = readEquation(QString::fromStdString(fraction(21)));
+    EXPECT_FALSE(wide.question);
+    EXPECT_EQ(wide.refusal.toStdString(), questions::sentence(questions::Fault::SolutionTooWideToRead));
+    // The reader's own plan of it, drawn as well as it goes.
+    const GeneralValues values{1, QString::fromStdString(fraction(21)), questions::planOfText(fraction(21))};
+    ASSERT_TRUE(values.plan);
+    worksheet::RecordingCanvas canvas(metrics);
+    EXPECT_FALSE(generalFit(canvas, values).fits);
+    drawGeneral(canvas, values);
+    EXPECT_GT(rightmost(canvas.ops()), worksheet::kImageWidth);
+
+    const EquationReading fits = readEquation(QString::fromStdString(fraction(19)));
+    ASSERT_TRUE(fits.question) << fits.refusal.toStdString();
+    const worksheet::RecordedQuestion q = recordQuestion(*fits.question, metrics);
+    EXPECT_LE(rightmost(q.ops), worksheet::kImageWidth);
+    EXPECT_TRUE(backRowFindings(q).empty());
 }
 
 // ---------------------------------------------------------------------------------------------
