@@ -441,7 +441,7 @@ struct Layout {
     int E = 0;
     double gap = kRowGaps[0];
     bool fitsWidth = true;  // every line and note within the sheet's width
-    int tailHeight = 0;     // the rows after the answer, under the last row
+    int tailHeight = 0;     // afterAnswerHeight: what follows the answer, under the last row
 
     int sheets() const { return static_cast<int>(sheetStarts.size()); }
     std::size_t sheetEnd(int sheet) const
@@ -505,9 +505,10 @@ int equalsWidth(Canvas& canvas, int size)
     return canvas.textWidth(QStringLiteral(" = "));
 }
 
-// The height of what follows the answer on its sheet: the closing sentence of an equation with
-// no one answer, at the rows' size.
-int tailHeight(const LinearPlan& plan, int size, double gap)
+// What follows the answer, under it on its sheet: the closing sentence of an equation with no
+// one answer, at the rows' size. Its height goes into the breaking into sheets, which keeps it
+// with the answer; drawAfterAnswer draws it.
+int afterAnswerHeight(const LinearPlan& plan, int size, double gap)
 {
     return plan.closingSentence().empty() ? 0 : units(size, kCellHeight + gap);
 }
@@ -582,7 +583,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
         before = &s.after;
     }
     l.gap = gap;
-    l.tailHeight = tailHeight(plan, size, gap);
+    l.tailHeight = afterAnswerHeight(plan, size, gap);
 
     // The "=" column stands where the fraction types put theirs unless a row needs it further
     // right; a long right side moves it left again as far as the left sides allow, and what
@@ -689,6 +690,19 @@ void drawRow(Canvas& canvas, const QString& v, const Layout& l, const Row& r, in
         smallNote(canvas, E + wEquals, y + linesHeight(r) + units(r.size, kNoteBelowGap), r.note, kNavy);
 }
 
+// What afterAnswerHeight measured, from y under the answer's row and its gap.
+void drawAfterAnswer(Canvas& canvas, const GeneralValues& g, const Layout& l, int y)
+{
+    const QString closing = QString::fromStdString(g.plan->closingSentence());
+    if (closing.isEmpty())
+        return;
+    const int rowSize = l.rows.back().size;
+    canvas.setFontFace(kTextFace);
+    canvas.setFontSize(rowSize);
+    canvas.setFontColor(kRed);
+    canvas.textOut(l.E - rowSize, y, closing);
+}
+
 // Draws one sheet of the layout: the first with the heading and the question, a further one
 // with the heading marked as continued, its rows on the same "=" column.
 void drawSheet(Canvas& canvas, const GeneralValues& g, const Layout& l, int sheet)
@@ -712,26 +726,14 @@ void drawSheet(Canvas& canvas, const GeneralValues& g, const Layout& l, int shee
         if (revealHeight == 0)
             revealHeight = y - units(r.size, l.gap / 2);
     }
-    const QString closing = QString::fromStdString(g.plan->closingSentence());
-    if (sheet + 1 == l.sheets() && !closing.isEmpty()) {
-        const int rowSize = l.rows.back().size;
-        canvas.setFontFace(kTextFace);
-        canvas.setFontSize(rowSize);
-        canvas.setFontColor(kRed);
-        canvas.textOut(l.E - rowSize, y, closing);
-    }
+    if (sheet + 1 == l.sheets())
+        drawAfterAnswer(canvas, g, l, y);
     canvas.setFontFace(kTextFace);
     fullSizeBlack(canvas);
     canvas.setVisibleHeight(revealHeight);
 }
 
 }  // namespace
-
-int generalRowSize(Canvas& canvas, const GeneralValues& values)
-{
-    const Layout l = chooseLayout(canvas, values);
-    return l.rows.size() > 1 ? l.rows.back().size : fSize;
-}
 
 GeneralFit generalFit(Canvas& canvas, const GeneralValues& values)
 {

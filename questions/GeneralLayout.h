@@ -40,9 +40,6 @@ constexpr int kMinNoteSize = 14;
 // Draws the first sheet; the further sheets of a long solution are in the result's `continued`.
 QuestionResult drawGeneral(worksheet::Canvas& canvas, const GeneralValues& values);
 
-// The point size the rows after the question are drawn at.
-int generalRowSize(worksheet::Canvas& canvas, const GeneralValues& values);
-
 // Whether the solution can be shown at the sizes above (every line and note within the sheet's
 // width, however many sheets it takes), and on how many sheets. Measured with the canvas's
 // metrics; nothing is drawn.
