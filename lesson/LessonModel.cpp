@@ -266,7 +266,8 @@ void LessonModel::put(const worksheet::RecordedQuestion& q, int planItem)
         further.board.sheet = sheet.ops;
         further.visibleHeight = sheet.revealHeight;
         further.steps = sheet.steps;
-        further.caption = caption_.toStdString();
+        // The teacher's strip names the sheet: "自訂（續）".
+        further.caption = (caption_ + QStringLiteral("（續）")).toStdString();
         further.vvPosition = vvPosition_;
         further.N = N_;
         further.planItem = planItem;

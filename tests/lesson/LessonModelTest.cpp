@@ -386,7 +386,7 @@ TEST(LessonModel, ATallSolutionGoesOnToASecondSheetThatTheStepKeysTurnTo)
     EXPECT_EQ(model.steps(), expected.continued[0].steps);
     EXPECT_EQ(model.visibleHeight(), expected.continued[0].revealHeight);
     EXPECT_TRUE(model.board()->strokes().empty());
-    EXPECT_EQ(model.caption(), QStringLiteral("自訂"));
+    EXPECT_EQ(model.caption(), QStringLiteral("自訂（續）"));  // as the teacher's strip names it
     EXPECT_EQ(model.history().size(), pages);
     model.nextStep();
     EXPECT_GT(model.visibleHeight(), expected.continued[0].revealHeight);
