@@ -670,6 +670,12 @@ void drawRow(Canvas& canvas, const QString& v, const Layout& l, const Row& r, in
     ExprPainter p(canvas, v, r.size, true);
     const int wEquals = equalsWidth(canvas, r.size);
     const int E = l.E;
+    if (!r.breaks.empty() || r.noteBelow) {
+        // A sliver of white ground down the row's height, under its "=": the row's lines (and
+        // a note under them) are one band of the sheet, uncovered by one step, not line by line.
+        canvas.setBrushColor(kWhite);
+        canvas.fillRect(E, y, E + 1, y + rowHeight(r));
+    }
     for (std::size_t line = 0; line <= r.breaks.size(); ++line) {
         int lineY = y + lineTop(r, line) + (lineStacked(r, line) ? units(r.size, kNumeratorRise) : 0);
         if (r.form == RowForm::Divide)

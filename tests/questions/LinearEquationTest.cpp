@@ -303,6 +303,14 @@ TEST(LinearEquation, ALongSolutionKeepsItsSizesAndGoesOnToASecondSheet)
                 ADD_FAILURE() << text.toStdString() << " (continued): " << f;
         if (text == tall) {
             ASSERT_EQ(q.continued.size(), 1u);
+            // One step a row, a row on two or three lines too: as many steps as "=" on each sheet.
+            const auto equalsOn = [](const std::vector<worksheet::DrawOp>& ops) {
+                return static_cast<std::size_t>(std::count_if(ops.begin(), ops.end(), [](const worksheet::DrawOp& op) {
+                    return op.kind == worksheet::DrawOp::Kind::Text && op.text == QLatin1String("=");
+                }));
+            };
+            EXPECT_EQ(q.steps.size(), equalsOn(q.ops));
+            EXPECT_EQ(q.continued[0].steps.size(), equalsOn(q.continued[0].ops));
             // Each sheet shows its first row, the first sheet its question, and the reveal walks on.
             EXPECT_FALSE(q.continued[0].steps.empty());
             EXPECT_EQ(q.continued[0].steps.front(), q.continued[0].revealHeight);
