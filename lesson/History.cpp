@@ -26,6 +26,14 @@ void History::startEntry(HistoryEntry leaving)
     current_ = pages_.size() - 1;
 }
 
+void History::addNewest(HistoryEntry page)
+{
+    pages_.push_back(std::move(page));
+    const std::size_t over = std::min(pages_.size() > capacity_ ? pages_.size() - capacity_ : 0, current_);
+    pages_.erase(pages_.begin(), pages_.begin() + static_cast<std::ptrdiff_t>(over));
+    current_ -= over;
+}
+
 std::optional<HistoryEntry> History::back(HistoryEntry leaving)
 {
     if (!canGoBack())

@@ -41,6 +41,10 @@ public:
     // Keeps `leaving` (the page on the board) and makes a new, newest page the current one; the
     // caller then draws the question on the board. The oldest page goes when the lesson is full.
     void startEntry(HistoryEntry leaving);
+    // Adds a page after the newest without going to it: a further sheet of the solution on the
+    // newest page, which the step key turns to after it. The oldest pages go when the lesson is
+    // full, never the one on the board.
+    void addNewest(HistoryEntry page);
     // Keeps `leaving` and gives the page before it, or nothing (and keeps nothing) at the oldest.
     std::optional<HistoryEntry> back(HistoryEntry leaving);
     // Keeps `leaving` and gives the page after it, or nothing at the newest.

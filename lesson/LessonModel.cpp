@@ -260,6 +260,21 @@ void LessonModel::put(const worksheet::RecordedQuestion& q, int planItem)
     pastPlanEnd_ = false;
     planWarningAsked_ = false;
     questionSince_ = clock_();
+    // A solution too tall for one sheet goes on to pages of its own right after this one: the
+    // step key at the end of a sheet turns to the next, and back from the first step of one to
+    // the sheet before, each with its own ink.
+    for (const worksheet::RecordedSheet& sheet : q.continued) {
+        HistoryEntry further;
+        further.board.sheet = sheet.ops;
+        further.visibleHeight = sheet.revealHeight;
+        further.steps = sheet.steps;
+        // The teacher's strip names the sheet: "自訂（續）".
+        further.caption = (caption_ + QStringLiteral("（續）")).toStdString();
+        further.vvPosition = vvPosition_;
+        further.N = N_;
+        further.planItem = planItem;
+        history_.addNewest(std::move(further));
+    }
     emit questionShown();
     if (hasPlan())
         emit planChanged();

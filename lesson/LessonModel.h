@@ -47,7 +47,8 @@ public:
 
     // The question on the board.
     const std::vector<int>& steps() const { return steps_; }
-    const QString& caption() const { return caption_; }  // "Q04"; empty before any question
+    // "Q04"; empty before any question; a solution's further sheet "自訂（續）".
+    const QString& caption() const { return caption_; }
     int vvPosition() const { return vvPosition_; }
     int N() const { return N_; }  // the constant of the last question that had one
     // The worksheet's base font size: 18 from the start, the worksheet's own (24) once a sheet

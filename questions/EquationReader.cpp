@@ -3,10 +3,14 @@
 #include "questions/EquationReader.h"
 
 #include "questions/DecimalText.h"
+#include "questions/GeneralLayout.h"
 #include "questions/algebra/Reader.h"
+#include "questions/algebra/Refusals.h"
 #include "questions/algebra/TypePlan.h"
 #include "questions/algebra/Utf8.h"
 #include "questions/algebra/Written.h"
+#include "worksheet/Fonts.h"
+#include "worksheet/RecordingCanvas.h"
 #include "worksheet/Worksheet.h"
 
 #include <type_traits>
@@ -44,8 +48,19 @@ EquationReading readEquation(const QString& text)
     Reading r = readText(utf8Of(text));
     EquationReading out;
     // A typed equation is drawn as typed, whatever its shape: always a general question.
-    if (r.type == kGeneralType)
-        out.question = Question{kGeneralType, GeneralValues{r.letter, qText(r.equation), std::move(r.plan)}};
+    if (r.type == kGeneralType) {
+        GeneralValues values{r.letter, qText(r.equation), std::move(r.plan)};
+        // Only the sheet's layout knows whether every piece of every row keeps within the sheet
+        // at the sizes the back row reads. Measured with the fonts the board draws with, kept
+        // for the program's life (a font must not outlive the application).
+        static auto* const metrics = new worksheet::FontMetrics;
+        worksheet::RecordingCanvas canvas(*metrics);
+        if (!generalFit(canvas, values).fits) {
+            out.refusal = qText(sentence(Fault::SolutionTooWideToRead));
+            return out;
+        }
+        out.question = Question{kGeneralType, std::move(values)};
+    }
     out.refusal = qText(r.refusal);
     out.faultStart = r.faultStart;
     out.faultLength = r.faultLength;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -24,14 +25,46 @@ namespace {
 constexpr double kNumeratorRise = 0.75;
 constexpr double kBarDrop = 0.75;
 constexpr double kCellHeight = 1.55;  // a full-size cell, Times New Roman
-constexpr double kNoteDrop = 0.45;    // a half-size note's cell within the text line's cell
 // Blank between two rows: a roomy gap where the solution fits with it, else a narrow one.
 constexpr double kRowGaps[] = {1.0, 0.35};
+// Blank between the lines of a row too wide for one.
+constexpr double kLineGap = 0.3;
 constexpr int kSheetBottom = kImageHeight - 4;
+constexpr int kSheetRight = kImageWidth - 4;
 constexpr int kFirstRowTop = 3 * fSize;
 constexpr int kQuestionSize = fSize;
+// What the back row of a classroom still reads: rows never smaller than kRowSizes' last, the
+// notes and the small digits beside struck numbers never smaller than kNoteSize, strokes that
+// strike a number at least kStrokeWidth wide.
+constexpr int kRowSizes[] = {fSize, fSize - 2, kMinRowSize};
+constexpr int kNoteSize = kMinNoteSize;
+constexpr int kStrokeWidth = 2;
+// Where a note's cell stands within its row's text line, in units of the row's size: its
+// middle on the line's middle.
+double noteDrop(int rowSize) { return (kCellHeight * rowSize - kCellHeight * kNoteSize) / 2.0 / rowSize; }
 
 int units(int size, double k) { return static_cast<int>(std::lround(size * k)); }
+
+// The row's text with a true minus sign: the rows write "-" in the reader's syntax, which the
+// record keeps, but the board shows U+2212, as wide as "+".
+QString shown(const std::string& s) { return QString::fromStdString(s).replace(QLatin1Char('-'), QChar(0x2212)); }
+
+const QString kMinus = QString(QChar(0x2212));
+const QString kSpacedMinus = QStringLiteral(" ") + kMinus + QStringLiteral(" ");
+const QString kSpacedPlus = QStringLiteral(" + ");
+
+// The sign before term i of a sum drawn from term `from`: a leading minus on the first term, a
+// spaced sign between terms, and at the start of a line that continues a row its sign and a
+// space ("+ 12", "− 3").
+QString signBefore(const Expr& sum, std::size_t i, std::size_t from)
+{
+    const bool minus = sum.signs[i] < 0;
+    if (i == 0)
+        return minus ? kMinus : QString();
+    if (i == from)
+        return (minus ? kMinus : QStringLiteral("+")) + QLatin1Char(' ');
+    return minus ? kSpacedMinus : kSpacedPlus;
+}
 
 bool isStacked(const Expr& e)
 {
@@ -47,6 +80,23 @@ bool anyStacked(const Expr& e)
         if (anyStacked(i))
             return true;
     return false;
+}
+
+// A small note or digit in `color`, at the notes' size.
+void smallNote(Canvas& canvas, int x, int y, const QString& text, TColor color)
+{
+    canvas.setFontSize(kNoteSize);
+    canvas.setFontColor(color);
+    canvas.textOut(x, y, text);
+}
+
+// A stroke through a struck number, wide enough to be seen from the back of the room.
+void strike(Canvas& canvas, int x, int w, int y1, int y2, TColor color)
+{
+    canvas.setPenColor(color);
+    canvas.setPenWidth(kStrokeWidth);
+    canvas.moveTo(x, y1);
+    canvas.lineTo(x + w, y2);
 }
 
 // Draws (or, with draw false, only measures) an expression whose text line's cell top is at y,
@@ -94,6 +144,19 @@ public:
         return c_.textWidth(s);
     }
 
+    // The terms [from, to) of a sum, the first of them as the start of a line.
+    int terms(int x, int y, const Expr& e, std::size_t from, std::size_t to)
+    {
+        int w = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            w += text(x + w, y, signBefore(e, i, from));
+            w += expr(x + w, y, e.items[i]);
+        }
+        if (e.items.empty())
+            w += text(x, y, QStringLiteral("0"));
+        return w;
+    }
+
     // `bare`: a bracket stacked as a numerator loses its brackets.
     int expr(int x, int y, const Expr& e, bool bare = false)
     {
@@ -109,11 +172,11 @@ public:
                 return w + stacked(x + w, y, nullptr, &n, nullptr, &d);
             }
             if (isStacked(e)) {
-                const QString n = QString::number(e.value.num());
-                const QString d = QString::number(e.value.den());
+                const QString n = shown(std::to_string(e.value.num()));
+                const QString d = shown(std::to_string(e.value.den()));
                 return stacked(x, y, nullptr, &n, nullptr, &d);
             }
-            return text(x, y, QString::fromStdString(numberText(e)));
+            return text(x, y, shown(numberText(e)));
         case Expr::Kind::Letter: return text(x, y, v_);
         case Expr::Kind::Group: {
             if (bare)
@@ -123,19 +186,7 @@ public:
             w += text(x + w, y, QString::fromLatin1(closingText(e.bracket)));
             return w;
         }
-        case Expr::Kind::Sum: {
-            int w = 0;
-            for (std::size_t i = 0; i < e.items.size(); ++i) {
-                if (i == 0 && e.signs[i] < 0)
-                    w += text(x + w, y, QStringLiteral("-"));
-                else if (i > 0)
-                    w += text(x + w, y, e.signs[i] < 0 ? QStringLiteral(" - ") : QStringLiteral(" + "));
-                w += expr(x + w, y, e.items[i]);
-            }
-            if (e.items.empty())
-                w += text(x, y, QStringLiteral("0"));
-            return w;
-        }
+        case Expr::Kind::Sum: return terms(x, y, e, 0, e.items.size());
         case Expr::Kind::Product: {
             int w = 0;
             for (std::size_t i = 0; i < e.items.size(); ++i) {
@@ -172,19 +223,23 @@ enum class RowForm { Plain, Multiply, Divide };
 
 struct Row {
     const Equation* eq = nullptr;
-    QString note;   // the step's note above the row, empty for the question and the rows it leads
+    QString note;   // the step's note beside the row, empty for the question and the rows it leads
     int size = fSize;
     RowForm form = RowForm::Plain;
     const PlanStep* step = nullptr;  // Multiply, Divide
     Rational a, b;                   // Divide: a x = b
-    bool stacked = false;
     int wLeft = 0, wRight = 0;
+    // A row too wide for the sheet goes on under its right side: the right side's terms that
+    // start a further line, textbook fashion ("= 4x + 7 − 6x" then "+ 12 − 3" under the "4x").
+    std::vector<std::size_t> breaks;
+    // A note that has no room beside the row stands on a line of its own under the right side.
+    bool noteBelow = false;
 };
 
 // Room above a division row's numerators for the small 1 over the struck coefficient, and under
 // a multiplied row's denominators for the small 1 beside each struck one.
-constexpr double kDivideTop = 0.5;
-constexpr double kMultiplyBottom = 0.25;
+constexpr double kDivideTop = 0.6;
+constexpr double kMultiplyBottom = 0.4;
 
 Row makeRow(const Equation* eq, const QString& note, int size, RowForm form = RowForm::Plain,
             const PlanStep* step = nullptr)
@@ -198,9 +253,38 @@ Row makeRow(const Equation* eq, const QString& note, int size, RowForm form = Ro
     return r;
 }
 
-int rowHeight(const Row& r)
+// How many pieces a row's side breaks into at most: its terms, or one for a division.
+std::size_t pieceCount(const Row& r, bool left)
 {
-    int h = r.stacked ? units(r.size, kNumeratorRise + kBarDrop + kCellHeight) : units(r.size, kCellHeight);
+    if (r.form == RowForm::Divide)
+        return 1;
+    return std::max<std::size_t>((left ? r.eq->left : r.eq->right).items.size(), 1);
+}
+
+// The right side's pieces [from, to) on line `line` of a row.
+std::pair<std::size_t, std::size_t> lineRange(const Row& r, std::size_t line)
+{
+    const std::size_t from = line == 0 ? 0 : r.breaks[line - 1];
+    const std::size_t to = line < r.breaks.size() ? r.breaks[line] : pieceCount(r, false);
+    return {from, to};
+}
+
+// Whether a line of a row holds a stacked fraction: the first line holds the left side too.
+bool lineStacked(const Row& r, std::size_t line)
+{
+    if (r.form == RowForm::Divide || (line == 0 && anyStacked(r.eq->left)))
+        return true;
+    const auto [from, to] = lineRange(r, line);
+    for (std::size_t i = from; i < to && i < r.eq->right.items.size(); ++i)
+        if (anyStacked(r.eq->right.items[i]))
+            return true;
+    return false;
+}
+
+// The height of one line of a row.
+int lineHeight(const Row& r, std::size_t line)
+{
+    int h = lineStacked(r, line) ? units(r.size, kNumeratorRise + kBarDrop + kCellHeight) : units(r.size, kCellHeight);
     if (r.form == RowForm::Divide)
         h += units(r.size, kDivideTop);
     if (r.form == RowForm::Multiply)
@@ -208,12 +292,23 @@ int rowHeight(const Row& r)
     return h;
 }
 
-// A small note at half the row's size (a row shrunk to fit keeps its notes in proportion).
-void smallNote(Canvas& canvas, int rowSize, int x, int y, const QString& text, TColor color)
+constexpr double kNoteBelowGap = 0.1;
+
+// The top of a row's line from the row's top; for the line after the last, the height of all
+// its lines (without a note under them).
+int lineTop(const Row& r, std::size_t line)
 {
-    canvas.setFontSize(rowSize / 2);
-    canvas.setFontColor(color);
-    canvas.textOut(x, y, text);
+    int y = 0;
+    for (std::size_t k = 0; k < line; ++k)
+        y += lineHeight(r, k) + units(r.size, kLineGap);
+    return line == 0 ? 0 : y - units(r.size, kLineGap);
+}
+
+int linesHeight(const Row& r) { return lineTop(r, r.breaks.size() + 1); }
+
+int rowHeight(const Row& r)
+{
+    return linesHeight(r) + (r.noteBelow ? units(r.size, kNoteBelowGap) + units(kNoteSize, kCellHeight) : 0);
 }
 
 // The stacked fraction a term is written over: the term itself, or a coefficient before the
@@ -227,24 +322,21 @@ const Expr* termFraction(const Expr& term)
     return nullptr;
 }
 
-// A side with every term times the multiplier, "6 × (x + 1)/2", each denominator that cancels
-// struck in red with a small red 1 beside it and the multiplier struck with what is left of it
-// above it in blue:
+// The terms [from, to) of a side with every term times the multiplier, "6 × (x + 1)/2", each
+// denominator that cancels struck in red with a small red 1 beside it and the multiplier struck
+// with what is left of it above it in blue:
 //
 //    3    x + 1
 //    6̸ × -----  =  ...
 //          2̸ 1
 int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x, int y, const Expr& side, int sideIndex,
-                   const PlanStep& step)
+                   const PlanStep& step, std::size_t from, std::size_t to)
 {
     ExprPainter p(canvas, v, size, draw);
-    const QString m = QString::fromStdString(step.factor.text());
+    const QString m = shown(step.factor.text());
     int w = 0;
-    for (std::size_t i = 0; i < side.items.size(); ++i) {
-        if (i == 0 && side.signs[i] < 0)
-            w += p.text(x + w, y, QStringLiteral("-"));
-        else if (i > 0)
-            w += p.text(x + w, y, side.signs[i] < 0 ? QStringLiteral(" - ") : QStringLiteral(" + "));
+    for (std::size_t i = from; i < to; ++i) {
+        w += p.text(x + w, y, signBefore(side, i, from));
         const Cancel* cancel = nullptr;
         for (const Cancel& c : step.cancels)
             if (c.side == sideIndex && c.term == static_cast<int>(i))
@@ -263,10 +355,10 @@ int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x,
             const int wb = measure.expr(0, 0, f->items[1], true);
             const int W = std::max(wt, wb) + 2 * (size / 8);
             const int barY = y + units(size, kBarDrop);
-            cancelMark(canvas, termX + (W - wb) / 2, wb, barY + units(size, 0.1), barY + units(size, 1.3), kRed);
-            smallNote(canvas, size, termX + (W + wb) / 2 + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kRed);
-            cancelMark(canvas, mX, wM, y + units(size, 0.1), y + units(size, 1.35), kRed);
-            smallNote(canvas, size, mX - size / 6, y - units(size, 0.55), QString::fromStdString(cancel->quotient.text()), kBlue);
+            strike(canvas, termX + (W - wb) / 2, wb, barY + units(size, 0.1), barY + units(size, 1.3), kRed);
+            smallNote(canvas, termX + (W + wb) / 2 + size / 8, barY + units(size, 0.85), QStringLiteral("1"), kRed);
+            strike(canvas, mX, wM, y + units(size, 0.1), y + units(size, 1.35), kRed);
+            smallNote(canvas, mX - size / 6, y - units(size, 0.72), shown(cancel->quotient.text()), kBlue);
         }
     }
     return w;
@@ -282,10 +374,10 @@ int multipliedSide(Canvas& canvas, const QString& v, int size, bool draw, int x,
 int dividedSide(Canvas& canvas, const QString& v, int size, bool draw, int x, int y, const Row& r, bool left)
 {
     ExprPainter p(canvas, v, size, draw);
-    const QString a = QString::fromStdString(r.a.text());
+    const QString a = shown(r.a.text());
     if (!left) {
         // b is whole: the rows before a division have no denominators left.
-        const QString bText = QString::fromStdString(r.b.text());
+        const QString bText = shown(r.b.text());
         return p.stacked(x, y, nullptr, &bText, nullptr, &a);
     }
     const QString top = a + v;
@@ -298,26 +390,33 @@ int dividedSide(Canvas& canvas, const QString& v, int size, bool draw, int x, in
         const int topX = x + (W - wTop) / 2;
         const int topY = y - units(size, kNumeratorRise);
         const int barY = y + units(size, kBarDrop);
-        cancelMark(canvas, topX, wA, topY + units(size, 0.1), topY + units(size, 1.35), kBlue);
-        canvas.setFontSize(size / 2);
+        strike(canvas, topX, wA, topY + units(size, 0.1), topY + units(size, 1.35), kBlue);
+        canvas.setFontSize(kNoteSize);
         const int wOne = canvas.textWidth(QStringLiteral("1"));
-        smallNote(canvas, size, topX - size / 6 - wOne, topY - units(size, 0.4), QStringLiteral("1"), kBlue);
+        smallNote(canvas, topX - size / 6 - wOne, topY - units(size, 0.6), QStringLiteral("1"), kBlue);
         const int bottomX = x + (W - wBottom) / 2;
-        cancelMark(canvas, bottomX, wBottom, barY + units(size, 0.1), barY + units(size, 1.3), kBlue);
-        smallNote(canvas, size, bottomX + wBottom + size / 8, barY + units(size, 0.9), QStringLiteral("1"), kBlue);
+        strike(canvas, bottomX, wBottom, barY + units(size, 0.1), barY + units(size, 1.3), kBlue);
+        smallNote(canvas, bottomX + wBottom + size / 8, barY + units(size, 0.85), QStringLiteral("1"), kBlue);
     }
     return W;
 }
 
-int sideWidth(Canvas& canvas, const QString& v, const Row& r, bool left, bool draw, int x, int y)
+// The terms [from, to) of one side of a row (a division's side is one piece, its whole side).
+int sideWidth(Canvas& canvas, const QString& v, const Row& r, bool left, bool draw, int x, int y, std::size_t from,
+              std::size_t to)
 {
     const Expr& side = left ? r.eq->left : r.eq->right;
     switch (r.form) {
-    case RowForm::Multiply: return multipliedSide(canvas, v, r.size, draw, x, y, side, left ? 0 : 1, *r.step);
+    case RowForm::Multiply: return multipliedSide(canvas, v, r.size, draw, x, y, side, left ? 0 : 1, *r.step, from, to);
     case RowForm::Divide: return dividedSide(canvas, v, r.size, draw, x, y, r, left);
     case RowForm::Plain: break;
     }
-    return ExprPainter(canvas, v, r.size, draw).expr(x, y, side);
+    return ExprPainter(canvas, v, r.size, draw).terms(x, y, side, from, to);
+}
+
+int wholeSide(Canvas& canvas, const QString& v, const Row& r, bool left, bool draw, int x, int y)
+{
+    return sideWidth(canvas, v, r, left, draw, x, y, 0, pieceCount(r, left));
 }
 
 // A row as the record writes it, in the reader's syntax: a multiplied row "6 × (x + 1)/2 = 6 ×
@@ -347,45 +446,132 @@ std::string rowText(const Row& r, const std::string& v)
 
 struct Layout {
     std::vector<Row> rows;
+    std::vector<std::size_t> sheetStarts{0};  // the first row of each sheet
     int E = 0;
-    int height = 0;     // from the first row's top to the last mark's bottom
     double gap = kRowGaps[0];
-    int rightEnd = 0;
-    bool aligned = true;  // every row on one "=" column, or each row from the left margin
+    bool fitsWidth = true;  // every line and note within the sheet's width
+    int tailHeight = 0;     // afterAnswerHeight: what follows the answer, under the last row
 
-    // The "=" of a row.
-    int equalsAt(const Row& r) const { return aligned ? E : fSize + r.wLeft + r.size / 2; }
+    int sheets() const { return static_cast<int>(sheetStarts.size()); }
+    std::size_t sheetEnd(int sheet) const
+    {
+        return sheet + 1 < sheets() ? sheetStarts[static_cast<std::size_t>(sheet) + 1] : rows.size();
+    }
 };
 
-// The widths of the rows' sides, each row measured once at each size while the sizes are tried:
-// a row's widths depend on its equation, its form and its size only.
+// The widths of a row's pieces, measured once for each row form and size while the sizes are
+// tried: the left side whole, and the right side term by term, each as it is drawn between two
+// terms and as it starts a line.
+struct RowMeasure {
+    int left = 0;
+    std::vector<int> between;
+    std::vector<int> starting;
+};
+
 class RowWidths {
 public:
-    void measure(Canvas& canvas, const QString& v, Row& r)
+    const RowMeasure& measure(Canvas& canvas, const QString& v, Row& r)
     {
         const auto key = std::make_tuple(r.eq, static_cast<int>(r.form), r.size);
         auto it = known_.find(key);
-        if (it == known_.end())
-            it = known_.emplace(key, std::make_pair(sideWidth(canvas, v, r, true, false, 0, 0),
-                                                    sideWidth(canvas, v, r, false, false, 0, 0))).first;
-        r.wLeft = it->second.first;
-        r.wRight = it->second.second;
+        if (it == known_.end()) {
+            RowMeasure m;
+            m.left = wholeSide(canvas, v, r, true, false, 0, 0);
+            const std::size_t n = pieceCount(r, false);
+            for (std::size_t i = 0; i < n; ++i) {
+                // A piece's width between two terms: the side up to it less the side before it.
+                const int upTo = sideWidth(canvas, v, r, false, false, 0, 0, 0, i + 1);
+                const int before = i == 0 ? 0 : sideWidth(canvas, v, r, false, false, 0, 0, 0, i);
+                m.between.push_back(upTo - before);
+                m.starting.push_back(sideWidth(canvas, v, r, false, false, 0, 0, i, i + 1));
+            }
+            it = known_.emplace(key, std::move(m)).first;
+        }
+        r.wLeft = it->second.left;
+        r.wRight = 0;
+        for (const int w : it->second.between)
+            r.wRight += w;
+        return it->second;
     }
 
 private:
-    std::map<std::tuple<const Equation*, int, int>, std::pair<int, int>> known_;
+    std::map<std::tuple<const Equation*, int, int>, RowMeasure> known_;
 };
 
+int noteWidth(Canvas& canvas, const Row& r)
+{
+    if (r.note.isEmpty())
+        return 0;
+    canvas.setFontFace(kTextFace);
+    canvas.setFontSize(kNoteSize);
+    return r.size + canvas.textWidth(r.note);
+}
+
+int equalsWidth(Canvas& canvas, int size)
+{
+    canvas.setFontFace(kTextFace);
+    canvas.setFontSize(size);
+    return canvas.textWidth(QStringLiteral(" = "));
+}
+
+// What follows the answer, under it on its sheet: the closing sentence of an equation with no
+// one answer, at the rows' size. Its height goes into the breaking into sheets, which keeps it
+// with the answer; drawAfterAnswer draws it.
+int afterAnswerHeight(const LinearPlan& plan, int size, double gap)
+{
+    return plan.closingSentence().empty() ? 0 : units(size, kCellHeight + gap);
+}
+
+// The terms of a right side measured `m` that start a further line, when the first line leaves
+// `note` pixels for its note, and whether every line keeps within the sheet.
+bool greedyBreaks(const RowMeasure& m, int start, int note, std::vector<std::size_t>& breaks)
+{
+    breaks.clear();
+    bool fit = true;
+    int end = start + m.between[0];
+    bool firstLine = true;
+    for (std::size_t i = 1; i < m.between.size(); ++i) {
+        if (end + m.between[i] + (firstLine ? note : 0) <= kSheetRight) {
+            end += m.between[i];
+            continue;
+        }
+        fit = fit && end + (firstLine ? note : 0) <= kSheetRight;
+        firstLine = false;
+        breaks.push_back(i);
+        end = start + m.starting[i];
+    }
+    return fit && end + (firstLine ? note : 0) <= kSheetRight;
+}
+
+// Breaks the right side of every row into lines that keep within the sheet, and says whether
+// every line fits. A note stands beside the row's first line where that costs no line, else on
+// a line of its own under the row.
+bool breakLines(Canvas& canvas, const QString& v, Layout& l, RowWidths& widths)
+{
+    bool fit = true;
+    for (Row& r : l.rows) {
+        const RowMeasure& m = widths.measure(canvas, v, r);
+        const int start = l.E + equalsWidth(canvas, r.size);
+        const int note = noteWidth(canvas, r);
+        std::vector<std::size_t> beside, alone;
+        const bool besideFits = greedyBreaks(m, start, note, beside);
+        const bool aloneFits = greedyBreaks(m, start, 0, alone);
+        r.noteBelow = note > 0 && (!besideFits || beside.size() > alone.size());
+        r.breaks = r.noteBelow ? alone : beside;
+        fit = fit && (r.noteBelow ? aloneFits && start + note - r.size <= kSheetRight : besideFits);
+        fit = fit && l.E - r.size / 2 - r.wLeft >= 4;
+    }
+    return fit;
+}
+
 // `worked`: a clearing step shows its terms times the multiplier and a division both sides over
-// the coefficient, each a row of its own; without, each step is the one row after it. A layout
-// too tall for the sheet is left unmeasured unless `measureTooTall`.
+// the coefficient, each a row of its own; without, each step is the one row after it.
 Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int size, double gap, int questionSize,
-              bool worked, bool aligned, bool measureTooTall)
+              bool worked)
 {
     const LinearPlan& plan = *g.plan;
     const QString v = vCode(g.letter);
     Layout l;
-    l.aligned = aligned;
     l.rows.push_back(makeRow(&plan.typed, QString(), questionSize));
     const Equation* before = &plan.typed;
     for (const PlanStep& s : plan.steps) {
@@ -405,133 +591,183 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
         }
         before = &s.after;
     }
-    // The height needs no width: a layout too tall for the sheet is known before any row is
-    // measured.
-    for (Row& r : l.rows)
-        r.stacked = r.form == RowForm::Divide || anyStacked(r.eq->left) || anyStacked(r.eq->right);
-    int h = 0;
-    for (const Row& r : l.rows)
-        h += rowHeight(r) + units(r.size, gap);
-    if (!plan.closingSentence().empty())
-        h += units(size, kCellHeight + gap);
     l.gap = gap;
-    l.height = h;
-    if (!measureTooTall && kFirstRowTop + l.height > kSheetBottom)
-        return l;
+    l.tailHeight = afterAnswerHeight(plan, size, gap);
+
+    // The "=" column stands where the fraction types put theirs unless a row needs it further
+    // right; a long right side moves it left again as far as the left sides allow, and what
+    // still does not fit goes on under the right side.
     canvas.setFontFace(kTextFace);
-    int E = 0;
+    int E = 0, leastE = 0, unbroken = 0;
     for (Row& r : l.rows) {
         widths.measure(canvas, v, r);
         E = std::max(E, 2 * fSize + r.wLeft + r.size / 2);
+        leastE = std::max(leastE, fSize + r.wLeft + r.size / 2);
     }
-    // The "=" column stands where the fraction types put theirs unless a row needs it further
-    // right; a long right side moves it left again as far as the left sides allow.
     l.E = std::max(E, 13 * fSize);
-    for (Row& r : l.rows) {
-        canvas.setFontSize(r.size);
-        int end = l.equalsAt(r) + canvas.textWidth(QStringLiteral(" = ")) + r.wRight;
-        if (!r.note.isEmpty()) {
-            canvas.setFontFace(kTextFace);
-            canvas.setFontSize(r.size / 2);
-            end += r.size + canvas.textWidth(r.note);
-            canvas.setFontFace(kTextFace);
-        }
-        l.rightEnd = std::max(l.rightEnd, end);
-    }
-    const int overflow = l.rightEnd - (kImageWidth - fSize);
-    if (aligned && overflow > 0) {
-        const int shift = std::min(overflow, l.E - E);
-        l.E -= shift;
-        l.rightEnd -= shift;
-    }
+    for (Row& r : l.rows)
+        unbroken = std::max(unbroken, l.E + equalsWidth(canvas, r.size) + r.wRight + noteWidth(canvas, r));
     if (!plan.closingSentence().empty()) {
-        canvas.setFontFace(kTextFace);
         canvas.setFontSize(size);
-        l.rightEnd = std::max(l.rightEnd, l.equalsAt(l.rows.back()) - size + canvas.textWidth(QString::fromStdString(plan.closingSentence())));
-        canvas.setFontFace(kTextFace);
+        unbroken = std::max(unbroken, l.E - size + canvas.textWidth(QString::fromStdString(plan.closingSentence())));
+    }
+    l.E -= std::clamp(unbroken - kSheetRight, 0, l.E - leastE);
+    l.fitsWidth = breakLines(canvas, v, l, widths);
+    if (!plan.closingSentence().empty()) {
+        canvas.setFontSize(size);
+        l.fitsWidth = l.fitsWidth &&
+                      l.E - size + canvas.textWidth(QString::fromStdString(plan.closingSentence())) <= kSheetRight;
+    }
+
+    // Sheets: a row that does not fit under the rows before it starts a new one; the answer
+    // keeps what follows it on its sheet.
+    int y = kFirstRowTop;
+    for (std::size_t i = 0; i < l.rows.size(); ++i) {
+        const Row& r = l.rows[i];
+        const bool last = i + 1 == l.rows.size();
+        const int need = rowHeight(r) + (last ? units(r.size, gap) + l.tailHeight : 0);
+        if (i > l.sheetStarts.back() && y + need > kSheetBottom) {
+            l.sheetStarts.push_back(i);
+            y = kFirstRowTop;
+        }
+        y += rowHeight(r) + units(r.size, gap);
     }
     return l;
 }
 
-bool fits(const Layout& l) { return kFirstRowTop + l.height <= kSheetBottom && l.rightEnd <= kImageWidth - 4; }
+int brokenRows(const Layout& l)
+{
+    return static_cast<int>(std::count_if(l.rows.begin(), l.rows.end(), [](const Row& r) { return !r.breaks.empty(); }));
+}
+
+int notesBelow(const Layout& l)
+{
+    return static_cast<int>(std::count_if(l.rows.begin(), l.rows.end(), [](const Row& r) { return r.noteBelow; }));
+}
 
 Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
 {
-    // The question keeps its full size while the rows after it can shrink to fit; a question
-    // too wide for the sheet at full size shrinks with them. Where even that does not fit, the
-    // multiplied and divided rows go, and last the one "=" column (each row from the margin).
-    Layout l;
+    // What reads best, in this order: every line within the sheet; the multiplied and divided
+    // rows worked out; rows that need no second line; notes beside their rows; as few sheets as it takes; the question at
+    // its button's size; the largest rows; roomy gaps. The question is drawn at the rows' size
+    // only where that saves a line or a sheet.
+    Layout best;
+    std::tuple<bool, bool, int, int, int, bool> bestKey;
+    bool any = false;
     RowWidths widths;
-    for (const bool aligned : {true, false})
-        for (const bool worked : {true, false})
-            for (const bool shrinkQuestion : {false, true})
-                for (int size = fSize; size >= fSize / 2; size -= 2)
-                    for (const double gap : kRowGaps) {
-                        // The last one tried is drawn where none fits, so it is measured whatever its height.
-                        const bool last = !aligned && !worked && shrinkQuestion && size - 2 < fSize / 2 && gap == kRowGaps[1];
-                        l = layOut(canvas, g, widths, size, gap, shrinkQuestion ? size : kQuestionSize, worked, aligned, last);
-                        if (fits(l))
+    for (const bool worked : {true, false})
+        for (const bool shrinkQuestion : {false, true})
+            for (const int size : kRowSizes)
+                for (const double gap : kRowGaps) {
+                    Layout l = layOut(canvas, g, widths, size, gap, shrinkQuestion ? size : kQuestionSize, worked);
+                    // Larger is better in every part of the key; the order of trying breaks ties.
+                    const auto key = std::make_tuple(l.fitsWidth, worked, -brokenRows(l), -notesBelow(l), -l.sheets(),
+                                                    !shrinkQuestion);
+                    if (!any || key > bestKey) {
+                        if (l.fitsWidth && worked && brokenRows(l) == 0 && notesBelow(l) == 0 && l.sheets() == 1)
                             return l;
+                        best = std::move(l);
+                        bestKey = key;
+                        any = true;
                     }
-    return l;
+                }
+    return best;
 }
 
-}  // namespace
-
-int generalRowSize(Canvas& canvas, const GeneralValues& values)
+void drawRow(Canvas& canvas, const QString& v, const Layout& l, const Row& r, int y)
 {
-    const Layout l = chooseLayout(canvas, values);
-    return l.rows.size() > 1 ? l.rows.back().size : fSize;
+    ExprPainter p(canvas, v, r.size, true);
+    const int wEquals = equalsWidth(canvas, r.size);
+    const int E = l.E;
+    if (!r.breaks.empty() || r.noteBelow) {
+        // A sliver of white ground down the row's height, under its "=": the row's lines (and
+        // a note under them) are one band of the sheet, uncovered by one step, not line by line.
+        canvas.setBrushColor(kWhite);
+        canvas.fillRect(E, y, E + 1, y + rowHeight(r));
+    }
+    for (std::size_t line = 0; line <= r.breaks.size(); ++line) {
+        int lineY = y + lineTop(r, line) + (lineStacked(r, line) ? units(r.size, kNumeratorRise) : 0);
+        if (r.form == RowForm::Divide)
+            lineY += units(r.size, kDivideTop);
+        if (line == 0) {
+            wholeSide(canvas, v, r, true, true, E - r.wLeft - r.size / 2, lineY);
+            p.text(E, lineY, QStringLiteral("="));
+        }
+        const auto [from, to] = lineRange(r, line);
+        const int w = sideWidth(canvas, v, r, false, true, E + wEquals, lineY, from, to);
+        if (line == 0 && !r.note.isEmpty() && !r.noteBelow) {
+            // Beside the row, a row's size after its first line, on its text line.
+            canvas.setFontFace(kTextFace);
+            smallNote(canvas, E + wEquals + w + r.size, lineY + units(r.size, noteDrop(r.size)), r.note, kNavy);
+        }
+    }
+    if (r.noteBelow)
+        smallNote(canvas, E + wEquals, y + linesHeight(r) + units(r.size, kNoteBelowGap), r.note, kNavy);
 }
 
-QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
+// What afterAnswerHeight measured, from y under the answer's row and its gap.
+void drawAfterAnswer(Canvas& canvas, const GeneralValues& g, const Layout& l, int y)
+{
+    const QString closing = QString::fromStdString(g.plan->closingSentence());
+    if (closing.isEmpty())
+        return;
+    const int rowSize = l.rows.back().size;
+    canvas.setFontFace(kTextFace);
+    canvas.setFontSize(rowSize);
+    canvas.setFontColor(kRed);
+    canvas.textOut(l.E - rowSize, y, closing);
+}
+
+// Draws one sheet of the layout: the first with the heading and the question, a further one
+// with the heading marked as continued, its rows on the same "=" column.
+void drawSheet(Canvas& canvas, const GeneralValues& g, const Layout& l, int sheet)
 {
     startSheet(canvas);
+    if (sheet > 0) {
+        canvas.setFontFace(kHeadingFace);
+        canvas.setFontSize(fSize);
+        const int x = 2 * fSize + canvas.textWidth(QStringLiteral("解下列方程"));
+        canvas.textOut(x, fSize, QStringLiteral("（續）"));
+    }
     canvas.setFontFace(kTextFace);
     fullSizeBlack(canvas);
-    const Layout l = chooseLayout(canvas, g);
     const QString v = vCode(g.letter);
-    const LinearPlan& plan = *g.plan;
     int y = kFirstRowTop;
     int revealHeight = 0;
-    int rowSize = fSize;
-    for (const Row& r : l.rows) {
-        rowSize = r.size;
-        int textY = r.stacked ? y + units(r.size, kNumeratorRise) : y;
-        if (r.form == RowForm::Divide)
-            textY += units(r.size, kDivideTop);
-        ExprPainter p(canvas, v, r.size, true);
-        canvas.setFontSize(r.size);
-        const int wEquals = canvas.textWidth(QStringLiteral(" = "));
-        const int E = l.equalsAt(r);
-        sideWidth(canvas, v, r, true, true, E - r.wLeft - r.size / 2, textY);
-        p.text(E, textY, QStringLiteral("="));
-        sideWidth(canvas, v, r, false, true, E + wEquals, textY);
-        if (!r.note.isEmpty()) {
-            // Beside the row, a row's size after its right side, on its text line.
-            canvas.setFontFace(kTextFace);
-            canvas.setFontSize(r.size / 2);
-            canvas.setFontColor(kNavy);
-            canvas.textOut(E + wEquals + r.wRight + r.size, textY + units(r.size, kNoteDrop), r.note);
-            canvas.setFontFace(kTextFace);
-        }
+    for (std::size_t i = l.sheetStarts[static_cast<std::size_t>(sheet)]; i < l.sheetEnd(sheet); ++i) {
+        const Row& r = l.rows[i];
+        drawRow(canvas, v, l, r, y);
         y += rowHeight(r) + units(r.size, l.gap);
         if (revealHeight == 0)
             revealHeight = y - units(r.size, l.gap / 2);
     }
-    const QString closing = QString::fromStdString(plan.closingSentence());
-    if (!closing.isEmpty()) {
-        canvas.setFontFace(kTextFace);
-        canvas.setFontSize(rowSize);
-        canvas.setFontColor(kRed);
-        canvas.textOut(l.equalsAt(l.rows.back()) - rowSize, y, closing);
-    }
+    if (sheet + 1 == l.sheets())
+        drawAfterAnswer(canvas, g, l, y);
     canvas.setFontFace(kTextFace);
     fullSizeBlack(canvas);
     canvas.setVisibleHeight(revealHeight);
-    QuestionResult result{g.letter, 0, {}};
-    for (const Row& r : l.rows)
-        result.rows.push_back(rowText(r, v.toStdString()));
+}
+
+}  // namespace
+
+GeneralFit generalFit(Canvas& canvas, const GeneralValues& values)
+{
+    const Layout l = chooseLayout(canvas, values);
+    return {l.fitsWidth, l.sheets()};
+}
+
+QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
+{
+    canvas.setFontFace(kTextFace);
+    fullSizeBlack(canvas);
+    auto l = std::make_shared<const Layout>(chooseLayout(canvas, g));
+    drawSheet(canvas, g, *l, 0);
+    QuestionResult result{g.letter, 0, {}, {}};
+    const std::string v = vCode(g.letter).toStdString();
+    for (const Row& r : l->rows)
+        result.rows.push_back(rowText(r, v));
+    for (int sheet = 1; sheet < l->sheets(); ++sheet)
+        result.continued.push_back([g, l, sheet](Canvas& c) { drawSheet(c, g, *l, sheet); });
     return result;
 }
 

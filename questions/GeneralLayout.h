@@ -16,19 +16,37 @@
 //        3x + 3   =  2x - 2    去括號
 //     ...
 //
-// A long solution stays in one column: the rows after the question are drawn at the largest
-// size (24 down to 12 points, with roomy gaps between the rows before narrow ones) at which every
-// row fits the 775 x 577 sheet, so that the eye reads
-// straight down one "=" column and the question keeps the size its button would give it (unless
-// the question itself is too wide for the sheet, when it shrinks with them).
+// Every row is drawn at 20 points or more, the question at its button's 24 where it fits, the
+// notes and the small digits beside struck numbers at 14, the strokes through struck numbers 2
+// pixels wide, so that the back row of the classroom reads them; and every row keeps the one
+// "=" column. The rows shrink only as far as that (24, 22, 20) to fit the 775 x 577 sheet.
+// A row too wide for the sheet goes on under its right side, as a textbook breaks a long row:
+//
+//        3x + 5 − 2(x − 1)  =  4x + 7 − 6x + 9x − 2x
+//                              + 12 − 3
+//
+// and a solution too tall for one sheet goes on to a further sheet headed "解下列方程（續）",
+// which the step key turns to after the first (QuestionResult::continued draws it), its rows on
+// the same "=" column.
 
 #include "questions/Question.h"
 
 namespace questions {
 
+// The least sizes the back row reads, in points: rows, and notes with the digits of cancelling.
+constexpr int kMinRowSize = 20;
+constexpr int kMinNoteSize = 14;
+
+// Draws the first sheet; the further sheets of a long solution are in the result's `continued`.
 QuestionResult drawGeneral(worksheet::Canvas& canvas, const GeneralValues& values);
 
-// The point size the rows after the question are drawn at.
-int generalRowSize(worksheet::Canvas& canvas, const GeneralValues& values);
+// Whether the solution can be shown at the sizes above (every line and note within the sheet's
+// width, however many sheets it takes), and on how many sheets. Measured with the canvas's
+// metrics; nothing is drawn.
+struct GeneralFit {
+    bool fits = true;
+    int sheets = 1;
+};
+GeneralFit generalFit(worksheet::Canvas& canvas, const GeneralValues& values);
 
 }  // namespace questions

@@ -11,6 +11,7 @@
 #include "worksheet/Canvas.h"
 #include "worksheet/RandomSource.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct QuestionResult {
     int N = 0;           // the constant of the whole-number fraction types; 0 for the others
     // The equation rows drawn, top to bottom, in the reader's own syntax: what the record says.
     std::vector<std::string> rows;
+    // The further sheets of a solution too tall for one, in order (rows has their rows too):
+    // each draws its sheet afresh on the canvas it is given, its wipe, rows and visible height.
+    std::vector<std::function<void(worksheet::Canvas&)>> continued;
 };
 
 // Picks a question's values from the random source, in the order the routine draws them.

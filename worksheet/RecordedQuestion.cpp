@@ -18,4 +18,10 @@ RecordedQuestion recordSheet(TextMetrics& metrics, const std::function<void(Canv
     return q;
 }
 
+RecordedSheet recordFurtherSheet(TextMetrics& metrics, const std::function<void(Canvas&)>& draw)
+{
+    RecordedQuestion q = recordSheet(metrics, draw);
+    return {std::move(q.ops), q.revealHeight, std::move(q.steps)};
+}
+
 }  // namespace worksheet

@@ -13,6 +13,13 @@
 
 namespace worksheet {
 
+// One sheet as drawn: its operations, the height it left visible and its reveal's steps.
+struct RecordedSheet {
+    std::vector<DrawOp> ops;
+    int revealHeight = 0;
+    std::vector<int> steps;
+};
+
 struct RecordedQuestion {
     QString caption;           // "Q01" .. "Q12"
     int vvPosition = 0;        // the letter's position, 1..24
@@ -21,10 +28,15 @@ struct RecordedQuestion {
     int revealHeight = 0;      // the visible height the routine set last
     std::vector<int> steps;    // revealSteps(ops, revealHeight): the same steps the window moves by
     std::vector<QString> rows; // the equation rows drawn, top to bottom, in the reader's syntax
+    // The further sheets of a solution too tall for one, in order; the step key turns to each
+    // after the one before, as a page of the lesson of its own. `rows` holds their rows too.
+    std::vector<RecordedSheet> continued;
 };
 
 // Runs `draw` on a recording canvas measured by `metrics` and returns what it drew, the height
 // it left visible and the steps computed from those. Caption, letter, N and rows are the caller's.
 RecordedQuestion recordSheet(TextMetrics& metrics, const std::function<void(Canvas&)>& draw);
+// The same for a further sheet.
+RecordedSheet recordFurtherSheet(TextMetrics& metrics, const std::function<void(Canvas&)>& draw);
 
 }  // namespace worksheet

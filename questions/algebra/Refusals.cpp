@@ -55,6 +55,7 @@ constexpr Row kSentences[] = {
     {Fault::NumbersTooBig, "方程式裡的數太大了，黑板上寫不下。"},
     {Fault::SolutionNumbersTooBig, "解題過程中的數太大了，黑板上寫不下；請換小一點的數。"},
     {Fault::SolutionRowsTooLong, "解題過程中的算式太長了，黑板上寫不下；請換一個短一點的方程式。"},
+    {Fault::SolutionTooWideToRead, "解題過程中的算式有一段太寬了，用教室後排看得清楚的字級，黑板上寫不下；請換一個短一點的方程式。"},
 };
 
 constexpr bool inOrder()
@@ -65,7 +66,7 @@ constexpr bool inOrder()
     return true;
 }
 static_assert(inOrder(), "one sentence for each fault, in the order of Fault");
-static_assert(sizeof kSentences / sizeof kSentences[0] == static_cast<std::size_t>(Fault::SolutionRowsTooLong) + 1);
+static_assert(sizeof kSentences / sizeof kSentences[0] == static_cast<std::size_t>(Fault::SolutionTooWideToRead) + 1);
 
 }  // namespace
 

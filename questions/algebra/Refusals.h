@@ -53,6 +53,8 @@ enum class Fault {
     NumbersTooBig,
     SolutionNumbersTooBig,
     SolutionRowsTooLong,
+    // Decided by the sheet's layout, which the reader's side asks: nothing in the core says it.
+    SolutionTooWideToRead,
 };
 
 // The sentence of `fault` with its %1, %2, ... filled from `args` in order.

@@ -15,11 +15,13 @@
 #include "Rational.h"
 #include "RowArithmetic.h"
 #include "questions/EquationReader.h"
+#include "questions/algebra/Refusals.h"
 #include "questions/algebra/Plan.h"
 #include "questions/algebra/Solve.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RecordingCanvas.h"
+#include "worksheet/Worksheet.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -101,6 +103,28 @@ bool sameAnswer(const QString& a, const QString& b)
 
 // The rows the sheet reports, which the record prints: one for each "=" drawn, each reading
 // back with the typed equation's solutions and answer.
+// What the back row reads on a general sheet: rows at 20 pt or more, notes and the digits beside
+// struck numbers at 14 or more, strokes through struck numbers 2 px wide or more, and every "="
+// of every sheet on one column.
+void checkBackRow(const QString& text, const std::vector<worksheet::DrawOp>& ops)
+{
+    int equalsX = -1;
+    for (const worksheet::DrawOp& op : ops) {
+        if (op.kind == worksheet::DrawOp::Kind::Line && (op.color == worksheet::kRed || op.color == worksheet::kBlue) &&
+            op.width < 2)
+            fault("a cancel stroke too thin for the back row", text, QString::number(op.width));
+        if (op.kind != worksheet::DrawOp::Kind::Text || op.font == worksheet::kHeadingFace)
+            continue;
+        if (op.size < (op.color == worksheet::kBlack ? 20 : 14))
+            fault("a text too small for the back row", text, op.text + QLatin1Char(' ') + QString::number(op.size));
+        if (op.text == QLatin1String("=")) {
+            if (equalsX >= 0 && op.a != equalsX)
+                fault("an \"=\" off the column", text, QString::number(op.a));
+            equalsX = op.a;
+        }
+    }
+}
+
 void checkDrawnRows(const QString& text, const questions::Question& q, const questions::QuestionResult& drawn,
                     const std::vector<worksheet::DrawOp>& ops)
 {
@@ -114,9 +138,11 @@ void checkDrawnRows(const QString& text, const questions::Question& q, const que
     const QString answer = questions::solutionAnswer(q);
     // Near the board's limits a row drawn may be refused for its size alone: a multiplied row
     // whose own solution clears the typed denominator again, a division by more than 9999, a
-    // multiplied row longer than an equation may be typed. Every size refusal says 太大了 or 太長了.
+    // multiplied row longer than an equation may be typed or too wide for the sheet. Every size
+    // refusal says 太大了, 太長了 or 太寬了.
     const auto sizeRefusal = [](const QString& refusal) {
-        return refusal.contains(QStringLiteral("太大了")) || refusal.contains(QStringLiteral("太長了"));
+        return refusal.contains(QStringLiteral("太大了")) || refusal.contains(QStringLiteral("太長了")) ||
+               refusal.contains(QStringLiteral("太寬了"));
     };
     for (const std::string& row : drawn.rows) {
         const std::string unteacherly = testsupport::unteacherlyWriting(row, drawn.rows.front());
@@ -163,7 +189,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string json = questions::solutionJson(bytes.toStdString());
     if (json.empty() || json.front() != '{' || json.back() != '}')
         fault("the core's solution is not one JSON object", text, QString::fromStdString(json));
-    if (!decoder.hasError() && (json.rfind("{\"refusal\":", 0) == 0) != !r.question)
+    // The window alone refuses a solution its sheet cannot show at the back row's sizes: the
+    // core has no fonts to measure with.
+    const bool tooWideToRead =
+        r.refusal == QString::fromStdString(questions::sentence(questions::Fault::SolutionTooWideToRead));
+    if (!decoder.hasError() && !tooWideToRead && (json.rfind("{\"refusal\":", 0) == 0) != !r.question)
         fault("the core's solution and the window's reading differ", text, QString::fromStdString(json));
     if (!r.question) {
         // A quoted character 「。」 is part of the sentence, not its end.
@@ -190,10 +220,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     worksheet::RecordingCanvas canvas(*metrics);
     const questions::QuestionResult drawn = questions::drawQuestion(canvas, q);
-    const std::vector<std::string> findings = testsupport::unreadable(canvas.ops(), *atlas);
-    if (!findings.empty())
-        fault("an accepted equation draws an unreadable sheet", text, row + QLatin1String(": ") +
-                                                                          QString::fromStdString(findings.front()));
-    checkDrawnRows(text, q, drawn, canvas.ops());
+    // Every sheet of it: a long solution goes on to further sheets.
+    std::vector<std::vector<worksheet::DrawOp>> sheets{canvas.ops()};
+    for (const auto& further : drawn.continued) {
+        worksheet::RecordingCanvas next(*metrics);
+        further(next);
+        sheets.push_back(next.ops());
+    }
+    std::vector<worksheet::DrawOp> all;
+    for (const auto& sheet : sheets) {
+        const std::vector<std::string> findings = testsupport::unreadable(sheet, *atlas);
+        if (!findings.empty())
+            fault("an accepted equation draws an unreadable sheet", text, row + QLatin1String(": ") +
+                                                                              QString::fromStdString(findings.front()));
+        all.insert(all.end(), sheet.begin(), sheet.end());
+    }
+    if (q.type == questions::kGeneralType)
+        checkBackRow(text, all);
+    checkDrawnRows(text, q, drawn, all);
     return 0;
 }

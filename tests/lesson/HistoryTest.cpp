@@ -88,3 +88,33 @@ TEST(History, KeepsTheNewestPagesUpToItsCapacity)
     EXPECT_EQ(walked, 99);
     EXPECT_EQ(oldest, "Q51");  // the page on the board and the 99 before it stay
 }
+
+// A further sheet of the newest question goes after it without being shown; a full lesson drops
+// its oldest pages for it, never the page on the board.
+TEST(History, AFurtherSheetGoesAfterTheNewestAndNeverPushesOutThePageOnTheBoard)
+{
+    History history(3);
+    history.startEntry(page("Q01", 300));
+    history.startEntry(page("Q02", 300));  // Q02 left; the newest page is current
+    history.addNewest(page("自訂（續）", 200));
+    EXPECT_EQ(history.size(), 3u);
+    EXPECT_EQ(history.current(), 1u);
+    auto forward = history.forward(page("自訂", 400));
+    ASSERT_TRUE(forward);
+    EXPECT_EQ(forward->caption, "自訂（續）");
+    EXPECT_EQ(history.back(*forward)->caption, "自訂");
+
+    // Full: the oldest goes, the current page stays current.
+    history.addNewest(page("third sheet", 100));
+    EXPECT_EQ(history.size(), 3u);
+    EXPECT_EQ(history.current(), 0u);
+    EXPECT_EQ(history.forward(page("自訂", 400))->caption, "自訂（續）");
+    EXPECT_EQ(history.forward(page("自訂（續）", 200))->caption, "third sheet");
+
+    // A lesson of one page never drops the page on the board.
+    History one(1);
+    one.startEntry(page("Q01", 300));
+    one.addNewest(page("sheet 2", 100));
+    EXPECT_EQ(one.current(), 0u);
+    EXPECT_TRUE(one.canGoForward());
+}

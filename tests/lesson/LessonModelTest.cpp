@@ -15,12 +15,16 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
 using lesson::LessonModel;
 
 namespace {
+
+// Tall enough to go on to a second sheet at every size the back row reads.
+constexpr char kTallEquation[] = "(2x - 1)/3 - (x + 2)/4 + (3x - 5)/6 = (x - 7)/12 + 2[3(x - 1) - 4] - 5(x + 3)";
 
 std::vector<worksheet::DrawOp> opsOf(worksheet::Board& board) { return board.page().sheet; }
 
@@ -401,6 +405,76 @@ TEST(LessonModel, AtTheEndOfATypedEquationTheStepKeySaysThereIsNoNext)
         EXPECT_NE(questions::findByCaption(model.caption()), nullptr) << text;
         EXPECT_EQ(model.history().size(), kept + 2) << text;
     }
+}
+
+// A solution too tall for one sheet: the step key at the end of its first sheet turns to the
+// second, headed （續）, whose steps it then walks; back from the second's first step it turns to
+// the first as it was left, and each sheet keeps its own ink. At the end of the last sheet it
+// says there is no next question, as for any typed equation.
+TEST(LessonModel, ATallSolutionGoesOnToASecondSheetThatTheStepKeysTurnTo)
+{
+    worksheet::SeededRandom random(4);
+    LessonModel model(random);
+    const lesson::EquationList list = lesson::readOneEquation(QString::fromUtf8(kTallEquation));
+    ASSERT_EQ(list.questions.size(), 1u);
+    worksheet::FontMetrics metrics;
+    const worksheet::RecordedQuestion expected = questions::recordQuestion(list.questions.front(), metrics);
+    ASSERT_EQ(expected.continued.size(), 1u) << "the test needs an equation of two sheets";
+    int told = 0;
+    QObject::connect(&model, &LessonModel::noNextQuestion, [&] { ++told; });
+    ASSERT_TRUE(model.drawTyped(list.questions.front()));
+    // The question's two sheets, the first on the board.
+    const std::size_t pages = model.history().size();
+    EXPECT_EQ(pages, 2u);
+    EXPECT_EQ(model.history().current(), 0u);
+    EXPECT_EQ(model.steps(), expected.steps);
+    const auto continuedMark = [&] {
+        const auto ops = opsOf(*model.board());
+        return std::any_of(ops.begin(), ops.end(), [](const worksheet::DrawOp& op) {
+            return op.kind == worksheet::DrawOp::Kind::Text && op.text == QStringLiteral("（續）") && op.b < 3 * worksheet::fSize;
+        });
+    };
+    EXPECT_FALSE(continuedMark());
+
+    // Down the first sheet, a stroke on it, then on to the second.
+    while (model.visibleHeight() < expected.steps.back())
+        model.nextStep();
+    model.board()->beginStroke(worksheet::kRed, 2, {100, 100});
+    model.board()->extendStroke({200, 120});
+    model.board()->endStroke();
+    model.nextStep();
+    EXPECT_TRUE(continuedMark());
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), expected.continued[0].ops));
+    EXPECT_EQ(model.steps(), expected.continued[0].steps);
+    EXPECT_EQ(model.visibleHeight(), expected.continued[0].revealHeight);
+    EXPECT_TRUE(model.board()->strokes().empty());
+    EXPECT_EQ(model.caption(), QStringLiteral("自訂（續）"));  // as the teacher's strip names it
+    EXPECT_EQ(model.history().size(), pages);
+    model.nextStep();
+    EXPECT_GT(model.visibleHeight(), expected.continued[0].revealHeight);
+
+    // Back: the second sheet's first step, then the first sheet as it was left, with its ink.
+    model.previousStep();
+    EXPECT_EQ(model.visibleHeight(), expected.continued[0].revealHeight);
+    model.previousStep();
+    EXPECT_FALSE(continuedMark());
+    EXPECT_EQ(model.visibleHeight(), expected.steps.back());
+    EXPECT_EQ(model.board()->strokes().size(), 1u);
+
+    // Forward again to the end of the second: no next question, nothing drawn.
+    model.nextStep();
+    EXPECT_TRUE(continuedMark());
+    EXPECT_TRUE(model.board()->strokes().empty());
+    model.lastStep();
+    model.nextStep();
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(continuedMark());
+    EXPECT_EQ(model.history().size(), pages);
+
+    // A question after it comes after both sheets.
+    ASSERT_TRUE(model.drawQuestion(7));
+    model.previousStep();
+    EXPECT_TRUE(continuedMark());
 }
 
 // An action runs as the call it names, whoever asks it: two lessons of one seed, one driven by

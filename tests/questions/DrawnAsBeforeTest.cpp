@@ -88,13 +88,17 @@ TEST(DrawnAsBefore, TypedGeneralEquations)
         ASSERT_TRUE(r.question) << text << ": " << r.refusal.toStdString();
         EXPECT_EQ(r.question->type, questions::kGeneralType) << text;
         worksheet::RecordingCanvas canvas(metrics);
-        questions::drawQuestion(canvas, *r.question);
+        const questions::QuestionResult drawn = questions::drawQuestion(canvas, *r.question);
         hash.add(canvas);
+        // A long solution's further sheets too.
+        for (const auto& sheet : drawn.continued) {
+            worksheet::RecordingCanvas further(metrics);
+            sheet(further);
+            hash.add(further);
+        }
     }
-    // The closing sentence of an equation every number solves says 方程式 (Taiwan's word); the
-    // moves are a teacher's: the least multiplier, the letter gathered where its coefficient is
-    // positive and brought left by 等號兩邊互換, -x by 兩邊同乘以 (−1), one bracket level a row.
-    EXPECT_EQ(hash.hex(), "aa782e169c0d06c9");
+    // Rows at 20 pt or more, notes and cancel digits at 14, 2-px strokes, a true minus sign.
+    EXPECT_EQ(hash.hex(), "ea23ea2b3ad6d305");
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "FixedMetrics.h"
 #include "Rational.h"
 #include "RowArithmetic.h"
+#include "TypedEquations.h"
 #include "ReadableSheet.h"
 #include "questions/EquationReader.h"
 #include "questions/algebra/Plan.h"
+#include "questions/algebra/Reader.h"
+#include "questions/algebra/Refusals.h"
 #include "questions/GeneralLayout.h"
 #include "questions/QuestionTable.h"
 #include "questions/RecordQuestion.h"
@@ -210,7 +213,7 @@ TEST(LinearEquation, DrawsEachRowOnOneEqualsColumnWithNotesBesideAndCancelMarks)
     EXPECT_EQ(blue, 0);
     int quotients = 0;
     for (const auto* t : texts)
-        if (t->color == worksheet::kBlue && t->size == worksheet::fSize / 2 &&
+        if (t->color == worksheet::kBlue && t->size == questions::kMinNoteSize &&
             (t->text == QLatin1String("3") || t->text == QLatin1String("2")))
             ++quotients;
     EXPECT_EQ(quotients, 2);
@@ -234,36 +237,133 @@ TEST(LinearEquation, DrawsEachRowOnOneEqualsColumnWithNotesBesideAndCancelMarks)
     }));
 }
 
-// A long solution shrinks its later rows, and keeps the question's size where the question fits;
-// everything stays on the sheet, readable.
-TEST(LinearEquation, ALongSolutionShrinksItsLaterRowsToFitTheSheet)
+// What the back row of a classroom reads, from a recording canvas, on every sheet of a question:
+// the rows' texts at 20 pt or more, the notes and the digits beside struck numbers at 14 or
+// more, the strokes through struck numbers 2 px wide or more, every "=" of every sheet on one
+// column, a true minus sign rather than a hyphen, and each further sheet headed （續）. Returns
+// what breaks these, empty when nothing does.
+std::vector<std::string> backRowFindings(const worksheet::RecordedQuestion& q)
+{
+    std::vector<std::string> found;
+    std::vector<const std::vector<worksheet::DrawOp>*> sheets{&q.ops};
+    for (const worksheet::RecordedSheet& s : q.continued)
+        sheets.push_back(&s.ops);
+    int equalsX = -1;
+    for (std::size_t k = 0; k < sheets.size(); ++k) {
+        bool continued = false;
+        for (const worksheet::DrawOp& op : *sheets[k]) {
+            const std::string at = "sheet " + std::to_string(k + 1) + ": ";
+            if (op.kind == worksheet::DrawOp::Kind::Line && (op.color == worksheet::kRed || op.color == worksheet::kBlue) &&
+                op.width < 2)
+                found.push_back(at + "a cancel stroke " + std::to_string(op.width) + " px wide");
+            if (op.kind != worksheet::DrawOp::Kind::Text)
+                continue;
+            if (op.font == worksheet::kHeadingFace) {
+                continued = continued || (op.text == QStringLiteral("（續）") && op.b < 3 * worksheet::fSize);
+                continue;
+            }
+            const int least = op.color == worksheet::kBlack ? 20 : 14;
+            if (op.size < least)
+                found.push_back(at + "\"" + op.text.toStdString() + "\" at " + std::to_string(op.size) + " pt");
+            if (op.color == worksheet::kBlack && op.text.contains(QLatin1Char('-')))
+                found.push_back(at + "a hyphen for a minus in \"" + op.text.toStdString() + "\"");
+            if (op.text == QLatin1String("=")) {
+                if (equalsX >= 0 && op.a != equalsX)
+                    found.push_back(at + "an \"=\" at x " + std::to_string(op.a) + ", off the column at " +
+                                    std::to_string(equalsX));
+                equalsX = op.a;
+            }
+        }
+        if (k > 0 && !continued)
+            found.push_back("sheet " + std::to_string(k + 1) + " is not headed （續）");
+    }
+    return found;
+}
+
+// A long solution keeps every size the back row reads and goes on to a second sheet, headed
+// （續）, whose rows stand on the first sheet's "=" column; the record's rows are all the rows.
+// Its wide rows go on under their right sides; every sheet stays readable.
+TEST(LinearEquation, ALongSolutionKeepsItsSizesAndGoesOnToASecondSheet)
 {
     worksheet::installFontStandIns();
     worksheet::FontMetrics metrics;
     testsupport::InkAtlas atlas;
-    struct Long {
-        QString text;
-        bool questionFullSize;
-    };
-    const Long cases[] = {
-        {QStringLiteral("(2x - 1)/3 - (x + 2)/4 + (3x - 5)/6 = (x - 7)/12 + 2[3(x - 1) - 4]"), true},
-        {QStringLiteral("(2x - 1)/3 - (x + 2)/4 + (3x - 5)/6 = (x - 7)/12 + 2[3(x - 1) - 4] - 5(x + 3)"), false},
-    };
-    for (const Long& c : cases) {
-        const EquationReading r = readEquation(c.text);
+    const QString tall = QStringLiteral("(2x - 1)/3 - (x + 2)/4 + (3x - 5)/6 = (x - 7)/12 + 2[3(x - 1) - 4] - 5(x + 3)");
+    const QString five = QStringLiteral("x/2 + x/3 + x/4 + x/5 + x/6 = 87");
+    for (const QString& text : {tall, five, QStringLiteral("x/2 + x/3 + x/4 + x/5 + x/6 + x/7 = 87"),
+                                QString::fromUtf8(testsupport::kTypedGeneralEquations[17])}) {
+        const EquationReading r = readEquation(text);
         ASSERT_TRUE(r.question) << r.refusal.toStdString();
-        worksheet::RecordingCanvas canvas(metrics);
-        drawQuestion(canvas, *r.question);
-        const auto& g = std::get<GeneralValues>(r.question->values);
-        EXPECT_LT(generalRowSize(canvas, g), worksheet::fSize) << c.text.toStdString();
-        for (const std::string& f : testsupport::unreadable(canvas.ops(), atlas))
-            ADD_FAILURE() << c.text.toStdString() << ": " << f;
-        const auto firstEquals = std::find_if(canvas.ops().begin(), canvas.ops().end(), [](const worksheet::DrawOp& op) {
-            return op.kind == worksheet::DrawOp::Kind::Text && op.text == QLatin1String("=");
-        });
-        ASSERT_NE(firstEquals, canvas.ops().end());
-        EXPECT_EQ(firstEquals->size == worksheet::fSize, c.questionFullSize) << c.text.toStdString();
+        const worksheet::RecordedQuestion q = recordQuestion(*r.question, metrics);
+        for (const std::string& f : backRowFindings(q))
+            ADD_FAILURE() << text.toStdString() << ": " << f;
+        for (const std::string& f : testsupport::unreadable(q.ops, atlas))
+            ADD_FAILURE() << text.toStdString() << ": " << f;
+        for (const worksheet::RecordedSheet& sheet : q.continued)
+            for (const std::string& f : testsupport::unreadable(sheet.ops, atlas))
+                ADD_FAILURE() << text.toStdString() << " (continued): " << f;
+        if (text == tall) {
+            ASSERT_EQ(q.continued.size(), 1u);
+            // One step a row, a row on two or three lines too: as many steps as "=" on each sheet.
+            const auto equalsOn = [](const std::vector<worksheet::DrawOp>& ops) {
+                return static_cast<std::size_t>(std::count_if(ops.begin(), ops.end(), [](const worksheet::DrawOp& op) {
+                    return op.kind == worksheet::DrawOp::Kind::Text && op.text == QLatin1String("=");
+                }));
+            };
+            EXPECT_EQ(q.steps.size(), equalsOn(q.ops));
+            EXPECT_EQ(q.continued[0].steps.size(), equalsOn(q.continued[0].ops));
+            // Each sheet shows its first row, the first sheet its question, and the reveal walks on.
+            EXPECT_FALSE(q.continued[0].steps.empty());
+            EXPECT_EQ(q.continued[0].steps.front(), q.continued[0].revealHeight);
+            EXPECT_EQ(q.rows.back(), QStringLiteral("x = 335/2"));
+            EXPECT_EQ(q.rows.front(), text);
+        }
+        if (text == five) {
+            // Five fractions still fit one sheet, with the multiplied row worked out.
+            EXPECT_TRUE(q.continued.empty());
+            EXPECT_TRUE(std::any_of(q.rows.begin(), q.rows.end(), [](const QString& row) {
+                return row.startsWith(QStringLiteral("60 × x/2"));
+            })) << q.rows.size();
+        }
     }
+}
+
+// A solution with a piece no line can hold at the back row's sizes is refused, and says so; the
+// sentence is true: drawn anyway, that piece reaches past the sheet's right edge. One number
+// fewer in the fraction and it fits, every mark within the sheet.
+TEST(LinearEquation, ASolutionTooWideToReadIsRefusedWithATrueSentence)
+{
+    worksheet::installFontStandIns();
+    worksheet::FontMetrics metrics;
+    const auto fraction = [](int last) {
+        std::string e = "x = (x";
+        for (int i = 11; i <= last; ++i)
+            e += " + " + std::to_string(i);
+        return e + ")/3";
+    };
+    const auto rightmost = [](const std::vector<worksheet::DrawOp>& ops) {
+        int right = 0;
+        for (const worksheet::DrawOp& op : ops)
+            right = std::max(right, op.kind == worksheet::DrawOp::Kind::Text ? op.a + op.w
+                                    : op.kind == worksheet::DrawOp::Kind::Line ? std::max(op.a, op.c) : 0);
+        return right;
+    };
+    const EquationReading wide = readEquation(QString::fromStdString(fraction(21)));
+    EXPECT_FALSE(wide.question);
+    EXPECT_EQ(wide.refusal.toStdString(), questions::sentence(questions::Fault::SolutionTooWideToRead));
+    // The reader's own plan of it, drawn as well as it goes.
+    const GeneralValues values{1, QString::fromStdString(fraction(21)), questions::planOfText(fraction(21))};
+    ASSERT_TRUE(values.plan);
+    worksheet::RecordingCanvas canvas(metrics);
+    EXPECT_FALSE(generalFit(canvas, values).fits);
+    drawGeneral(canvas, values);
+    EXPECT_GT(rightmost(canvas.ops()), worksheet::kImageWidth);
+
+    const EquationReading fits = readEquation(QString::fromStdString(fraction(19)));
+    ASSERT_TRUE(fits.question) << fits.refusal.toStdString();
+    const worksheet::RecordedQuestion q = recordQuestion(*fits.question, metrics);
+    EXPECT_LE(rightmost(q.ops), worksheet::kImageWidth);
+    EXPECT_TRUE(backRowFindings(q).empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -380,6 +480,12 @@ TEST(LinearEquation, EveryRowOfThousandsOfGeneratedEquationsIsTrueReadsBackAndIs
             for (std::size_t i = 1; i < q.rows.size(); ++i) {
                 EXPECT_EQ(testsupport::unteacherlyWriting(q.rows[i].toStdString(), q.rows[0].toStdString()), "") << text;
             }
+            for (const worksheet::RecordedSheet& sheet : q.continued)
+                for (const std::string& f : testsupport::unreadable(sheet.ops, atlas))
+                    ADD_FAILURE() << text << " (continued): " << f;
+            if (r.question->type == kGeneralType)
+                for (const std::string& f : backRowFindings(q))
+                    ADD_FAILURE() << text << ": " << f;
             const auto plan = planOf(*r.question);
             if (r.question->type == kGeneralType) {
                 EXPECT_GE(q.steps.size(), plan->steps.size() + 1) << text;

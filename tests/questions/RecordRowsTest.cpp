@@ -30,6 +30,15 @@ int equalsDrawn(const std::vector<worksheet::DrawOp>& ops)
     return n;
 }
 
+// On every sheet of the question: a long solution's further sheets hold the rest of its rows.
+int equalsDrawn(const worksheet::RecordedQuestion& q)
+{
+    int n = equalsDrawn(q.ops);
+    for (const worksheet::RecordedSheet& sheet : q.continued)
+        n += equalsDrawn(sheet.ops);
+    return n;
+}
+
 // Checks one question's recorded rows against its sheet; returns the number of rows.
 int checkRows(const questions::Question& question, const std::string& what)
 {
@@ -38,7 +47,7 @@ int checkRows(const questions::Question& question, const std::string& what)
     const std::vector<QString>& rows = q.rows;
     const QString answer = questions::solutionAnswer(question);
     QStringList shownRows(rows.begin(), rows.end());
-    EXPECT_EQ(static_cast<int>(rows.size()), equalsDrawn(q.ops)) << what << ": " << shownRows.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(static_cast<int>(rows.size()), equalsDrawn(q)) << what << ": " << shownRows.join(QLatin1String(" | ")).toStdString();
     EXPECT_FALSE(rows.empty()) << what;
     if (rows.empty())
         return 0;

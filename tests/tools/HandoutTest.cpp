@@ -5,6 +5,7 @@
 // with poppler's tools (pdftotext, pdfinfo, pdffonts, pdfimages) and compared with what the
 // renderer's JSON draws for the same seeds.
 
+#include "questions/EquationReader.h"
 #include "questions/QuestionBag.h"
 #include "tools/render/Handout.h"
 #include "tools/render/RenderOptions.h"
@@ -196,6 +197,34 @@ QRect boxOf(const worksheet::DrawOp& op)
 // Every type over many seeds: the question region holds the whole question row and nothing of
 // the solution; no text is cut by the reveal height; the answer region holds everything below
 // the heading.
+// A typed equation whose solution goes on to a second sheet: one question on the question page,
+// and in the answers its two sheets one after the other under its number, the second's region
+// the rows under its heading (解下列方程（續）), none of them the first sheet's.
+TEST(HandoutRegions, AnAnswerOnTwoSheetsHasBothUnderItsNumber)
+{
+    worksheet::FontMetrics metrics;
+    const auto tall = questions::readEquation(
+        QStringLiteral("(2x - 1)/3 - (x + 2)/4 + (3x - 5)/6 = (x - 7)/12 + 2[3(x - 1) - 4] - 5(x + 3)"));
+    const auto plain = questions::readEquation(QStringLiteral("3x + 5 = 2x - 1"));
+    ASSERT_TRUE(tall.question && plain.question);
+    const std::vector<RenderedQuestion> drawn{renderTyped(*tall.question, metrics), renderTyped(*plain.question, metrics)};
+    ASSERT_EQ(drawn[0].continued.size(), 1u);
+    const HandoutLayout layout = layoutHandout(drawn);
+    ASSERT_EQ(layout.questions.size(), 2u);
+    ASSERT_EQ(layout.answers.size(), 3u);
+    EXPECT_EQ(layout.answers[0].number, 1);
+    EXPECT_EQ(layout.answers[0].sheet, 0);
+    EXPECT_EQ(layout.answers[1].number, 1);
+    EXPECT_EQ(layout.answers[1].sheet, 1);
+    EXPECT_EQ(layout.answers[2].number, 2);
+    EXPECT_EQ(layout.answers[2].sheet, 0);
+    RenderedQuestion second = drawn[0];
+    second.ops = drawn[0].continued[0].ops;
+    EXPECT_EQ(layout.answers[1].region, answerRegion(second));
+    EXPECT_GE(layout.answers[1].region.top(), headingBottom(second));
+    EXPECT_NE(layout.answers[1].region, layout.answers[0].region);
+}
+
 TEST(HandoutRegions, QuestionRowAndWholeSolutionForEveryType)
 {
     worksheet::FontMetrics metrics;

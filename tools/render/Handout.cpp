@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace render {
 
@@ -239,16 +240,21 @@ namespace {
 
 // The questions numbered first .. first + 1 (or first alone at the end) side by side, each at
 // the top of its column, their numbers on one baseline. Returns the row's height.
+// `sheets`, where given, names each item's question number and sheet (an answer's further
+// sheet is an item of its own); otherwise item i is question i + 1's first sheet.
 qreal placeRow(std::vector<Placement>& out, const std::vector<RenderedQuestion>& questions, int first, int page,
-               qreal top, qreal maxHeight, qreal scale, QRect (*region)(const RenderedQuestion&))
+               qreal top, qreal maxHeight, qreal scale, QRect (*region)(const RenderedQuestion&),
+               const std::vector<std::pair<int, int>>* sheets = nullptr)
 {
     const int inRow = std::min(2, static_cast<int>(questions.size()) - first);
     std::vector<Placement> row;
     qreal above = 0;  // from the top of the row to the numbers' baseline
     for (int k = 0; k < inRow; ++k) {
-        const auto& q = questions[static_cast<std::size_t>(first + k)];
-        row.push_back(place(first + k + 1, page, q, region(q), QPointF(kMarginX + k * (kColumnWidth + kGutter), top),
-                            kColumnWidth, maxHeight, scale));
+        const auto i = static_cast<std::size_t>(first + k);
+        const auto& q = questions[i];
+        row.push_back(place(sheets ? (*sheets)[i].first : first + k + 1, page, q, region(q),
+                            QPointF(kMarginX + k * (kColumnWidth + kGutter), top), kColumnWidth, maxHeight, scale));
+        row.back().sheet = sheets ? (*sheets)[i].second : 0;
         above = std::max(above, row.back().label.y() - top);
     }
     qreal height = 0;
@@ -280,18 +286,35 @@ HandoutLayout layoutHandout(const std::vector<RenderedQuestion>& questions)
     }
     layout.questionPages = (n + perPage - 1) / perPage;
 
-    // Answers: two to a row, each row as tall as its taller solution, rows flowing over pages.
+    // Answers: two to a row, each row as tall as its taller solution, rows flowing over pages;
+    // a solution on further sheets has each of them after its first, under the same number.
+    std::vector<RenderedQuestion> answers;
+    std::vector<std::pair<int, int>> sheets;
+    for (int i = 0; i < n; ++i) {
+        const RenderedQuestion& q = questions[static_cast<std::size_t>(i)];
+        answers.push_back(q);
+        sheets.emplace_back(i + 1, 0);
+        for (std::size_t k = 0; k < q.continued.size(); ++k) {
+            RenderedQuestion further = q;
+            further.ops = q.continued[k].ops;
+            further.revealHeight = q.continued[k].revealHeight;
+            further.steps = q.continued[k].steps;
+            answers.push_back(std::move(further));
+            sheets.emplace_back(i + 1, static_cast<int>(k) + 1);
+        }
+    }
     const qreal answerTop = kMarginTop + kAnswerHeadingRule + kBelowHeading;
     int page = layout.questionPages;
     qreal y = answerTop;
-    for (int i = 0; i < n; i += 2) {
+    for (int i = 0; i < static_cast<int>(answers.size()); i += 2) {
         std::vector<Placement> row;
-        qreal height = placeRow(row, questions, i, page, y, kBodyBottom - answerTop, kAnswerScale, &answerRegion);
+        qreal height =
+            placeRow(row, answers, i, page, y, kBodyBottom - answerTop, kAnswerScale, &answerRegion, &sheets);
         if (y > answerTop && y + height > kBodyBottom) {
             ++page;
             y = answerTop;
             row.clear();
-            height = placeRow(row, questions, i, page, y, kBodyBottom - answerTop, kAnswerScale, &answerRegion);
+            height = placeRow(row, answers, i, page, y, kBodyBottom - answerTop, kAnswerScale, &answerRegion, &sheets);
         }
         layout.answers.insert(layout.answers.end(), row.begin(), row.end());
         y += height + kAnswerGap;
@@ -442,7 +465,8 @@ private:
             numberFont = fonts_.font(worksheet::kTextFace, 13 * (kLabelWidth - 3) / natural, true);
         text(numberFont, Qt::black, pl.label, number);
         if (withCaption)
-            text(fonts_.font(worksheet::kTextFace, 7), kCaptionGrey, pl.label + QPointF(0, 10), q.caption);
+            text(fonts_.font(worksheet::kTextFace, 7), kCaptionGrey, pl.label + QPointF(0, 10),
+                 pl.sheet > 0 ? q.caption + QStringLiteral("（續）") : q.caption);
 
         if (pl.region.isEmpty())
             return;
@@ -454,7 +478,7 @@ private:
         // Only what shows goes into the PDF: a clipped-away text would still be there to select
         // and copy, and the answers must not hide under the questions.
         worksheet::OpPainter ops(p_);
-        for (const DrawOp& op : q.ops)
+        for (const DrawOp& op : pl.sheet > 0 ? q.continued[static_cast<std::size_t>(pl.sheet - 1)].ops : q.ops)
             if (op.kind == DrawOp::Kind::Fill || inkBox(op).intersects(pl.region))
                 ops.paint(op);
         p_.restore();

@@ -86,6 +86,7 @@ QRect answerRegion(const RenderedQuestion& q);
 // the page's top-left corner, and hold the region drawn at `scale` points to a worksheet pixel.
 struct Placement {
     int number = 0;  // as printed, from 1
+    int sheet = 0;   // an answer's further sheet, from 1; 0 for its first
     int page = 0;
     QRect region;
     QRectF rect;

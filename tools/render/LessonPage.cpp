@@ -219,19 +219,32 @@ QJsonArray opJson(const DrawOp& op, GlyphBook& book)
     return {};
 }
 
-QJsonObject questionJson(const RenderedQuestion& q, GlyphBook& book)
+// A sheet as the page draws it: its reveal height, steps and ops.
+QJsonObject sheetJson(const std::vector<DrawOp>& sheetOps, int reveal, const std::vector<int>& sheetSteps,
+                      GlyphBook& book)
 {
     QJsonArray ops;
-    for (const DrawOp& op : q.ops)
+    for (const DrawOp& op : sheetOps)
         ops.append(opJson(op, book));
     QJsonArray steps;
-    for (const int s : q.steps)
+    for (const int s : sheetSteps)
         steps.append(s);
-    return {{QStringLiteral("caption"), q.caption},
-            {QStringLiteral("seed"), static_cast<qint64>(q.seed)},
-            {QStringLiteral("reveal"), q.revealHeight},
-            {QStringLiteral("steps"), steps},
-            {QStringLiteral("ops"), ops}};
+    return {{QStringLiteral("reveal"), reveal}, {QStringLiteral("steps"), steps}, {QStringLiteral("ops"), ops}};
+}
+
+QJsonObject questionJson(const RenderedQuestion& q, GlyphBook& book)
+{
+    QJsonObject out = sheetJson(q.ops, q.revealHeight, q.steps, book);
+    out.insert(QStringLiteral("caption"), q.caption);
+    out.insert(QStringLiteral("seed"), static_cast<qint64>(q.seed));
+    // A solution too tall for one sheet: its further sheets, which the step key turns to.
+    if (!q.continued.empty()) {
+        QJsonArray more;
+        for (const worksheet::RecordedSheet& sheet : q.continued)
+            more.append(sheetJson(sheet.ops, sheet.revealHeight, sheet.steps, book));
+        out.insert(QStringLiteral("more"), more);
+    }
+    return out;
 }
 
 // A text placed in a component: its shape, where it starts and its baseline, in the

@@ -120,10 +120,23 @@ QString toJson(const RenderedQuestion& q)
                  QLatin1String(",\"rows\":[") + rows.join(QLatin1Char(',')) + QLatin1Char(']') + QLatin1Char(',') +
                  field("answer", questions::solutionAnswer(*q.typed));
     }
-    return object({field("question", q.caption), origin,
-                   field("letter", q.letter), field("revealHeight", q.revealHeight), numbers("steps", q.steps),
-                   field("width", worksheet::kImageWidth), field("height", worksheet::kImageHeight),
-                   QStringLiteral("\"ops\":[") + ops.join(QLatin1Char(',')) + QLatin1Char(']')});
+    QStringList fields{field("question", q.caption), origin,
+                       field("letter", q.letter), field("revealHeight", q.revealHeight), numbers("steps", q.steps),
+                       field("width", worksheet::kImageWidth), field("height", worksheet::kImageHeight),
+                       QStringLiteral("\"ops\":[") + ops.join(QLatin1Char(',')) + QLatin1Char(']')};
+    if (!q.continued.empty()) {
+        // The further sheets, each as the first is written: its reveal height, steps and ops.
+        QStringList sheets;
+        for (const worksheet::RecordedSheet& sheet : q.continued) {
+            QStringList sheetOps;
+            for (const DrawOp& op : sheet.ops)
+                sheetOps << opJson(op);
+            sheets << object({field("revealHeight", sheet.revealHeight), numbers("steps", sheet.steps),
+                              QStringLiteral("\"ops\":[") + sheetOps.join(QLatin1Char(',')) + QLatin1Char(']')});
+        }
+        fields << QStringLiteral("\"continued\":[") + sheets.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    return object(fields);
 }
 
 void paintQuestion(QPainter& painter, const RenderedQuestion& q)
@@ -136,7 +149,19 @@ void paintQuestion(QPainter& painter, const RenderedQuestion& q)
 
 QImage toImage(const RenderedQuestion& q, qreal scale)
 {
-    return worksheet::sheetImage(q.ops, scale);
+    if (q.continued.empty())
+        return worksheet::sheetImage(q.ops, scale);
+    // The sheets one under the other, the first at the top.
+    std::vector<QImage> sheets{worksheet::sheetImage(q.ops, scale)};
+    for (const worksheet::RecordedSheet& sheet : q.continued)
+        sheets.push_back(worksheet::sheetImage(sheet.ops, scale));
+    QImage image(sheets[0].width(), sheets[0].height() * static_cast<int>(sheets.size()), sheets[0].format());
+    image.setDevicePixelRatio(sheets[0].devicePixelRatio());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        painter.drawImage(QPointF(0, worksheet::kImageHeight * static_cast<qreal>(i)), sheets[i]);
+    return image;
 }
 
 }  // namespace render

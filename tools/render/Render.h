@@ -40,10 +40,11 @@ RenderedQuestion renderTyped(const questions::Question& question, worksheet::Tex
 QString toJson(const RenderedQuestion& q);
 
 // The whole worksheet, every row of it, with `scale` pixels to a worksheet pixel (the image
-// carries the scale as its device pixel ratio).
+// carries the scale as its device pixel ratio); a solution on further sheets has them under
+// the first, one worksheet high each.
 QImage toImage(const RenderedQuestion& q, qreal scale = 1.0);
 
-// Paints the ops onto a painter whose units are worksheet pixels.
+// Paints the first sheet's ops onto a painter whose units are worksheet pixels.
 void paintQuestion(QPainter& painter, const RenderedQuestion& q);
 
 }  // namespace render

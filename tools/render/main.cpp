@@ -13,6 +13,7 @@
 #include "tools/render/RenderOptions.h"
 #include "worksheet/Fonts.h"
 #include "worksheet/RandomSource.h"
+#include "worksheet/SheetPainter.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -269,7 +270,18 @@ int main(int argc, char* argv[])
                 if (i > 0 && !writer.newPage())
                     break;  // the device's failure is reported below
                 painter.fillRect(0, 0, worksheet::kImageWidth, worksheet::kImageHeight, Qt::white);
-                render::paintQuestion(painter, draw(i));
+                const render::RenderedQuestion q = draw(i);
+                render::paintQuestion(painter, q);
+                // A solution's further sheets, a page each.
+                for (const worksheet::RecordedSheet& sheet : q.continued) {
+                    if (!writer.newPage())
+                        break;
+                    painter.fillRect(0, 0, worksheet::kImageWidth, worksheet::kImageHeight, Qt::white);
+                    painter.save();
+                    painter.setClipRect(0, 0, worksheet::kImageWidth, worksheet::kImageHeight);
+                    worksheet::OpPainter(painter).paint(sheet.ops);
+                    painter.restore();
+                }
                 if (out.failed())
                     break;
             }

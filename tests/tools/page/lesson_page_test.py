@@ -547,6 +547,52 @@ class LessonPage(unittest.TestCase):
         self.assertEqual(index(), '3')
         self.assertIsNone(past_end())
 
+    def test_a_tall_solution_goes_on_to_its_second_sheet_with_pagedown(self):
+        tall = '(2x - 1)/3 - (x + 2)/4 + (3x - 5)/6 = (x - 7)/12 + 2[3(x - 1) - 4] - 5(x + 3)'
+        equations = os.path.join(self.folder, 'tall.txt')
+        with open(equations, 'w', encoding='utf-8') as f:
+            f.write(tall + '\n3/4 x = 12\n')
+        page = os.path.join(self.folder, 'tall.html')
+        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+        first = lesson_data(page)['questions'][0]
+        self.assertEqual(len(first['more']), 1)
+        second = first['more'][0]
+        # The renderer's PNG has the sheets one under the other.
+        png = os.path.join(self.folder, 'tall.png')
+        render(RENDERER, '--equation', tall, '--format', 'png', '-o', png)
+        board = Image.open(png).convert('RGB')
+        self.assertEqual(board.size, (775, 2 * 577))
+        self.b.open(page)
+        sheet = lambda: self.b.js("return document.getElementById('board').dataset.sheet")
+        index = lambda: self.b.js("return document.getElementById('board').dataset.index")
+        for h in first['steps'][1:]:
+            self.key(Keys.PAGE_DOWN)
+            self.assertEqual(self.b.height(), h)
+        self.assertEqual((index(), sheet()), ('0', '0'))
+        self.drag([(300, 60), (400, 80)])  # ink on the first sheet
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual((index(), sheet()), ('0', '1'))
+        self.assertEqual(self.b.height(), second['reveal'])
+        self.assertEqual(self.b.js("return document.getElementById('board').dataset.strokes"), '0')
+        # The second sheet, （續） at its top, as the renderer drew it under the first.
+        self.key(Keys.END)
+        rows = min(self.b.height(), 577)
+        shot = self.sheet_shot(1, rows)
+        below = board.crop((0, 577, 775, 577 + rows))
+        self.assertEqual(misplaced(below, shot, 1), 0)
+        self.assertEqual(misplaced(shot, below, 1), 0)
+        # PageUp from its first step turns back to the first sheet as it was left, with its ink.
+        self.key(Keys.HOME)
+        self.key(Keys.PAGE_UP)
+        self.assertEqual((index(), sheet()), ('0', '0'))
+        self.assertEqual(self.b.height(), first['steps'][-1])
+        self.assertEqual(self.b.js("return document.getElementById('board').dataset.strokes"), '1')
+        # On past the second sheet's end to the plan's next equation.
+        self.key(Keys.PAGE_DOWN)
+        self.key(Keys.END)
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual((index(), sheet()), ('1', '0'))
+
     def data_steps(self, page, i):
         return lesson_data(page)['questions'][i]['steps']
 

@@ -20,7 +20,12 @@
     planNext: 0, // a plan's next question, by its place in the file
   };
   const current = () => Questions.current(state.picker);
-  const question = () => data.questions[current().question];
+  // The sheet an entry of the history shows: its question's first, or one it goes on to.
+  const sheetOf = (entry) => {
+    const q = data.questions[entry.question];
+    return entry.sheet ? q.more[entry.sheet - 1] : q;
+  };
+  const question = () => sheetOf(current());
 
   // ---------------------------------------------------------------------------------------
   // The view: every change to the page happens here.
@@ -164,10 +169,11 @@
     function drawQuestion(entry) {
       const q = data.questions[entry.question];
       Draw.clear(ops);
-      Draw.operations(ops, data, q.ops);
+      Draw.operations(ops, data, sheetOf(entry).ops);
       drawInk(entry.ink);
       root.dataset.question = q.caption + ' ' + q.seed;
       root.dataset.index = String(entry.question);
+      root.dataset.sheet = String(entry.sheet || 0);
       delete root.dataset.planEnd;
       root.dataset.history = String(state.picker.at);
       height(entry.height);
@@ -227,7 +233,13 @@
     if (index < 0) return;
     const q = data.questions[index];
     // A new question wipes the ink and its history; the one before stays in the lesson's.
-    view.drawQuestion(Questions.push(state.picker, { question: index, height: q.reveal, ink: Pen.newInk() }));
+    const first = Questions.push(state.picker, { question: index, sheet: 0, height: q.reveal, ink: Pen.newInk() });
+    // A solution too tall for one sheet goes on to entries of its own right after it, which the
+    // step key turns to at the end of the one before, each with its own ink.
+    (q.more || []).forEach((sheet, k) =>
+      Questions.push(state.picker, { question: index, sheet: k + 1, height: sheet.reveal, ink: Pen.newInk() }));
+    state.picker.at = state.picker.history.indexOf(first);
+    view.drawQuestion(first);
   }
 
   // The plan's next equation, in the file's order; past its end the board stays as it is and
