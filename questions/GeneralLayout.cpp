@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questions/GeneralLayout.h"
 
+#include "questions/VerifyLayout.h"
 #include "questions/algebra/Plan.h"
 #include "worksheet/Worksheet.h"
 
@@ -405,6 +406,8 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
         h += rowHeight(r) + units(r.size, gap);
     if (!plan.closingSentence().empty())
         h += units(size, kCellHeight + gap);
+    if (g.check)
+        h += checkHeight(canvas, verify(plan), size);
     l.gap = gap;
     l.height = h;
     if (!measureTooTall && kFirstRowTop + l.height > kSheetBottom)
@@ -517,12 +520,16 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         canvas.setFontColor(kRed);
         canvas.textOut(l.equalsAt(l.rows.back()) - rowSize, y, closing);
     }
+    const Verification check = g.check ? verify(plan) : Verification();
+    drawCheck(canvas, check, rowSize, y);
     canvas.setFontFace(kTextFace);
     fullSizeBlack(canvas);
     canvas.setVisibleHeight(revealHeight);
-    QuestionResult result{g.letter, 0, {}};
+    QuestionResult result{g.letter, 0, {}, {}};
     for (const Row& r : l.rows)
         result.rows.push_back(rowText(r, v.toStdString()));
+    for (const CheckRow& row : check.rows)
+        result.check.push_back(checkRowText(row));
     return result;
 }
 

@@ -22,6 +22,8 @@ struct QuestionResult {
     int N = 0;           // the constant of the whole-number fraction types; 0 for the others
     // The equation rows drawn, top to bottom, in the reader's own syntax: what the record says.
     std::vector<std::string> rows;
+    // The 驗算 rows drawn under the answer, "左式 = 2 × 3 + 1 = 7"; empty where none is drawn.
+    std::vector<std::string> check;
 };
 
 // Picks a question's values from the random source, in the order the routine draws them.

@@ -15,6 +15,8 @@ worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::
     q.N = result.N;
     for (const std::string& row : result.rows)
         q.rows.push_back(QString::fromStdString(row));
+    for (const std::string& row : result.check)
+        q.check.push_back(QString::fromStdString(row));
     return q;
 }
 

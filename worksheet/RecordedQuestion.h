@@ -21,6 +21,7 @@ struct RecordedQuestion {
     int revealHeight = 0;      // the visible height the routine set last
     std::vector<int> steps;    // revealSteps(ops, revealHeight): the same steps the window moves by
     std::vector<QString> rows; // the equation rows drawn, top to bottom, in the reader's syntax
+    std::vector<QString> check; // the 驗算 rows drawn under the answer, if any
 };
 
 // Runs `draw` on a recording canvas measured by `metrics` and returns what it drew, the height

@@ -91,8 +91,9 @@ TEST(DrawnAsBefore, TypedGeneralEquations)
         questions::drawQuestion(canvas, *r.question);
         hash.add(canvas);
     }
-    // The closing sentence of an equation every number solves says 方程式 (Taiwan's word).
-    EXPECT_EQ(hash.hex(), "a14f08cb3434e4ca");
+    // The closing sentence of an equation every number solves says 方程式 (Taiwan's word); the
+    // 驗算 frame under the answer of every equation with one answer.
+    EXPECT_EQ(hash.hex(), "445490fe9698231c");
 }
 
 }  // namespace
