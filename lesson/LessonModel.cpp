@@ -124,34 +124,6 @@ questions::Question LessonModel::withSetting(questions::Question question) const
     return question;
 }
 
-namespace {
-
-bool sameOp(const worksheet::DrawOp& x, const worksheet::DrawOp& y)
-{
-    return x.kind == y.kind && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.color == y.color &&
-           x.text == y.text && x.font == y.font && x.size == y.size && x.width == y.width && x.brush == y.brush;
-}
-
-// Whether one drawing is the other with more drawn after it: the rows above a check that comes
-// or goes stay where they were.
-bool onePrefixOfOther(const std::vector<worksheet::DrawOp>& x, const std::vector<worksheet::DrawOp>& y)
-{
-    const std::size_t n = std::min(x.size(), y.size());
-    return std::equal(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n), y.begin(), sameOp);
-}
-
-// As far down the steps `to` as `height` is down `from`: the same number of steps uncovered,
-// wherever the rows went, and never past the last. A height a drag left between two steps stays.
-int sameStep(const std::vector<int>& from, const std::vector<int>& to, int height)
-{
-    const auto at = std::find(from.begin(), from.end(), height);
-    if (at == from.end() || to.empty())
-        return to.empty() ? height : std::min(height, to.back());
-    return to[std::min(static_cast<std::size_t>(at - from.begin()), to.size() - 1)];
-}
-
-}  // namespace
-
 void LessonModel::toggleCheck()
 {
     checkShown_ = !checkShown_;
@@ -163,10 +135,10 @@ void LessonModel::toggleCheck()
     const worksheet::RecordedQuestion q = questions::recordQuestion(drawn, metrics_);
     worksheet::BoardPage page = board_->page();
     const bool ink = !page.strokes.empty() || !page.done.empty() || !page.undone.empty();
-    if (ink && !onePrefixOfOther(page.sheet, q.ops)) {
+    if (ink && !worksheet::oneLeadsTheOther(page.sheet, q.ops)) {
         // The rows move: the ink stays with the drawing it was written on, in the history.
         const int planItem = planItem_;
-        const int height = sameStep(steps_, q.steps, visibleHeight_);
+        const int height = worksheet::sameStep(steps_, q.steps, visibleHeight_);
         keepQuestion();
         put(q, planItem);
         setVisibleHeight(height);
@@ -175,7 +147,7 @@ void LessonModel::toggleCheck()
     }
     page.sheet = q.ops;
     board_->setPage(std::move(page));
-    const int height = sameStep(steps_, q.steps, visibleHeight_);
+    const int height = worksheet::sameStep(steps_, q.steps, visibleHeight_);
     steps_ = q.steps;
     question_ = drawn;
     setVisibleHeight(height);

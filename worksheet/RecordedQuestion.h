@@ -28,4 +28,13 @@ struct RecordedQuestion {
 // it left visible and the steps computed from those. Caption, letter, N and rows are the caller's.
 RecordedQuestion recordSheet(TextMetrics& metrics, const std::function<void(Canvas&)>& draw);
 
+// Whether one drawing is the other with more drawn after it (or both the same): what was drawn
+// first stands where it stood, so ink written over it still fits it.
+bool oneLeadsTheOther(const std::vector<DrawOp>& x, const std::vector<DrawOp>& y);
+
+// As far down the steps `to` as `height` is down the steps `from`: the same number of steps
+// uncovered wherever the rows went, never past the last. A height off every step (a drag left
+// it between two) stays, within the last step.
+int sameStep(const std::vector<int>& from, const std::vector<int>& to, int height);
+
 }  // namespace worksheet

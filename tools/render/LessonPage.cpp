@@ -219,7 +219,7 @@ QJsonArray opJson(const DrawOp& op, GlyphBook& book)
     return {};
 }
 
-QJsonObject questionJson(const RenderedQuestion& q, GlyphBook& book)
+QJsonObject drawingJson(const worksheet::RecordedQuestion& q, GlyphBook& book)
 {
     QJsonArray ops;
     for (const DrawOp& op : q.ops)
@@ -227,11 +227,28 @@ QJsonObject questionJson(const RenderedQuestion& q, GlyphBook& book)
     QJsonArray steps;
     for (const int s : q.steps)
         steps.append(s);
-    return {{QStringLiteral("caption"), q.caption},
-            {QStringLiteral("seed"), static_cast<qint64>(q.seed)},
-            {QStringLiteral("reveal"), q.revealHeight},
-            {QStringLiteral("steps"), steps},
-            {QStringLiteral("ops"), ops}};
+    return {{QStringLiteral("reveal"), q.revealHeight}, {QStringLiteral("steps"), steps}, {QStringLiteral("ops"), ops}};
+}
+
+QJsonObject questionJson(const RenderedQuestion& q, GlyphBook& book, worksheet::TextMetrics& metrics)
+{
+    QJsonObject out = drawingJson(q, book);
+    out.insert(QStringLiteral("caption"), q.caption);
+    out.insert(QStringLiteral("seed"), static_cast<qint64>(q.seed));
+    // A typed equation drawn with its 驗算 carries its drawing without it too, for the page's C;
+    // "keepsInk" where the rows above the check stand where they stood.
+    const auto* general = q.typed ? std::get_if<questions::GeneralValues>(&q.typed->values) : nullptr;
+    if (general && general->check && !q.check.empty()) {
+        questions::Question without = *q.typed;
+        std::get<questions::GeneralValues>(without.values).check = false;
+        const RenderedQuestion plain = renderTyped(without, metrics);
+        if (plain.ops.size() != q.ops.size()) {
+            QJsonObject p = drawingJson(plain, book);
+            p.insert(QStringLiteral("keepsInk"), worksheet::oneLeadsTheOther(plain.ops, q.ops));
+            out.insert(QStringLiteral("plain"), p);
+        }
+    }
+    return out;
 }
 
 // A text placed in a component: its shape, where it starts and its baseline, in the
@@ -428,8 +445,9 @@ QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QStr
     GlyphBook book;
     const QJsonObject board = boardJson(book, lesson::logoHref(logoAddress));
     QJsonArray drawn;
+    worksheet::FontMetrics metrics;
     for (const RenderedQuestion& q : questions)
-        drawn.append(questionJson(q, book));
+        drawn.append(questionJson(q, book, metrics));
     QJsonObject data{{QStringLiteral("board"), board},
                            {QStringLiteral("questions"), drawn},
                            {QStringLiteral("shapes"), book.shapes()},

@@ -545,6 +545,54 @@ class LessonPage(unittest.TestCase):
         self.assertEqual(index(), '3')
         self.assertIsNone(past_end())
 
+    def test_the_check_key_turns_the_check_off_and_on(self):
+        equations = os.path.join(self.folder, 'check.txt')
+        with open(equations, 'w', encoding='utf-8') as f:
+            f.write('3x + 1 = x - 3\nx + 1 = 3\n')
+        page = os.path.join(self.folder, 'check.html')
+        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+        data = lesson_data(page)
+        check = lambda: self.b.js("return document.getElementById('board').dataset.check")
+        index = lambda: self.b.js("return document.getElementById('board').dataset.index")
+
+        def drawn_as(equation, *options):
+            """The page's worksheet as far as it is uncovered, against the renderer's PNG of it."""
+            rows = min(self.b.height(), 577)
+            png = os.path.join(self.folder, 'check.png')
+            render(RENDERER, '--equation', equation, *options, '--format', 'png', '-o', png)
+            board = Image.open(png).convert('RGB').crop((0, 0, 775, rows))
+            sheet = self.sheet_shot(1, rows)
+            return misplaced(board, sheet, 1) == 0 and misplaced(sheet, board, 1) == 0
+
+        self.b.open(page)
+        first = data['questions'][0]
+        self.assertIn('plain', first)
+        self.assertEqual(len(first['steps']), len(first['plain']['steps']) + 1)
+        # On from the start: the check is the last step, drawn as the board draws it.
+        for h in first['steps'][1:]:
+            self.key(Keys.PAGE_DOWN)
+            self.assertEqual(self.b.height(), h)
+        self.assertTrue(drawn_as('3x + 1 = x - 3'))
+        # C: drawn again without it, uncovered to its new last step; C again brings it back,
+        # as many steps uncovered as before (the answer), and PageDown uncovers the check.
+        self.key('c')
+        self.assertEqual(check(), 'false')
+        self.assertEqual(self.b.height(), first['plain']['steps'][-1])
+        self.assertTrue(drawn_as('3x + 1 = x - 3', '--no-check'))
+        self.key('c')
+        self.assertEqual(check(), 'true')
+        self.assertEqual(self.b.height(), first['steps'][-2])
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual(self.b.height(), first['steps'][-1])
+        self.assertTrue(drawn_as('3x + 1 = x - 3'))
+        # Past the check, the plan's next; drawn without its check while the key has it off.
+        self.key('c')
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual(index(), '1')
+        self.key(Keys.END)
+        self.assertEqual(self.b.height(), data['questions'][1]['plain']['steps'][-1])
+        self.assertTrue(drawn_as('x + 1 = 3', '--no-check'))
+
     def data_steps(self, page, i):
         return lesson_data(page)['questions'][i]['steps']
 

@@ -18,9 +18,15 @@
     drag: null, // the bar held: { pointer, pressY, start, proposed }
     drawing: null, // the stroke in progress: { pointer, stroke }
     planNext: 0, // a plan's next question, by its place in the file
+    check: true, // 驗算 under a typed equation's answer, as the board's C turns it
   };
   const current = () => Questions.current(state.picker);
-  const question = () => data.questions[current().question];
+  // What an entry shows: its question, or the question's drawing without its check.
+  const drawing = (entry) => {
+    const q = data.questions[entry.question];
+    return entry.plain && q.plain ? q.plain : q;
+  };
+  const question = () => drawing(current());
 
   // ---------------------------------------------------------------------------------------
   // The view: every change to the page happens here.
@@ -164,12 +170,13 @@
     function drawQuestion(entry) {
       const q = data.questions[entry.question];
       Draw.clear(ops);
-      Draw.operations(ops, data, q.ops);
+      Draw.operations(ops, data, drawing(entry).ops);
       drawInk(entry.ink);
       root.dataset.question = q.caption + ' ' + q.seed;
       root.dataset.index = String(entry.question);
       delete root.dataset.planEnd;
       root.dataset.history = String(state.picker.at);
+      root.dataset.check = String(state.check);
       height(entry.height);
     }
 
@@ -225,9 +232,35 @@
   // What the lesson does.
   function show(index) {
     if (index < 0) return;
-    const q = data.questions[index];
+    const plain = !state.check && !!data.questions[index].plain;
+    const entry = { question: index, plain, ink: Pen.newInk() };
+    entry.height = drawing(entry).reveal;
     // A new question wipes the ink and its history; the one before stays in the lesson's.
-    view.drawQuestion(Questions.push(state.picker, { question: index, height: q.reveal, ink: Pen.newInk() }));
+    view.drawQuestion(Questions.push(state.picker, entry));
+  }
+
+  // C: 驗算 off and on for the lesson. A typed equation on the board is drawn again as many
+  // steps uncovered as it was; its ink stays where the rows above the check stand still, and
+  // otherwise the question as it was, ink and all, stays in the history before it.
+  function toggleCheck() {
+    if (state.drawing || state.drag) return;
+    state.check = !state.check;
+    const entry = current();
+    if (!entry || !data.questions[entry.question].plain) {
+      document.getElementById('board').dataset.check = String(state.check);
+      return;
+    }
+    const before = drawing(entry);
+    const again = { question: entry.question, plain: !state.check, ink: entry.ink };
+    again.height = Steps.same(before.steps, drawing(again).steps, entry.height);
+    const ink = entry.ink.strokes.length || entry.ink.done.length || entry.ink.undone.length;
+    if (ink && !data.questions[entry.question].plain.keepsInk) {
+      again.ink = Pen.newInk();
+      view.drawQuestion(Questions.push(state.picker, again));
+    } else {
+      Object.assign(entry, again);
+      view.drawQuestion(entry);
+    }
   }
 
   // The plan's next equation, in the file's order; past its end the board stays as it is and
@@ -296,6 +329,7 @@
     enterFullscreen() { fullScreen(true); },
     blank() { state.blank = true; view.showBlank(true); },
     random() { if (!state.drawing) show(Questions.random(state.picker, randomInt)); },
+    check() { toggleCheck(); },
   };
 
   function unblank(e) {
