@@ -127,8 +127,7 @@ questions::Question LessonModel::withSetting(questions::Question question) const
 void LessonModel::toggleCheck()
 {
     checkShown_ = !checkShown_;
-    emit note(checkShown_ ? QStringLiteral("已開啟驗算：自訂方程式的答案下有驗算")
-                          : QStringLiteral("已關閉驗算：自訂方程式只寫到答案"));
+    emit note(checkShown_ ? QStringLiteral("已開啟驗算") : QStringLiteral("已關閉驗算"));
     if (!board_ || !question_ || !std::holds_alternative<questions::GeneralValues>(question_->values))
         return;
     const questions::Question drawn = withSetting(*question_);

@@ -498,7 +498,8 @@ TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
     // Off, with no ink: drawn again in place, uncovered down to its new last step.
     ASSERT_TRUE(model.run({lesson::KeyAction::ToggleCheck}));
     EXPECT_FALSE(model.checkShown());
-    EXPECT_EQ(notes.size(), 1);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes.front(), QStringLiteral("已關閉驗算"));
     EXPECT_TRUE(sameOps(opsOf(*model.board()), off.ops));
     EXPECT_EQ(model.steps(), off.steps);
     EXPECT_EQ(model.visibleHeight(), off.steps.back());
