@@ -184,17 +184,7 @@ std::string checkExprText(const Expr& e)
         const std::string inside = checkExprText(e.items[0]);
         return e.square ? '[' + inside + ']' : '(' + inside + ')';
     }
-    case Expr::Kind::Sum: {
-        std::string out;
-        for (std::size_t i = 0; i < e.items.size(); ++i) {
-            const std::string t = checkExprText(e.items[i]);
-            if (i == 0)
-                out = e.signs[i] < 0 ? '-' + t : t;
-            else
-                out += (e.signs[i] < 0 ? " - " : " + ") + t;
-        }
-        return out.empty() ? "0" : out;
-    }
+    case Expr::Kind::Sum: return sumText(e, [](const Expr& t) { return checkExprText(t); });
     case Expr::Kind::Product: {
         std::string out;
         for (std::size_t i = 0; i < e.items.size(); ++i)

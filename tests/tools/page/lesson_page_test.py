@@ -116,6 +116,16 @@ class LessonPage(unittest.TestCase):
         shot = self.b.screenshot()
         return shot.crop((SHEET_X * scale, SHEET_Y * scale, (SHEET_X + 775) * scale, (SHEET_Y + rows) * scale))
 
+    def drawn_as(self, equation, *options):
+        """The page's worksheet as far as it is uncovered, against the renderer's PNG of the
+        typed equation (drawn with `options`)."""
+        rows = min(self.b.height(), 577)
+        png = os.path.join(self.folder, 'typed.png')
+        render(RENDERER, '--equation', equation, *options, '--format', 'png', '-o', png)
+        board = Image.open(png).convert('RGB').crop((0, 0, 775, rows))
+        sheet = self.sheet_shot(1, rows)
+        return misplaced(board, sheet, 1) == 0 and misplaced(sheet, board, 1) == 0
+
     def board_json(self, caption, seed):
         """The board's own record of a question: the renderer's JSON."""
         return json.loads(render(RENDERER, '--question', caption, '--seed', str(seed)))
@@ -491,12 +501,7 @@ class LessonPage(unittest.TestCase):
         def drawn_as(equation):
             """The page's worksheet, uncovered to its end, against the renderer's PNG of it."""
             self.key(Keys.END)
-            rows = min(self.b.height(), 577)
-            png = os.path.join(self.folder, 'typed.png')
-            render(RENDERER, '--equation', equation, '--format', 'png', '-o', png)
-            board = Image.open(png).convert('RGB').crop((0, 0, 775, rows))
-            sheet = self.sheet_shot(1, rows)
-            return misplaced(board, sheet, 1) == 0 and misplaced(sheet, board, 1) == 0
+            return self.drawn_as(equation)
 
         self.b.open(page)
         self.assertTrue(drawn_as('3/4 x = 12'))  # the file's first equation opens the lesson
@@ -555,14 +560,7 @@ class LessonPage(unittest.TestCase):
         check = lambda: self.b.js("return document.getElementById('board').dataset.check")
         index = lambda: self.b.js("return document.getElementById('board').dataset.index")
 
-        def drawn_as(equation, *options):
-            """The page's worksheet as far as it is uncovered, against the renderer's PNG of it."""
-            rows = min(self.b.height(), 577)
-            png = os.path.join(self.folder, 'check.png')
-            render(RENDERER, '--equation', equation, *options, '--format', 'png', '-o', png)
-            board = Image.open(png).convert('RGB').crop((0, 0, 775, rows))
-            sheet = self.sheet_shot(1, rows)
-            return misplaced(board, sheet, 1) == 0 and misplaced(sheet, board, 1) == 0
+        drawn_as = self.drawn_as
 
         self.b.open(page)
         first = data['questions'][0]
