@@ -126,6 +126,15 @@ class LessonPage(unittest.TestCase):
         sheet = self.sheet_shot(1, rows)
         return misplaced(board, sheet, 1) == 0 and misplaced(sheet, board, 1) == 0
 
+    def typed_lesson(self, name, lines):
+        """A lesson page of the typed equations `lines`, one a line, as its plan."""
+        equations = os.path.join(self.folder, name + '.txt')
+        with open(equations, 'w', encoding='utf-8') as f:
+            f.write(lines)
+        page = os.path.join(self.folder, name + '.html')
+        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+        return page
+
     def board_json(self, caption, seed):
         """The board's own record of a question: the renderer's JSON."""
         return json.loads(render(RENDERER, '--question', caption, '--seed', str(seed)))
@@ -492,11 +501,8 @@ class LessonPage(unittest.TestCase):
         self.assertEqual(self.b.js("return document.querySelectorAll('script').length"), 2)
 
     def test_a_lesson_of_typed_equations(self):
-        equations = os.path.join(self.folder, 'lesson.txt')
-        with open(equations, 'w', encoding='utf-8') as f:
-            f.write('3/4 x = 12\nx × 30% + 0.5 = 2.6\n# the next two are Q10 and Q06 again\n(x - 3)/4 = 5\n2/3 y = 8\n')
-        page = os.path.join(self.folder, 'typed.html')
-        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+        page = self.typed_lesson(
+            'typed', '3/4 x = 12\nx × 30% + 0.5 = 2.6\n# the next two are Q10 and Q06 again\n(x - 3)/4 = 5\n2/3 y = 8\n')
 
         def drawn_as(equation):
             """The page's worksheet, uncovered to its end, against the renderer's PNG of it."""
@@ -519,11 +525,7 @@ class LessonPage(unittest.TestCase):
         self.assertEqual(types, {'Q02', 'Q06', 'Q10'})
 
     def test_a_plan_is_walked_in_its_order_with_pagedown(self):
-        equations = os.path.join(self.folder, 'plan.txt')
-        with open(equations, 'w', encoding='utf-8') as f:
-            f.write('# in this order\n3/4 x = 12\n\n(x - 3)/4 = 5\n2/3 y = 8\nx × 30% + 0.5 = 2.6\n')
-        page = os.path.join(self.folder, 'plan.html')
-        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+        page = self.typed_lesson('plan', '# in this order\n3/4 x = 12\n\n(x - 3)/4 = 5\n2/3 y = 8\nx × 30% + 0.5 = 2.6\n')
         self.b.open(page)
         index = lambda: self.b.js("return document.getElementById('board').dataset.index")
         past_end = lambda: self.b.js("return document.getElementById('board').dataset.planEnd || null")
@@ -551,11 +553,7 @@ class LessonPage(unittest.TestCase):
         self.assertIsNone(past_end())
 
     def test_the_check_key_turns_the_check_off_and_on(self):
-        equations = os.path.join(self.folder, 'check.txt')
-        with open(equations, 'w', encoding='utf-8') as f:
-            f.write('3x + 1 = x - 3\nx + 1 = 3\n')
-        page = os.path.join(self.folder, 'check.html')
-        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+        page = self.typed_lesson('check', '3x + 1 = x - 3\nx + 1 = 3\n')
         data = lesson_data(page)
         check = lambda: self.b.js("return document.getElementById('board').dataset.check")
         index = lambda: self.b.js("return document.getElementById('board').dataset.index")
