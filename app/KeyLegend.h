@@ -16,7 +16,7 @@ inline QString keyLegendHtml()
 {
     QString html = QStringLiteral("<b>%1</b>").arg(lesson::boardText(lesson::kKeyLegendTitle));
     for (const lesson::LegendRow& row : lesson::legendRows())
-        html += QStringLiteral("<p style='margin-top:8px; margin-bottom:0px'><b>%1</b><br>%2</p>")
+        html += QStringLiteral("<p style='margin-top:6px; margin-bottom:0px'><b>%1</b><br>%2</p>")
                     .arg(lesson::boardText(row.keys).toHtmlEscaped(), lesson::boardText(row.meaning).toHtmlEscaped());
     return html;
 }

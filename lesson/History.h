@@ -11,6 +11,7 @@
 // page, wherever the teacher has gone back to, so nothing drawn in the lesson is dropped
 // except the oldest pages once there are more than the lesson keeps.
 
+#include "questions/QuestionValues.h"
 #include "worksheet/Board.h"
 
 #include <QtGlobal>
@@ -31,6 +32,9 @@ struct HistoryEntry {
     int N = 0;
     int planItem = 0;  // its 1-based place in the lesson plan; 0 when it is not the plan's
     qint64 timeSpent = 0;  // milliseconds the board showed it, up to when it was left
+    // Its values, so that it can be drawn again (with or without its 驗算); none for the sheet
+    // before any question.
+    std::optional<questions::Question> question;
 };
 
 class History {

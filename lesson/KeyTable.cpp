@@ -24,6 +24,7 @@ constexpr LegendRow kRandom{u"R", u"隨機出題"};
 // The lesson plan's key shares the entry's row: the teacher's own equations, one or a file (the
 // strip holds nine characters a line).
 constexpr LegendRow kEquation{u"E  Ctrl+O", u"自訂方程式／題目檔"};
+constexpr LegendRow kCheck{u"C", u"顯示／隱藏驗算"};
 constexpr LegendRow kUndoRedo{u"Ctrl+Z  Ctrl+Y", u"收回／畫回一筆"};
 constexpr LegendRow kClear{u"Delete", u"清除全部筆跡"};
 constexpr LegendRow kFullScreen{u"F11  F5  Esc", u"全螢幕／離開全螢幕"};
@@ -66,6 +67,7 @@ std::vector<KeyEntry> makeTable()
         {Qt::Key_R, kNone, M::Exact, A::Random, 0, &kRandom},
         {Qt::Key_E, kNone, M::Exact, A::Equation, 0, &kEquation},
         {Qt::Key_O, kCtrl, M::Exact, A::OpenPlan, 0, &kEquation},
+        {Qt::Key_C, kNone, M::Exact, A::ToggleCheck, 0, &kCheck},
         {Qt::Key_Z, kCtrl, M::Exact, A::Undo, 0, &kUndoRedo},
         {Qt::Key_Z, kCtrl | kShift, M::Exact, A::Redo, 0, &kUndoRedo},
         {Qt::Key_Y, kCtrl, M::Exact, A::Redo, 0, &kUndoRedo},
@@ -197,6 +199,7 @@ QString pageAction(KeyAction action)
     case KeyAction::ToggleFullScreen: return QStringLiteral("fullscreen");
     case KeyAction::EnterFullScreen: return QStringLiteral("enterFullscreen");
     case KeyAction::Blank: return QStringLiteral("blank");
+    case KeyAction::ToggleCheck: return QStringLiteral("check");
     case KeyAction::Question:
     case KeyAction::Equation:
     case KeyAction::OpenPlan:

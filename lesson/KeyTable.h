@@ -28,6 +28,7 @@ enum class KeyAction {
     Question,          // a fresh question of the type whose caption number the entry holds
     Random,            // what RANDOM does
     Equation,          // the entry for the teacher's own equation
+    ToggleCheck,       // 驗算 under a typed equation's answer, off and on
     OpenPlan,          // the desktop's file dialog for a lesson plan
     Undo,
     Redo,

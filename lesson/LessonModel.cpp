@@ -99,7 +99,9 @@ bool LessonModel::drawQuestion(int handlerNumber)
     if (!binding || !binding->pick)
         return false;
     keepQuestion();
-    put(questions::recordQuestion(freshQuestion(*binding, random_), metrics_), 0);
+    const questions::Question question = freshQuestion(*binding, random_);
+    put(questions::recordQuestion(question, metrics_), 0);
+    question_ = question;
     return true;
 }
 
@@ -109,8 +111,46 @@ bool LessonModel::drawTyped(const questions::Question& question, int planItem)
     if (!binding || !binding->drawValues)
         return false;
     keepQuestion();
-    put(questions::recordQuestion(question, metrics_), planItem);
+    const questions::Question drawn = withSetting(question);
+    put(questions::recordQuestion(drawn, metrics_), planItem);
+    question_ = drawn;
     return true;
+}
+
+questions::Question LessonModel::withSetting(questions::Question question) const
+{
+    if (auto* general = std::get_if<questions::GeneralValues>(&question.values))
+        general->check = checkShown_;
+    return question;
+}
+
+void LessonModel::toggleCheck()
+{
+    checkShown_ = !checkShown_;
+    emit note(checkShown_ ? QStringLiteral("已開啟驗算") : QStringLiteral("已關閉驗算"));
+    if (!board_ || !question_ || !std::holds_alternative<questions::GeneralValues>(question_->values))
+        return;
+    const questions::Question drawn = withSetting(*question_);
+    const worksheet::RecordedQuestion q = questions::recordQuestion(drawn, metrics_);
+    worksheet::BoardPage page = board_->page();
+    const bool ink = !page.strokes.empty() || !page.done.empty() || !page.undone.empty();
+    if (ink && !worksheet::oneLeadsTheOther(page.sheet, q.ops)) {
+        // The rows move: the ink stays with the drawing it was written on, in the history.
+        const int planItem = planItem_;
+        const int height = worksheet::sameStep(steps_, q.steps, visibleHeight_);
+        keepQuestion();
+        put(q, planItem);
+        setVisibleHeight(height);
+        question_ = drawn;
+        return;
+    }
+    page.sheet = q.ops;
+    board_->setPage(std::move(page));
+    const int height = worksheet::sameStep(steps_, q.steps, visibleHeight_);
+    steps_ = q.steps;
+    question_ = drawn;
+    setVisibleHeight(height);
+    emit questionShown();
 }
 
 bool LessonModel::run(const Action& action)
@@ -130,6 +170,7 @@ bool LessonModel::run(const Action& action)
     case KeyAction::ClearInk: clearInk(); return true;
     case KeyAction::Height: setVisibleHeight(action.number); return true;
     case KeyAction::PlanWarning: showPlanWarning(); return true;
+    case KeyAction::ToggleCheck: toggleCheck(); return true;
     default: return false;
     }
 }
@@ -283,7 +324,8 @@ void LessonModel::put(const worksheet::RecordedQuestion& q, int planItem)
 HistoryEntry LessonModel::currentEntry()
 {
     emit leavingQuestion();
-    return {board_->page(), visibleHeight_, steps_, caption_.toStdString(), vvPosition_, N_, planItem_, questionTime()};
+    return {board_->page(), visibleHeight_, steps_, caption_.toStdString(), vvPosition_, N_, planItem_,
+            questionTime(), question_};
 }
 
 void LessonModel::show(HistoryEntry entry)
@@ -295,6 +337,7 @@ void LessonModel::show(HistoryEntry entry)
     fontSize_ = worksheet::fSize;
     N_ = entry.N;
     planItem_ = entry.planItem;
+    question_ = std::move(entry.question);
     pastPlanEnd_ = false;
     planWarningAsked_ = false;
     // Its clock goes on from the time it had.
@@ -332,6 +375,7 @@ void LessonModel::clearSheet()
     if (!canvas_)
         return;  // nothing to wipe before the start
     steps_.clear();
+    question_.reset();
     fontSize_ = worksheet::fSize;
     worksheet::imgClear(*canvas_);
 }

@@ -26,6 +26,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lesson {
@@ -141,6 +142,14 @@ public:
     // Wipes the worksheet white and forgets the steps, as a question does before it draws.
     void clearSheet();
 
+    // 驗算 under a typed equation's answer, for the lesson: on from the start. Turning it off or
+    // on draws the typed equation on the board again, as many steps uncovered as it was (never
+    // past its last step), with its ink where the rows above the check stay where they were; where they
+    // move, the question as it was, ink and all, is kept in the history first. The questions
+    // drawn later follow the setting; those in the history stay as they were left.
+    bool checkShown() const { return checkShown_; }
+    void toggleCheck();
+
 signals:
     void visibleHeightChanged(int pixels);
     // The plan, or the question's place in it, changed: the title strip reads planTitle().
@@ -161,6 +170,8 @@ private:
     void show(HistoryEntry entry);
     void keepQuestion();
     void put(const worksheet::RecordedQuestion& question, int planItem);
+    // The question as the lesson draws it now: a typed equation with the lesson's 驗算 setting.
+    questions::Question withSetting(questions::Question question) const;
 
     worksheet::RandomSource& random_;
     worksheet::FontMetrics metrics_;
@@ -179,6 +190,8 @@ private:
     std::vector<RefusedLine> planRefused_;
     int planNext_ = 0;  // the index of the plan's next question
     int planItem_ = 0;
+    std::optional<questions::Question> question_;  // the values of the question on the board
+    bool checkShown_ = true;
     bool pastPlanEnd_ = false;
     bool planWarningAsked_ = false;  // asked for again since the question on the board showed
     Clock clock_;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questions/GeneralLayout.h"
 
+#include "questions/VerifyLayout.h"
 #include "questions/algebra/Plan.h"
 #include "worksheet/Worksheet.h"
 
@@ -517,9 +518,13 @@ int equalsWidth(Canvas& canvas, int size)
 // What follows the answer, under it on its sheet: the closing sentence of an equation with no
 // one answer, at the rows' size. Its height goes into the breaking into sheets, which keeps it
 // with the answer; drawAfterAnswer draws it.
-int afterAnswerHeight(const LinearPlan& plan, int size, double gap)
+int afterAnswerHeight(Canvas& canvas, const GeneralValues& g, int size, double gap)
 {
-    return plan.closingSentence().empty() ? 0 : units(size, kCellHeight + gap);
+    const LinearPlan& plan = *g.plan;
+    int h = plan.closingSentence().empty() ? 0 : units(size, kCellHeight + gap);
+    if (g.check)
+        h += checkHeight(canvas, verify(plan), size);
+    return h;
 }
 
 // The terms of a right side measured `m` that start a further line, when the first line leaves
@@ -592,7 +597,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
         before = &s.after;
     }
     l.gap = gap;
-    l.tailHeight = afterAnswerHeight(plan, size, gap);
+    l.tailHeight = afterAnswerHeight(canvas, g, size, gap);
 
     // The "=" column stands where the fraction types put theirs unless a row needs it further
     // right; a long right side moves it left again as far as the left sides allow, and what
@@ -709,13 +714,16 @@ void drawRow(Canvas& canvas, const QString& v, const Layout& l, const Row& r, in
 void drawAfterAnswer(Canvas& canvas, const GeneralValues& g, const Layout& l, int y)
 {
     const QString closing = QString::fromStdString(g.plan->closingSentence());
-    if (closing.isEmpty())
-        return;
     const int rowSize = l.rows.back().size;
-    canvas.setFontFace(kTextFace);
-    canvas.setFontSize(rowSize);
-    canvas.setFontColor(kRed);
-    canvas.textOut(l.E - rowSize, y, closing);
+    if (!closing.isEmpty()) {
+        canvas.setFontFace(kTextFace);
+        canvas.setFontSize(rowSize);
+        canvas.setFontColor(kRed);
+        canvas.textOut(l.E - rowSize, y, closing);
+    }
+    // The 驗算 of an answer (a plan without one answer has its closing sentence instead).
+    if (g.check)
+        drawCheck(canvas, verify(*g.plan), rowSize, y);
 }
 
 // Draws one sheet of the layout: the first with the heading and the question, a further one
@@ -768,6 +776,9 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         result.rows.push_back(rowText(r, v));
     for (int sheet = 1; sheet < l->sheets(); ++sheet)
         result.continued.push_back([g, l, sheet](Canvas& c) { drawSheet(c, g, *l, sheet); });
+    if (g.check)
+        for (const CheckRow& row : verify(*g.plan).rows)
+            result.check.push_back(checkRowText(row));
     return result;
 }
 

@@ -26,6 +26,8 @@ struct QuestionResult {
     // The further sheets of a solution too tall for one, in order (rows has their rows too):
     // each draws its sheet afresh on the canvas it is given, its wipe, rows and visible height.
     std::vector<std::function<void(worksheet::Canvas&)>> continued;
+    // The 驗算 rows drawn under the answer, "左式 = 2 × 3 + 1 = 7"; empty where none is drawn.
+    std::vector<std::string> check;
 };
 
 // Picks a question's values from the random source, in the order the routine draws them.

@@ -25,6 +25,8 @@ struct GeneralValues {
     int letter = 1;
     QString equation;  // in the reader's syntax: "3(x + 1) - 2(x - 1) = 6"
     std::shared_ptr<const LinearPlan> plan;
+    // 驗算 drawn under the answer: the lesson's setting, not part of which question it is.
+    bool check = true;
     bool operator==(const GeneralValues& o) const { return letter == o.letter && equation == o.equation; }
 };
 

@@ -17,6 +17,8 @@ worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::
         q.rows.push_back(QString::fromStdString(row));
     for (const auto& sheet : result.continued)
         q.continued.push_back(worksheet::recordFurtherSheet(metrics, sheet));
+    for (const std::string& row : result.check)
+        q.check.push_back(QString::fromStdString(row));
     return q;
 }
 

@@ -31,6 +31,7 @@ struct RecordedQuestion {
     // The further sheets of a solution too tall for one, in order; the step key turns to each
     // after the one before, as a page of the lesson of its own. `rows` holds their rows too.
     std::vector<RecordedSheet> continued;
+    std::vector<QString> check; // the 驗算 rows drawn under the answer, if any
 };
 
 // Runs `draw` on a recording canvas measured by `metrics` and returns what it drew, the height
@@ -38,5 +39,14 @@ struct RecordedQuestion {
 RecordedQuestion recordSheet(TextMetrics& metrics, const std::function<void(Canvas&)>& draw);
 // The same for a further sheet.
 RecordedSheet recordFurtherSheet(TextMetrics& metrics, const std::function<void(Canvas&)>& draw);
+
+// Whether one drawing is the other with more drawn after it (or both the same): what was drawn
+// first stands where it stood, so ink written over it still fits it.
+bool oneLeadsTheOther(const std::vector<DrawOp>& x, const std::vector<DrawOp>& y);
+
+// As far down the steps `to` as `height` is down the steps `from`: the same number of steps
+// uncovered wherever the rows went, never past the last. A height off every step (a drag left
+// it between two) stays, within the last step.
+int sameStep(const std::vector<int>& from, const std::vector<int>& to, int height);
 
 }  // namespace worksheet

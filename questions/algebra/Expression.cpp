@@ -146,17 +146,7 @@ std::string exprText(const Expr& e, const std::string& v)
         const std::string inside = exprText(e.items[0], v);
         return openingText(e.bracket) + inside + closingText(e.bracket);
     }
-    case Expr::Kind::Sum: {
-        std::string out;
-        for (std::size_t i = 0; i < e.items.size(); ++i) {
-            const std::string t = exprText(e.items[i], v);
-            if (i == 0)
-                out = e.signs[i] < 0 ? '-' + t : t;
-            else
-                out += (e.signs[i] < 0 ? " - " : " + ") + t;
-        }
-        return out.empty() ? "0" : out;
-    }
+    case Expr::Kind::Sum: return sumText(e, [&v](const Expr& t) { return exprText(t, v); });
     case Expr::Kind::Product: {
         std::string out;
         for (std::size_t i = 0; i < e.items.size(); ++i) {
@@ -188,6 +178,19 @@ std::string exprText(const Expr& e, const std::string& v)
     }
     }
     return std::string();
+}
+
+std::string sumText(const Expr& sum, const std::function<std::string(const Expr&)>& term)
+{
+    std::string out;
+    for (std::size_t i = 0; i < sum.items.size(); ++i) {
+        const std::string t = term(sum.items[i]);
+        if (i == 0)
+            out = sum.signs[i] < 0 ? '-' + t : t;
+        else
+            out += (sum.signs[i] < 0 ? " - " : " + ") + t;
+    }
+    return out.empty() ? "0" : out;
 }
 
 std::string equationText(const Equation& eq, const std::string& v)

@@ -8,6 +8,7 @@
 
 #include "questions/algebra/Rational.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ const char* closingText(Expr::Bracket bracket);
 // Written in the reader's syntax with the letter `v`: "3(x + 1) - 2(x - 1) = 6", "(x + 1)/2",
 // "3/4 x", "x = -11/10". readEquation reads it back.
 std::string exprText(const Expr& e, const std::string& v);
+// A sum's terms each written by `term`, with their signs between them: "-a + b - c", "0" for none.
+std::string sumText(const Expr& sum, const std::function<std::string(const Expr&)>& term);
 std::string equationText(const Equation& eq, const std::string& v);
 
 // Whether anything in the expression is written with a denominator: a stacked fraction, a

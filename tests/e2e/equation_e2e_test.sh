@@ -5,7 +5,8 @@
 # from screenshots: "自訂" and E open the entry over the title strip, a refusal shows its sentence
 # and leaves the board as it was, Enter draws the typed equation shrunk to its question, PageDown
 # uncovers it, Escape restores; an equation of none of the twelve shapes is drawn with its whole
-# worked solution, and PageDown uncovers it one step at a time.
+# worked solution, and PageDown uncovers it one step at a time, its 驗算 last, which C turns off
+# and on.
 set -u
 . "$(dirname "$0")/../support/window_harness.sh"
 program=$1
@@ -124,6 +125,26 @@ key Next
 shot past
 changed=$(differ "$last" "$sx" $((sy + 60)) 775 600 past)
 [[ $changed -eq 0 ]] || fail "PageDown past the typed equation's end changed $changed pixels of the board"
+
+# 驗算 is the last step: C draws the question again without it, uncovered to its answer; C
+# brings it back still covered, PageDown uncovers it exactly as before, and past it the board
+# stays.
+whole=$h
+key c
+shot nocheck
+h=$(revealed nocheck)
+[[ $h -lt $((whole - 60)) ]] || fail "C left $h rows showing of $whole: the check did not go"
+key c
+shot check
+[[ $(revealed check) -lt $((whole - 60)) ]] || fail "C uncovered the check as it brought it back"
+key Next
+shot checked
+[[ $(revealed checked) -eq $whole ]] || fail "PageDown did not uncover the check again: $(revealed checked) rows of $whole"
+changed=$(differ "general$((presses + 1))" "$sx" "$sy" 775 "$whole" checked)
+[[ $changed -eq 0 ]] || fail "the check drawn again differs from the first by $changed pixels"
+key Next
+shot past
+[[ $(revealed past) -eq $whole ]] || fail "PageDown past the check changed the board"
 
 if [[ $failures -gt 0 ]]; then
   mkdir -p "${E2E_SHOTS:-/tmp/solverboard-e2e}"

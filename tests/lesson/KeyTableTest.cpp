@@ -119,9 +119,10 @@ TEST(KeyTable, EveryKeyAsksForItsActionAndAQuestionKeyForItsHandler)
 TEST(KeyTable, TheLegendListsEachRowOnceInTheTablesOrder)
 {
     const std::vector<LegendRow> rows = legendRows();
-    ASSERT_EQ(rows.size(), 15u);
+    ASSERT_EQ(rows.size(), 16u);
     EXPECT_EQ(QString::fromUtf16(rows.front().keys), QStringLiteral("PgDn 空白鍵 → ↓"));
-    EXPECT_EQ(QString::fromUtf16(rows[12].keys), QStringLiteral("B  ."));
+    EXPECT_EQ(QString::fromUtf16(rows[8].meaning), QStringLiteral("顯示／隱藏驗算"));
+    EXPECT_EQ(QString::fromUtf16(rows[13].keys), QStringLiteral("B  ."));
     EXPECT_EQ(QString::fromUtf16(rows.back().meaning), QStringLiteral("顯示／隱藏本說明"));
 }
 
@@ -132,7 +133,7 @@ TEST(KeyTable, ThePageGetsEveryKeyOfItsOwnActionsAndNoOther)
         if (!pageAction(e.action).isEmpty())
             page << keyName(e);
     EXPECT_EQ(page.join(QLatin1Char(' ')),
-              QStringLiteral("PageDown Space Right Down PageUp Left Up Backspace Home End Alt+Left Alt+Right R "
+              QStringLiteral("PageDown Space Right Down PageUp Left Up Backspace Home End Alt+Left Alt+Right R C "
                              "Ctrl+Z Ctrl+Shift+Z Ctrl+Y Delete F11 F5 Shift+F5 B Shift+B ."));
     EXPECT_EQ(browserKey(Qt::Key_Space), QStringLiteral(" "));
     EXPECT_EQ(browserKey(Qt::Key_Z), QStringLiteral("z"));

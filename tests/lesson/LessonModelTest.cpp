@@ -589,3 +589,96 @@ TEST(LessonModel, TheFontSizeIsTheOpeningOneUntilASheetIsWiped)
     ASSERT_TRUE(drawn.drawQuestion(3));
     EXPECT_EQ(drawn.fontSize(), worksheet::fSize);
 }
+
+// 驗算: the last step of a typed equation, which the step key reaches and passes as it passes
+// any last step; C turns it off and on, drawing the question on the board again with its ink
+// where the rows stay, keeping it in the history where they move.
+TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
+{
+    worksheet::SeededRandom random(4);
+    LessonModel model(random);
+    worksheet::FontMetrics metrics;
+    const auto recorded = [&](const char* text, bool check) {
+        questions::Question q = lesson::readOneEquation(QString::fromUtf8(text)).questions.front();
+        std::get<questions::GeneralValues>(q.values).check = check;
+        return questions::recordQuestion(q, metrics);
+    };
+    const auto prefix = [](const std::vector<worksheet::DrawOp>& a, const std::vector<worksheet::DrawOp>& b) {
+        return sameOps(a, std::vector<worksheet::DrawOp>(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(a.size())));
+    };
+    QStringList notes;
+    int told = 0;
+    QObject::connect(&model, &LessonModel::note, [&](const QString& n) { notes << n; });
+    QObject::connect(&model, &LessonModel::noNextQuestion, [&] { ++told; });
+
+    // On from the start: PageDown walks the rows, then the check, then says there is no next.
+    const char* moving = "3x + 1 = x - 3";  // its rows close up to make room for the check
+    const worksheet::RecordedQuestion on = recorded(moving, true), off = recorded(moving, false);
+    ASSERT_FALSE(prefix(off.ops, on.ops));
+    EXPECT_TRUE(model.checkShown());
+    ASSERT_TRUE(model.drawTyped(lesson::readOneEquation(QString::fromUtf8(moving)).questions.front()));
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), on.ops));
+    ASSERT_EQ(model.steps(), on.steps);
+    ASSERT_EQ(on.steps.size(), off.steps.size() + 1);
+    for (std::size_t i = 1; i < on.steps.size(); ++i) {
+        model.nextStep();
+        EXPECT_EQ(model.visibleHeight(), on.steps[i]);
+    }
+    const std::size_t kept = model.history().size();
+    model.nextStep();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(model.visibleHeight(), on.steps.back());
+    notes.clear();
+    EXPECT_EQ(model.history().size(), kept);
+
+    // Off, with no ink: drawn again in place, uncovered down to its new last step.
+    ASSERT_TRUE(model.run({lesson::KeyAction::ToggleCheck}));
+    EXPECT_FALSE(model.checkShown());
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes.front(), QStringLiteral("已關閉驗算"));
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), off.ops));
+    EXPECT_EQ(model.steps(), off.steps);
+    EXPECT_EQ(model.visibleHeight(), off.steps.back());
+    EXPECT_EQ(model.history().size(), kept);
+
+    // On again over ink: the rows move, so the question with its ink is kept in the history; as
+    // many steps show as before.
+    model.previousStep();
+    model.board()->beginStroke(worksheet::kRed, 3, QPoint(100, 100));
+    model.board()->extendStroke(QPoint(140, 120));
+    model.board()->endStroke();
+    model.run({lesson::KeyAction::ToggleCheck});
+    EXPECT_TRUE(model.checkShown());
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), on.ops));
+    EXPECT_TRUE(model.board()->strokes().empty());
+    EXPECT_EQ(model.visibleHeight(), on.steps[off.steps.size() - 2]);
+    EXPECT_EQ(model.history().size(), kept + 1);
+    ASSERT_TRUE(model.previousQuestion());
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), off.ops));
+    EXPECT_EQ(model.board()->strokes().size(), 1u);
+
+    // Where the rows stay, the ink stays on the question drawn again.
+    const char* staying = "x + 1 = 3";
+    const worksheet::RecordedQuestion shortOn = recorded(staying, true), shortOff = recorded(staying, false);
+    ASSERT_TRUE(prefix(shortOff.ops, shortOn.ops));
+    model.run({lesson::KeyAction::ToggleCheck});  // off: the questions drawn now have none
+    ASSERT_TRUE(model.drawTyped(lesson::readOneEquation(QString::fromUtf8(staying)).questions.front()));
+    EXPECT_EQ(model.steps(), shortOff.steps);
+    model.board()->beginStroke(worksheet::kRed, 3, QPoint(100, 100));
+    model.board()->extendStroke(QPoint(140, 120));
+    model.board()->endStroke();
+    const std::size_t before = model.history().size();
+    model.run({lesson::KeyAction::ToggleCheck});
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), shortOn.ops));
+    EXPECT_EQ(model.steps(), shortOn.steps);
+    EXPECT_EQ(model.board()->strokes().size(), 1u);
+    EXPECT_EQ(model.history().size(), before);
+
+    // A button's question has no check: the key leaves it as it is.
+    model.drawQuestion(7);
+    const std::vector<worksheet::DrawOp> button = opsOf(*model.board());
+    const std::vector<int> steps = model.steps();
+    model.run({lesson::KeyAction::ToggleCheck});
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), button));
+    EXPECT_EQ(model.steps(), steps);
+}

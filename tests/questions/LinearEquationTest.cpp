@@ -174,7 +174,10 @@ TEST(LinearEquation, DrawsEachRowOnOneEqualsColumnWithNotesBesideAndCancelMarks)
     testsupport::FixedMetrics metrics;
     const EquationReading r = readEquation(QStringLiteral("(x + 1)/2 = (x - 1)/3"));
     ASSERT_TRUE(r.question);
-    const worksheet::RecordedQuestion q = recordQuestion(*r.question, metrics);
+    // The rows alone: the 驗算 under them has its own tests.
+    Question rowsOnly = *r.question;
+    std::get<GeneralValues>(rowsOnly.values).check = false;
+    const worksheet::RecordedQuestion q = recordQuestion(rowsOnly, metrics);
     EXPECT_EQ(q.caption, QStringLiteral("自訂"));
     std::vector<const worksheet::DrawOp*> equals, notes, texts;
     int red = 0, blue = 0;

@@ -646,3 +646,29 @@ TEST_F(HandoutPdf, FontsEmbeddedAndNoImages)
     EXPECT_EQ(QString::fromUtf8(images.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2)
         << images.out.toStdString();
 }
+
+// A typed equation's answer carries its 驗算, the question page never; --no-check leaves it out
+// and the footer's command says so.
+TEST_F(HandoutPdf, ATypedEquationsAnswerCarriesItsCheck)
+{
+    const auto wordsOf = [&](const QString& file, const QStringList& extra) {
+        QStringList args{QStringLiteral("--handout"), QStringLiteral("--equation"), QStringLiteral("3x + 1 = x - 3")};
+        args << extra << QStringLiteral("-o") << path(file);
+        const Process r = run(kRender, args);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return pdfWords(path(file));
+    };
+    const auto onPage = [](const std::vector<Word>& words, int page, const QString& text) {
+        return std::count_if(words.begin(), words.end(),
+                             [&](const Word& w) { return w.page == page && w.text.contains(text); });
+    };
+    const std::vector<Word> with = wordsOf(QStringLiteral("check.pdf"), {});
+    for (const QString& word : {QStringLiteral("驗算"), QStringLiteral("左式"), QStringLiteral("右式")}) {
+        EXPECT_EQ(onPage(with, 0, word), 0) << word.toStdString();
+        EXPECT_GE(onPage(with, 1, word), 1) << word.toStdString();
+    }
+    const std::vector<Word> without = wordsOf(QStringLiteral("plain.pdf"), {QStringLiteral("--no-check")});
+    EXPECT_EQ(onPage(without, 1, QStringLiteral("驗算")), 0);
+    EXPECT_EQ(onPage(without, 1, QStringLiteral("左式")), 0);
+    EXPECT_GE(onPage(without, 1, QStringLiteral("--no-check")), 1);
+}

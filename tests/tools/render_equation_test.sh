@@ -57,7 +57,7 @@ run --equation '3/4x=12'
 [[ $code -eq 0 ]] || fail "--equation json exited $code: $(cat err)"
 [[ $(head -c 120 out) == '{"question":"自訂","equation":"3/4 x = 12","values":{"letter":"x"},"rows":["3/4 x = 12",'* ]] \
   || fail "the JSON record does not start as expected: $(head -c 220 out)"
-grep -qF '"x = 16"],"answer":"16"' out || fail "the typed 3/4 x = 12 does not end x = 16: $(head -c 300 out)"
+grep -qF '"x = 16"],"check":["' out && grep -qF '"answer":"16"' out || fail "the typed 3/4 x = 12 does not end x = 16: $(head -c 300 out)"
 # A Q06 sheet's rows, typed, read back with the same answer.
 for row in '3/4 x × 4/3 = 12 × 4/3' 'x = 16'; do
   run --equation "$row"
@@ -66,9 +66,16 @@ done
 # Any other linear equation: its rows top to bottom and its answer, each row read back.
 run --equation '(x + 1)/2 = (x - 1)/3'
 [[ $code -eq 0 ]] || fail "a general --equation exited $code: $(cat err)"
-general='"rows":["(x + 1)/2 = (x - 1)/3","6 × (x + 1)/2 = 6 × (x - 1)/3","3(x + 1) = 2(x - 1)","3x + 3 = 2x - 2","3x - 2x = -2 - 3","x = -5"],"answer":"-5"'
-grep -qF "$general" out || fail "the general record's rows and answer: $(head -c 300 out)"
+general='"rows":["(x + 1)/2 = (x - 1)/3","6 × (x + 1)/2 = 6 × (x - 1)/3","3(x + 1) = 2(x - 1)","3x + 3 = 2x - 2","3x - 2x = -2 - 3","x = -5"],"check":["左式 = (-5 + 1)/2 = -2","右式 = (-5 - 1)/3 = -2","左式 = 右式"],"answer":"-5"'
+grep -qF "$general" out || fail "the general record's rows, check and answer: $(head -c 400 out)"
 grep -qF '"question":"自訂"' out || fail "the general record's caption: $(head -c 60 out)"
+# --no-check: the same rows, no check, one step fewer.
+steps() { grep -o '"steps":\[[0-9,]*\]' "$1" | tr -cd ',' | wc -c; }
+cp out checked
+run --equation '(x + 1)/2 = (x - 1)/3' --no-check
+[[ $code -eq 0 ]] && grep -qF '"check":[],"answer":"-5"' out || fail "--no-check still checks: $(head -c 400 out)"
+[[ $(steps out) -eq $(($(steps checked) - 1)) ]] || fail "--no-check does not leave one step fewer"
+run --question Q01 --no-check; refused "--no-check without a typed equation" "--no-check is for --equation or --equations"
 for row in '6 × (x + 1)/2 = 6 × (x - 1)/3' '3(x + 1) = 2(x - 1)' '3x - 2x = -2 - 3' 'x = -5'; do
   run --equation "$row"
   [[ $code -eq 0 ]] && grep -qF '"answer":"-5"' out || fail "the row $row does not read back to -5: $(cat err)"

@@ -232,17 +232,38 @@ QJsonObject sheetJson(const std::vector<DrawOp>& sheetOps, int reveal, const std
     return {{QStringLiteral("reveal"), reveal}, {QStringLiteral("steps"), steps}, {QStringLiteral("ops"), ops}};
 }
 
-QJsonObject questionJson(const RenderedQuestion& q, GlyphBook& book)
+// A drawing of a question: its first sheet and, for a solution too tall for one, its further
+// sheets, which the step key turns to.
+QJsonObject drawingJson(const RenderedQuestion& q, GlyphBook& book)
 {
     QJsonObject out = sheetJson(q.ops, q.revealHeight, q.steps, book);
-    out.insert(QStringLiteral("caption"), q.caption);
-    out.insert(QStringLiteral("seed"), static_cast<qint64>(q.seed));
-    // A solution too tall for one sheet: its further sheets, which the step key turns to.
     if (!q.continued.empty()) {
         QJsonArray more;
         for (const worksheet::RecordedSheet& sheet : q.continued)
             more.append(sheetJson(sheet.ops, sheet.revealHeight, sheet.steps, book));
         out.insert(QStringLiteral("more"), more);
+    }
+    return out;
+}
+
+QJsonObject questionJson(const RenderedQuestion& q, GlyphBook& book, worksheet::TextMetrics& metrics)
+{
+    QJsonObject out = drawingJson(q, book);
+    out.insert(QStringLiteral("caption"), q.caption);
+    out.insert(QStringLiteral("seed"), static_cast<qint64>(q.seed));
+    // A typed equation drawn with its 驗算 carries its drawing without it too, for the page's C;
+    // "keepsInk" where the rows above the check stand where they stood.
+    const auto* general = q.typed ? std::get_if<questions::GeneralValues>(&q.typed->values) : nullptr;
+    if (general && general->check && !q.check.empty()) {
+        questions::Question without = *q.typed;
+        std::get<questions::GeneralValues>(without.values).check = false;
+        const RenderedQuestion plain = renderTyped(without, metrics);
+        if (plain.ops.size() != q.ops.size() || plain.continued.size() != q.continued.size()) {
+            QJsonObject p = drawingJson(plain, book);
+            p.insert(QStringLiteral("keepsInk"), plain.continued.empty() && q.continued.empty() &&
+                                                     worksheet::oneLeadsTheOther(plain.ops, q.ops));
+            out.insert(QStringLiteral("plain"), p);
+        }
     }
     return out;
 }
@@ -441,8 +462,9 @@ QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QStr
     GlyphBook book;
     const QJsonObject board = boardJson(book, lesson::logoHref(logoAddress));
     QJsonArray drawn;
+    worksheet::FontMetrics metrics;
     for (const RenderedQuestion& q : questions)
-        drawn.append(questionJson(q, book));
+        drawn.append(questionJson(q, book, metrics));
     QJsonObject data{{QStringLiteral("board"), board},
                            {QStringLiteral("questions"), drawn},
                            {QStringLiteral("shapes"), book.shapes()},

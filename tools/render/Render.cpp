@@ -116,8 +116,13 @@ QString toJson(const RenderedQuestion& q)
         QStringList rows;
         for (const QString& row : q.rows)
             rows << jsonString(row);
+        // The 驗算 rows apart from the equation rows, which read back as equations.
+        QStringList check;
+        for (const QString& row : q.check)
+            check << jsonString(row);
         origin = field("equation", questions::equationText(*q.typed)) + QLatin1String(",\"values\":") + object(values) +
-                 QLatin1String(",\"rows\":[") + rows.join(QLatin1Char(',')) + QLatin1Char(']') + QLatin1Char(',') +
+                 QLatin1String(",\"rows\":[") + rows.join(QLatin1Char(',')) + QLatin1Char(']') +
+                 QLatin1String(",\"check\":[") + check.join(QLatin1Char(',')) + QLatin1Char(']') + QLatin1Char(',') +
                  field("answer", questions::solutionAnswer(*q.typed));
     }
     QStringList fields{field("question", q.caption), origin,

@@ -15,9 +15,9 @@ QString usage()
     return QStringLiteral(
         "usage: solverboard-render --question Q01..Q12 [--seed N] [--count K] [--format json|png|pdf] "
         "[--scale 1..4] [-o FILE] | --handout --question Q01|Q01,Q06,...|RANDOM [--seed N] [--count K] "
-        "[-o FILE.pdf] | --equation TEXT|--equations FILE [--format json|png|pdf] [--scale 1..4] [-o FILE] | "
-        "--handout --equation TEXT|--equations FILE [-o FILE.pdf] | --lesson --question Q01|Q01,Q06,...|RANDOM "
-        "[--seed N] [--count K] [-o FILE.html] | --lesson --equations FILE [-o FILE.html] | --list");
+        "[-o FILE.pdf] | --equation TEXT|--equations FILE [--no-check] [--format json|png|pdf] [--scale 1..4] [-o FILE] | "
+        "--handout --equation TEXT|--equations FILE [--no-check] [-o FILE.pdf] | --lesson --question Q01|Q01,Q06,...|RANDOM "
+        "[--seed N] [--count K] [-o FILE.html] | --lesson --equations FILE [--no-check] [-o FILE.html] | --list");
 }
 
 namespace {
@@ -59,10 +59,12 @@ ParseResult parseRenderOptions(const QStringList& args)
                            flag == QLatin1String("--question") || flag == QLatin1String("--seed") ||
                            flag == QLatin1String("--count") || flag == QLatin1String("--format") ||
                            flag == QLatin1String("--scale") || flag == QLatin1String("-o") ||
-                           flag == QLatin1String("--equation") || flag == QLatin1String("--equations");
+                           flag == QLatin1String("--equation") || flag == QLatin1String("--equations") ||
+                           flag == QLatin1String("--no-check");
         if (!known)
             return fail(QStringLiteral("unknown argument '%1'; accepted: --question, --seed, --count, "
-                                       "--format, --scale, -o, --list, --handout, --lesson, --equation, --equations")
+                                       "--format, --scale, -o, --list, --handout, --lesson, --equation, --equations, "
+                                       "--no-check")
                             .arg(arg));
         if (seen.contains(flag))
             return fail(QStringLiteral("%1 given twice; each option is accepted once").arg(arg));
@@ -82,6 +84,10 @@ ParseResult parseRenderOptions(const QStringList& args)
         }
         if (flag == QLatin1String("--lesson")) {
             o.lesson = true;
+            continue;
+        }
+        if (flag == QLatin1String("--no-check")) {
+            o.check = false;
             continue;
         }
         if (i + 1 >= args.size())
@@ -149,6 +155,9 @@ ParseResult parseRenderOptions(const QStringList& args)
     }
     if (o.help || o.list)
         return {o, QString()};
+    if (!o.check && !o.typed())
+        return fail(QStringLiteral("--no-check is for --equation or --equations: only a typed equation is drawn "
+                                   "with its 驗算"));
     // A typed equation is its own question: no type, seed or count to go with it.
     if (o.typed()) {
         const QString typedFlag = o.equationsFile.isNull() ? QStringLiteral("--equation") : QStringLiteral("--equations");

@@ -26,6 +26,7 @@ struct RenderOptions {
     bool lesson = false;         // one HTML page; `question` may be a list or RANDOM, `count` is per type
     QString equation;            // --equation: one typed equation, in place of --question
     QString equationsFile;       // --equations: a file of typed equations, one a line
+    bool check = true;           // 驗算 under a typed equation's answer; --no-check leaves it out
     bool typed() const { return !equation.isNull() || !equationsFile.isNull(); }
 };
 

@@ -122,7 +122,8 @@ QString typedCommand(const char* mode, const render::RenderOptions& o)
 {
     return QStringLiteral("solverboard-render %1 ").arg(QLatin1String(mode)) +
            (o.equationsFile.isNull() ? QStringLiteral("--equation ") + lesson::shellQuoted(o.equation)
-                                     : QStringLiteral("--equations ") + lesson::shellQuoted(o.equationsFile));
+                                     : QStringLiteral("--equations ") + lesson::shellQuoted(o.equationsFile)) +
+           (o.check ? QString() : QStringLiteral(" --no-check"));
 }
 
 // The teacher's own handout: the typed equations, drawn from their values.
@@ -186,6 +187,9 @@ int main(int argc, char* argv[])
             return 2;
         }
         typed = list.questions;
+        for (questions::Question& q : typed)
+            if (auto* general = std::get_if<questions::GeneralValues>(&q.values))
+                general->check = o.check;
         if (o.handout)
             return writeTypedHandoutFile(o, typed, metrics);
         if (o.lesson) {

@@ -116,6 +116,25 @@ class LessonPage(unittest.TestCase):
         shot = self.b.screenshot()
         return shot.crop((SHEET_X * scale, SHEET_Y * scale, (SHEET_X + 775) * scale, (SHEET_Y + rows) * scale))
 
+    def drawn_as(self, equation, *options):
+        """The page's worksheet as far as it is uncovered, against the renderer's PNG of the
+        typed equation (drawn with `options`)."""
+        rows = min(self.b.height(), 577)
+        png = os.path.join(self.folder, 'typed.png')
+        render(RENDERER, '--equation', equation, *options, '--format', 'png', '-o', png)
+        board = Image.open(png).convert('RGB').crop((0, 0, 775, rows))
+        sheet = self.sheet_shot(1, rows)
+        return misplaced(board, sheet, 1) == 0 and misplaced(sheet, board, 1) == 0
+
+    def typed_lesson(self, name, lines):
+        """A lesson page of the typed equations `lines`, one a line, as its plan."""
+        equations = os.path.join(self.folder, name + '.txt')
+        with open(equations, 'w', encoding='utf-8') as f:
+            f.write(lines)
+        page = os.path.join(self.folder, name + '.html')
+        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+        return page
+
     def board_json(self, caption, seed):
         """The board's own record of a question: the renderer's JSON."""
         return json.loads(render(RENDERER, '--question', caption, '--seed', str(seed)))
@@ -482,21 +501,13 @@ class LessonPage(unittest.TestCase):
         self.assertEqual(self.b.js("return document.querySelectorAll('script').length"), 2)
 
     def test_a_lesson_of_typed_equations(self):
-        equations = os.path.join(self.folder, 'lesson.txt')
-        with open(equations, 'w', encoding='utf-8') as f:
-            f.write('3/4 x = 12\nx × 30% + 0.5 = 2.6\n# shapes of Q10 and Q06, drawn as typed\n(x - 3)/4 = 5\n2/3 y = 8\n')
-        page = os.path.join(self.folder, 'typed.html')
-        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+        page = self.typed_lesson(
+            'typed', '3/4 x = 12\nx × 30% + 0.5 = 2.6\n# the next two are Q10 and Q06 again\n(x - 3)/4 = 5\n2/3 y = 8\n')
 
         def drawn_as(equation):
             """The page's worksheet, uncovered to its end, against the renderer's PNG of it."""
             self.key(Keys.END)
-            rows = min(self.b.height(), 577)
-            png = os.path.join(self.folder, 'typed.png')
-            render(RENDERER, '--equation', equation, '--format', 'png', '-o', png)
-            board = Image.open(png).convert('RGB').crop((0, 0, 775, rows))
-            sheet = self.sheet_shot(1, rows)
-            return misplaced(board, sheet, 1) == 0 and misplaced(sheet, board, 1) == 0
+            return self.drawn_as(equation)
 
         self.b.open(page)
         self.assertTrue(drawn_as('3/4 x = 12'))  # the file's first equation opens the lesson, as typed
@@ -516,11 +527,7 @@ class LessonPage(unittest.TestCase):
         self.assertEqual(captions, {'自訂'})
 
     def test_a_plan_is_walked_in_its_order_with_pagedown(self):
-        equations = os.path.join(self.folder, 'plan.txt')
-        with open(equations, 'w', encoding='utf-8') as f:
-            f.write('# in this order\n3/4 x = 12\n\n(x - 3)/4 = 5\n2/3 y = 8\nx × 30% + 0.5 = 2.6\n')
-        page = os.path.join(self.folder, 'plan.html')
-        render(RENDERER, '--lesson', '--equations', equations, '-o', page)
+        page = self.typed_lesson('plan', '# in this order\n3/4 x = 12\n\n(x - 3)/4 = 5\n2/3 y = 8\nx × 30% + 0.5 = 2.6\n')
         self.b.open(page)
         index = lambda: self.b.js("return document.getElementById('board').dataset.index")
         past_end = lambda: self.b.js("return document.getElementById('board').dataset.planEnd || null")
@@ -592,6 +599,43 @@ class LessonPage(unittest.TestCase):
         self.key(Keys.END)
         self.key(Keys.PAGE_DOWN)
         self.assertEqual((index(), sheet()), ('1', '0'))
+
+    def test_the_check_key_turns_the_check_off_and_on(self):
+        page = self.typed_lesson('check', '3x + 1 = x - 3\nx + 1 = 3\n')
+        data = lesson_data(page)
+        check = lambda: self.b.js("return document.getElementById('board').dataset.check")
+        index = lambda: self.b.js("return document.getElementById('board').dataset.index")
+
+        drawn_as = self.drawn_as
+
+        self.b.open(page)
+        first = data['questions'][0]
+        self.assertIn('plain', first)
+        self.assertEqual(len(first['steps']), len(first['plain']['steps']) + 1)
+        # On from the start: the check is the last step, drawn as the board draws it.
+        for h in first['steps'][1:]:
+            self.key(Keys.PAGE_DOWN)
+            self.assertEqual(self.b.height(), h)
+        self.assertTrue(drawn_as('3x + 1 = x - 3'))
+        # C: drawn again without it, uncovered to its new last step; C again brings it back,
+        # as many steps uncovered as before (the answer), and PageDown uncovers the check.
+        self.key('c')
+        self.assertEqual(check(), 'false')
+        self.assertEqual(self.b.height(), first['plain']['steps'][-1])
+        self.assertTrue(drawn_as('3x + 1 = x - 3', '--no-check'))
+        self.key('c')
+        self.assertEqual(check(), 'true')
+        self.assertEqual(self.b.height(), first['steps'][-2])
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual(self.b.height(), first['steps'][-1])
+        self.assertTrue(drawn_as('3x + 1 = x - 3'))
+        # Past the check, the plan's next; drawn without its check while the key has it off.
+        self.key('c')
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual(index(), '1')
+        self.key(Keys.END)
+        self.assertEqual(self.b.height(), data['questions'][1]['plain']['steps'][-1])
+        self.assertTrue(drawn_as('x + 1 = 3', '--no-check'))
 
     def data_steps(self, page, i):
         return lesson_data(page)['questions'][i]['steps']

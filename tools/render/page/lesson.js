@@ -18,12 +18,18 @@
     drag: null, // the bar held: { pointer, pressY, start, proposed }
     drawing: null, // the stroke in progress: { pointer, stroke }
     planNext: 0, // a plan's next question, by its place in the file
+    check: true, // 驗算 under a typed equation's answer, as the board's C turns it
   };
   const current = () => Questions.current(state.picker);
-  // The sheet an entry of the history shows: its question's first, or one it goes on to.
-  const sheetOf = (entry) => {
+  // What an entry of the history shows: its question's drawing (without its check where the
+  // entry was drawn with C off), its first sheet or one it goes on to.
+  const drawing = (entry) => {
     const q = data.questions[entry.question];
-    return entry.sheet ? q.more[entry.sheet - 1] : q;
+    return entry.plain && q.plain ? q.plain : q;
+  };
+  const sheetOf = (entry) => {
+    const d = drawing(entry);
+    return entry.sheet ? d.more[entry.sheet - 1] : d;
   };
   const question = () => sheetOf(current());
 
@@ -176,6 +182,7 @@
       root.dataset.sheet = String(entry.sheet || 0);
       delete root.dataset.planEnd;
       root.dataset.history = String(state.picker.at);
+      root.dataset.check = String(state.check);
       height(entry.height);
     }
 
@@ -231,15 +238,46 @@
   // What the lesson does.
   function show(index) {
     if (index < 0) return;
-    const q = data.questions[index];
+    const plain = !state.check && !!data.questions[index].plain;
+    const d = plain ? data.questions[index].plain : data.questions[index];
     // A new question wipes the ink and its history; the one before stays in the lesson's.
-    const first = Questions.push(state.picker, { question: index, sheet: 0, height: q.reveal, ink: Pen.newInk() });
+    const first = Questions.push(state.picker, { question: index, plain, sheet: 0, height: d.reveal, ink: Pen.newInk() });
     // A solution too tall for one sheet goes on to entries of its own right after it, which the
     // step key turns to at the end of the one before, each with its own ink.
-    (q.more || []).forEach((sheet, k) =>
-      Questions.push(state.picker, { question: index, sheet: k + 1, height: sheet.reveal, ink: Pen.newInk() }));
+    (d.more || []).forEach((sheet, k) =>
+      Questions.push(state.picker, { question: index, plain, sheet: k + 1, height: sheet.reveal, ink: Pen.newInk() }));
     state.picker.at = state.picker.history.indexOf(first);
     view.drawQuestion(first);
+  }
+
+  // C: 驗算 off and on for the lesson. A typed equation on the board is drawn again as many
+  // steps uncovered as it was; its ink stays where the rows above the check stand still, and
+  // otherwise the question as it was, ink and all, stays in the history before it. A solution
+  // on more than one sheet is drawn again from its first sheet, the one before kept likewise.
+  function toggleCheck() {
+    if (state.drawing || state.drag) return;
+    state.check = !state.check;
+    const entry = current();
+    if (!entry || !data.questions[entry.question].plain) {
+      document.getElementById('board').dataset.check = String(state.check);
+      return;
+    }
+    const q = data.questions[entry.question];
+    if (q.more || q.plain.more) {
+      show(entry.question);
+      return;
+    }
+    const before = drawing(entry);
+    const again = { question: entry.question, plain: !state.check, sheet: 0, ink: entry.ink };
+    again.height = Steps.same(before.steps, drawing(again).steps, entry.height);
+    const ink = entry.ink.strokes.length || entry.ink.done.length || entry.ink.undone.length;
+    if (ink && !q.plain.keepsInk) {
+      again.ink = Pen.newInk();
+      view.drawQuestion(Questions.push(state.picker, again));
+    } else {
+      Object.assign(entry, again);
+      view.drawQuestion(entry);
+    }
   }
 
   // The plan's next equation, in the file's order; past its end the board stays as it is and
@@ -308,6 +346,7 @@
     enterFullscreen() { fullScreen(true); },
     blank() { state.blank = true; view.showBlank(true); },
     random() { if (!state.drawing) show(Questions.random(state.picker, randomInt)); },
+    check() { toggleCheck(); },
   };
 
   function unblank(e) {

@@ -20,6 +20,16 @@ const Steps = (() => {
     return found;
   }
 
+  // As far down the steps `to` as `h` is down the steps `from`: the same number of steps
+  // uncovered wherever the rows went, never past the last; a height off every step stays
+  // (within the last step).
+  function same(from, to, h) {
+    if (!to.length) return h;
+    const i = from.indexOf(h);
+    if (i < 0) return Math.min(h, to[to.length - 1]);
+    return to[Math.min(i, to.length - 1)];
+  }
+
   const first = (steps, h) => (steps.length ? steps[0] : h);
   const last = (steps, h) => (steps.length ? steps[steps.length - 1] : h);
 
@@ -50,5 +60,5 @@ const Steps = (() => {
   // takes nothing, so a stroke begun there never uncovers the answer.
   const takesBar = (y, reach) => y >= 0 && y < reach;
 
-  return { next, previous, first, last, proposed, snap, takesBar };
+  return { next, previous, first, last, same, proposed, snap, takesBar };
 })();
