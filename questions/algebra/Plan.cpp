@@ -537,4 +537,24 @@ LinearPlan planEquation(const Equation& typed, int letter)
     return plan;
 }
 
+const char* stepName(StepKind kind)
+{
+    switch (kind) {
+    case StepKind::ClearDenominators:
+    case StepKind::MultiplyBothSides: return "去分母";
+    case StepKind::RemoveBrackets: return "去括號";
+    case StepKind::MoveTerms:
+    case StepKind::SubtractBothSides:
+    case StepKind::AddBothSides: return "移項";
+    case StepKind::Collect: return "合併同類項";
+    case StepKind::Divide:
+    case StepKind::MultiplyByReciprocal:
+    case StepKind::DivideBothSides: return "係數化為1";
+    case StepKind::Calculate:
+    case StepKind::WholeDenominators:
+    case StepKind::PercentAsDecimal: return "計算";
+    }
+    return "計算";
+}
+
 }  // namespace questions
