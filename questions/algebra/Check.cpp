@@ -617,6 +617,16 @@ ErroneousSolution erroneousSolution(const std::string& question, RowError error)
     return out;
 }
 
+std::string nextStepJson(const std::string& previous)
+{
+    const std::shared_ptr<const LinearPlan> p = planOfText(previous);
+    if (!p || p->steps.empty())
+        return "{\"done\":true}";
+    const PlanStep& s = p->steps.front();
+    return "{\"row\":" + jsonString(equationText(s.after, letterText(p->letter))) + ",\"step\":" +
+           jsonString(stepName(s.kind)) + ",\"note\":" + jsonString(s.note) + '}';
+}
+
 SideValues sideValues(const std::string& question)
 {
     const std::shared_ptr<const LinearPlan> q = planOfText(question);
@@ -642,5 +652,12 @@ const char* solverboard_check(const char* question, const char* previous, const 
 {
     static std::string last;
     last = questions::checkJson(question ? question : "", previous ? previous : "", typed ? typed : "");
+    return last.c_str();
+}
+
+const char* solverboard_next(const char* previous)
+{
+    static std::string last;
+    last = questions::nextStepJson(previous ? previous : "");
     return last.c_str();
 }

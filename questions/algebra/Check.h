@@ -67,6 +67,10 @@ struct ErroneousSolution {
 };
 ErroneousSolution erroneousSolution(const std::string& question, RowError error);
 
+// The next row of the worked solution from `previous` with its move's name and note, for a hint:
+//   {"row":"3x - 2x = 9 - 5","step":"移項","note":"移項"}, or {"done":true} after the answer row.
+std::string nextStepJson(const std::string& previous);
+
 // The value of each side of the question with its answer put in, as 驗算 writes them ("7",
 // "3/2"); empty when the question has no one answer.
 struct SideValues {
@@ -80,4 +84,6 @@ SideValues sideValues(const std::string& question);
 extern "C" {
 // checkJson for C callers: the text returned stays valid until the next call.
 const char* solverboard_check(const char* question, const char* previous, const char* typed);
+// nextStepJson for C callers, likewise.
+const char* solverboard_next(const char* previous);
 }

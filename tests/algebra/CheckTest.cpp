@@ -152,6 +152,13 @@ TEST(RowCheck, ErroneousSolutionsAreFoundWrongForTheirError)
     EXPECT_EQ(erroneousSolution("3x = 12", RowError::BracketSign).wrongRow, -1);
 }
 
+TEST(RowCheck, NextStepFromAnyRow)
+{
+    EXPECT_EQ(nextStepJson("3x + 5 = 2x + 9"), R"({"row":"3x - 2x = 9 - 5","step":"移項","note":"移項"})");
+    EXPECT_EQ(nextStepJson("3x = 12"), R"({"row":"x = 4","step":"係數化為1","note":"兩邊同除以 3"})");
+    EXPECT_EQ(nextStepJson("x = 4"), R"({"done":true})");
+}
+
 TEST(RowCheck, SideValuesWithTheAnswerPutIn)
 {
     EXPECT_EQ(sideValues("3x + 5 = 2x + 9").left, "17");

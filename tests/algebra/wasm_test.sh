@@ -24,9 +24,11 @@ fi
 mkdir -p "$work"
 # emscripten runs node itself (acorn, for the JavaScript it writes), with the same modules.
 export NODE_PATH=/usr/share/nodejs
-em++ -std=c++17 -O2 -I"$src" "$src"/questions/algebra/*.cpp -o "$work/solver.js" \
+# -fexceptions: a number that leaves 64 bits is thrown and caught as a refusal, and without it
+# emscripten's build would abort there.
+em++ -std=c++17 -O2 -fexceptions -I"$src" "$src"/questions/algebra/*.cpp -o "$work/solver.js" \
   -sMODULARIZE -sEXPORT_NAME=createSolver \
-  -sEXPORTED_FUNCTIONS=_solverboard_solve,_solverboard_check -sEXPORTED_RUNTIME_METHODS=ccall
+  -sEXPORTED_FUNCTIONS=_solverboard_solve,_solverboard_check,_solverboard_next -sEXPORTED_RUNTIME_METHODS=ccall
 
 cat > "$work/solve.js" <<'JS'
 const createSolver = require(process.argv[2]);
