@@ -72,6 +72,7 @@
   };
 
   let feedbackText = null;  // what the status line says after the next drawing
+  let draft = '';           // a refused row, left in the entry to be put right
   const say = (text, kind) => {
     feedbackText = {text, kind};
   };
@@ -83,6 +84,8 @@
   const entry = (letter, label, onSubmit, extra) => {
     const input = el('input', {class: 'entry', id: 'entry', type: 'text', autocomplete: 'off', autocapitalize: 'off',
                                spellcheck: 'false', enterkeyhint: 'done'});
+    input.value = draft;
+    draft = '';
     const put = (text) => {
       const start = input.selectionStart ?? input.value.length;
       const end = input.selectionEnd ?? input.value.length;
@@ -222,6 +225,7 @@
           say(`✗ ${r.sentence}${n ? `　黑板上的下一列是 ${shown(n.row)}。` : ''}`, 'bad');
         } else {
           say('✗ ' + r.sentence, 'bad');
+          draft = typed;
         }
         save();
         draw();
@@ -295,6 +299,7 @@
         say(`✗ ${r.sentence}${n ? `　正確的一列是 ${shown(n.row)}。` : ''}`, 'bad');
       } else {
         say('✗ ' + r.sentence, 'bad');
+        draft = typed;
       }
       save();
       draw();
@@ -303,7 +308,7 @@
 
   const minutes = (ms) => {
     const seconds = Math.round(ms / 1000);
-    return `${Math.floor(seconds / 60)} 分 ${seconds % 60} 秒`;
+    return seconds < 60 ? `${seconds} 秒` : `${Math.floor(seconds / 60)} 分 ${seconds % 60} 秒`;
   };
 
   const summaryPart = (parts) => {
@@ -318,7 +323,7 @@
                      el('td', {text: `第 ${i + 1} 題（${kind}）${shown(question.equation)}`}),
                      el('td', {text: String(s.tries)}), el('td', {text: String(s.hints)}),
                      el('td', {text: minutes(s.ms)}),
-                     el('td', {text: s.answered ? (s.helped ? '看了黑板的答案' : '自己完成') : '沒有做完'})));
+                     el('td', {text: s.answered ? (s.helped ? '看了黑板的一步' : '自己完成') : '沒有做完'})));
     });
     parts.push(el('table', {class: 'summary'},
                   el('thead', {}, el('tr', {}, el('th', {text: '題目'}), el('th', {text: '嘗試'}), el('th', {text: '提示'}),
