@@ -99,7 +99,8 @@ bool LessonModel::drawQuestion(int handlerNumber)
     if (!binding || !binding->pick)
         return false;
     keepQuestion();
-    put(questions::recordQuestion(freshQuestion(*binding, random_), metrics_), 0);
+    drawn_.push_back(freshQuestion(*binding, random_));
+    put(questions::recordQuestion(drawn_.back(), metrics_), 0);
     return true;
 }
 
@@ -109,6 +110,7 @@ bool LessonModel::drawTyped(const questions::Question& question, int planItem)
     if (!binding || !binding->drawValues)
         return false;
     keepQuestion();
+    drawn_.push_back(question);
     put(questions::recordQuestion(question, metrics_), planItem);
     return true;
 }

@@ -12,13 +12,13 @@ src=$1
 work=$2
 check_rows=$3
 if ! command -v em++ >/dev/null; then
-  echo "SKIP: em++ is missing; scripts/install-deps.sh --test installs Debian's emscripten"
+  echo "SKIP: em++ is missing; scripts/install-deps.sh installs Debian's emscripten"
   exit 77
 fi
 # Debian's node, which finds emscripten's own modules under /usr/share/nodejs.
 node=/usr/bin/node
 if [[ ! -x $node ]]; then
-  echo "SKIP: $node is missing; scripts/install-deps.sh --test installs it with emscripten"
+  echo "SKIP: $node is missing; scripts/install-deps.sh installs it with emscripten"
   exit 77
 fi
 mkdir -p "$work"
