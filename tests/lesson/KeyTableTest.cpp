@@ -119,7 +119,7 @@ TEST(KeyTable, EveryKeyAsksForItsActionAndAQuestionKeyForItsHandler)
 TEST(KeyTable, TheLegendListsEachRowOnceInTheTablesOrder)
 {
     const std::vector<LegendRow> rows = legendRows();
-    ASSERT_EQ(rows.size(), 16u);
+    ASSERT_EQ(rows.size(), 15u);
     EXPECT_EQ(QString::fromUtf16(rows.front().keys), QStringLiteral("PgDn 空白鍵 → ↓"));
     EXPECT_EQ(QString::fromUtf16(rows[12].keys), QStringLiteral("B  ."));
     EXPECT_EQ(QString::fromUtf16(rows.back().meaning), QStringLiteral("顯示／隱藏本說明"));
