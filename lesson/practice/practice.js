@@ -140,6 +140,25 @@
     return n;
   };
 
+  // A row the student wrote, checked by the core: accepted with its moves named, or refused with
+  // its sentence and left in the entry; a second miss writes the board's row in for the student.
+  const submitRow = (question, s, previous, typed, boardWords) => {
+    s.tries++;
+    const r = check(question.equation, previous, typed);
+    if (r.accepted) {
+      s.rows.push({row: typed.trim(), steps: r.steps, by: 'student'});
+      s.misses = 0;
+      say('✓ ' + (r.steps.length ? r.steps.join('、') : '答對了'), 'ok');
+    } else if (++s.misses >= 2) {
+      const n = showBoardRow(question, s, previous);
+      say(`✗ ${r.sentence}${n ? `　${boardWords} ${shown(n.row)}。` : ''}`, 'bad');
+    } else {
+      say('✗ ' + r.sentence, 'bad');
+      draft = typed;
+    }
+    return r;
+  };
+
   const verifyPart = (question, s, parts) => {
     if (!question.verify) {
       s.verified = true;
@@ -212,21 +231,8 @@
       const submit = (typed) => {
         if (!typed.trim())
           return;
-        s.tries++;
-        const r = check(question.equation, previous, typed);
-        if (r.accepted) {
-          s.rows.push({row: typed.trim(), steps: r.steps, by: 'student'});
-          s.misses = 0;
-          if (r.answer)
-            s.answered = true;
-          say('✓ ' + (r.steps.length ? r.steps.join('、') : '答對了'), 'ok');
-        } else if (++s.misses >= 2) {
-          const n = showBoardRow(question, s, previous);
-          say(`✗ ${r.sentence}${n ? `　黑板上的下一列是 ${shown(n.row)}。` : ''}`, 'bad');
-        } else {
-          say('✗ ' + r.sentence, 'bad');
-          draft = typed;
-        }
+        if (submitRow(question, s, previous, typed, '黑板上的下一列是').answer)
+          s.answered = true;
         save();
         draw();
       };
@@ -288,19 +294,7 @@
     parts.push(...entry(question.letter, `把第 ${wrong.at} 列改寫正確：`, (typed) => {
       if (!typed.trim())
         return;
-      s.tries++;
-      const r = check(question.equation, previous, typed);
-      if (r.accepted) {
-        s.rows.push({row: typed.trim(), steps: r.steps, by: 'student'});
-        say('✓ ' + r.steps.join('、'), 'ok');
-      } else if (++s.misses >= 2) {
-        const n = showBoardRow(question, s, previous);
-        s.answered = true;
-        say(`✗ ${r.sentence}${n ? `　正確的一列是 ${shown(n.row)}。` : ''}`, 'bad');
-      } else {
-        say('✗ ' + r.sentence, 'bad');
-        draft = typed;
-      }
+      submitRow(question, s, previous, typed, '正確的一列是');
       save();
       draw();
     }));

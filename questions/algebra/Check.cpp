@@ -38,20 +38,6 @@ constexpr bool errorsInOrder()
 }
 static_assert(errorsInOrder(), "one row for each error, in the order of RowError");
 
-std::string filled(const char* words, const std::string& first, const std::string& second)
-{
-    std::string out;
-    for (const char* c = words; *c; ++c) {
-        if (c[0] == '%' && (c[1] == '1' || c[1] == '2')) {
-            out += c[1] == '1' ? first : second;
-            ++c;
-        } else {
-            out += *c;
-        }
-    }
-    return out;
-}
-
 // The rows' hyphen as the true minus sign a sentence shows.
 std::string withMinusSigns(const std::string& s)
 {
@@ -354,7 +340,7 @@ RowCheck refused(RowError error, const std::string& first = std::string(), const
 {
     RowCheck out;
     out.error = error;
-    out.sentence = filled(commonError(error).sentence, first, second);
+    out.sentence = filledWords(commonError(error).sentence, first, second);
     return out;
 }
 

@@ -354,8 +354,13 @@ static_assert(movesInOrder(), "one row for each kind of step, in the order of St
 
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second)
 {
+    return filledWords(kMoves[static_cast<std::size_t>(kind)].words, first, second);
+}
+
+std::string filledWords(const char* words, const std::string& first, const std::string& second)
+{
     std::string out;
-    for (const char* c = kMoves[static_cast<std::size_t>(kind)].words; *c; ++c) {
+    for (const char* c = words; *c; ++c) {
         if (c[0] == '%' && (c[1] == '1' || c[1] == '2')) {
             out += c[1] == '1' ? first : second;
             ++c;
