@@ -13,8 +13,13 @@
   const page = document.getElementById('page');
   let core = null;
 
-  const check = (question, previous, typed) =>
-    JSON.parse(core.ccall('solverboard_check', 'string', ['string', 'string', 'string'], [question, previous, typed]));
+  // Each check is measured ('practice-check'), for the benchmark that times it in a browser.
+  const check = (question, previous, typed) => {
+    const start = performance.now();
+    const out = core.ccall('solverboard_check', 'string', ['string', 'string', 'string'], [question, previous, typed]);
+    performance.measure('practice-check', {start});
+    return JSON.parse(out);
+  };
   const nextStep = (previous) => JSON.parse(core.ccall('solverboard_next', 'string', ['string'], [previous]));
 
   // Rows as the board writes them: the true minus sign and the times sign.
@@ -407,5 +412,6 @@
   createCore().then((module) => {
     core = module;
     draw();
+    performance.mark('practice-ready');
   });
 })();
