@@ -101,8 +101,11 @@ QString practiceUnavailable()
 QByteArray practiceHtml(const std::vector<questions::Question>& equations, const QString& command)
 {
     std::vector<std::string> texts;
+    // Every question the window or the renderer holds was read and planned; one the core could
+    // not plan again would have no rows to check, and is left out.
     for (const questions::Question& e : equations)
-        texts.push_back(questions::equationText(e).toStdString());
+        if (questions::planOfText(questions::equationText(e).toStdString()))
+            texts.push_back(questions::equationText(e).toStdString());
     const int n = static_cast<int>(texts.size());
     QJsonArray list;
     for (const std::string& t : texts)

@@ -279,7 +279,7 @@
           s.helped = true;
           say(`寫錯的是第 ${wrong.at} 列。${wrong.sentence}`, 'bad');
         } else {
-          say('這一列沒有寫錯；再找一找。', 'bad');
+          say('這一列是由上一列正確算出來的；寫錯的是別的一列，再找一找。', 'bad');
         }
         save();
         draw();

@@ -126,7 +126,7 @@ int writePracticePage(const render::RenderOptions& o, const std::vector<question
         return fail(lesson::practiceUnavailable());
     if (equations.size() < static_cast<std::size_t>(lesson::kMinPractice) ||
         equations.size() > static_cast<std::size_t>(lesson::kMaxPractice))
-        return fail(QStringLiteral("a practice page holds %1 to %2 equations; the file has %3")
+        return fail(QStringLiteral("a practice page holds %1 to %2 equations; %3 given")
                         .arg(lesson::kMinPractice)
                         .arg(lesson::kMaxPractice)
                         .arg(equations.size()));

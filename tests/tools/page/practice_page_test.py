@@ -197,7 +197,7 @@ def run(renderer, work, width, height, touch):
         rows = b.driver.find_elements(By.CSS_SELECTOR, 'ol.rows button.row')
         right = 1 if wrong['at'] != 1 else 2
         s.press(rows[right - 1])
-        expect(f'{where}: a right row tapped', s.feedback() == '這一列沒有寫錯；再找一找。', s.feedback())
+        expect(f'{where}: a right row tapped', s.feedback() == '這一列是由上一列正確算出來的；寫錯的是別的一列，再找一找。', s.feedback())
         rows = b.driver.find_elements(By.CSS_SELECTOR, 'ol.rows button.row')
         s.press(rows[wrong['at'] - 1])
         expect(f'{where}: the wrong row found', s.feedback() == '✓ 對，這一列錯了。' + wrong['sentence'], s.feedback())
