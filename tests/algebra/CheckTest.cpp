@@ -7,9 +7,11 @@
 
 #include "questions/algebra/Check.h"
 #include "questions/algebra/Reader.h"
+#include "questions/algebra/Written.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,57 @@ TEST(RowCheck, ErroneousSolutionsAreFoundWrongForTheirError)
     }
     // No brackets, no bracket error to make.
     EXPECT_EQ(erroneousSolution("3x = 12", RowError::BracketSign).wrongRow, -1);
+}
+
+// Every row of the board's own solutions is accepted from the row before it and names the plan's
+// own step; every erroneous solution's wrong row is refused for the error it was made with. Over
+// equations of the textbook's forms with many numbers.
+TEST(RowCheck, TheBoardsRowsAreAcceptedAndItsErrorsFound)
+{
+    const RowError errors[] = {RowError::MoveSign, RowError::BracketSign, RowError::DenominatorTerm, RowError::OneSide,
+                               RowError::CollectSlip};
+    int rows = 0;
+    int wrong[5] = {};
+    for (int a = 2; a <= 7; ++a)
+        for (int b = -9; b <= 9; b += 3)
+            for (int c = 1; c <= 5; c += 2) {
+                if (b == 0 || a == c)
+                    continue;
+                const std::string n = std::to_string(b < 0 ? -b : b);
+                const std::string sign = b < 0 ? " - " : " + ";
+                for (const std::string& q :
+                     {std::to_string(a) + "x" + sign + n + " = " + std::to_string(c) + "x + 4",
+                      std::to_string(a) + "x - (" + std::to_string(c) + "x" + sign + n + ") = 6",
+                      "x/" + std::to_string(a) + sign + n + " = x/" + std::to_string(c + 1),
+                      std::to_string(a) + "(x" + sign + n + ") - " + std::to_string(c) + "(x - 1) = 2"}) {
+                    const std::shared_ptr<const LinearPlan> plan = planOfText(q);
+                    ASSERT_TRUE(plan) << q;
+                    std::string previous = q;
+                    for (const PlanStep& step : plan->steps) {
+                        const std::string row = equationText(step.after, "x");
+                        const RowCheck r = checkRow(q, previous, row);
+                        EXPECT_TRUE(r.accepted) << q << ": " << previous << " -> " << row << ": " << r.sentence;
+                        if (step.kind != StepKind::Calculate && step.kind != StepKind::WholeDenominators) {
+                            EXPECT_NE(std::find(r.steps.begin(), r.steps.end(), stepName(step.kind)), r.steps.end())
+                                << previous << " -> " << row << ": " << joined(r.steps);
+                        }
+                        previous = row;
+                        ++rows;
+                    }
+                    EXPECT_TRUE(checkRow(q, q, previous).answer || plan->outcome != Outcome::One) << q;
+                    for (int e = 0; e < 5; ++e) {
+                        const ErroneousSolution s = erroneousSolution(q, errors[e]);
+                        if (s.wrongRow < 0)
+                            continue;
+                        const auto w = static_cast<std::size_t>(s.wrongRow);
+                        EXPECT_EQ(checkRow(q, s.rows[w - 1], s.rows[w]).error, errors[e]) << s.rows[w];
+                        ++wrong[e];
+                    }
+                }
+            }
+    EXPECT_GT(rows, 1000);
+    for (int e = 0; e < 5; ++e)
+        EXPECT_GT(wrong[e], 20) << commonError(errors[e]).key;
 }
 
 TEST(RowCheck, NextStepFromAnyRow)

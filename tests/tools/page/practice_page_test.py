@@ -129,6 +129,11 @@ def run(renderer, work, width, height, touch):
         f.write('\n'.join(EQUATIONS) + '\n')
     render(renderer, '--practice', '--equations', equations, '-o', page)
     data = page_data(page)
+    with open(page, encoding='utf-8') as f:
+        policy = re.search(r'Content-Security-Policy" content="([^"]*)"', f.read()).group(1)
+    expect('the content policy allows the page\'s own script, its module and its style, nothing else',
+           re.fullmatch(r"default-src 'none'; script-src 'sha256-[A-Za-z0-9+/=]+' 'wasm-unsafe-eval'; "
+                        r"style-src 'sha256-[A-Za-z0-9+/=]+'; base-uri 'none'; form-action 'none'", policy), policy)
     expect('the modes', [q['mode'] for q in data['questions']] == ['worked', 'faded', 'faded', 'faded', 'error'],
            [q['mode'] for q in data['questions']])
 
