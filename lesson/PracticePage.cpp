@@ -137,7 +137,8 @@ QByteArray practiceHtml(const std::vector<questions::Question>& equations, const
     for (int i = 0; i < n; ++i) {
         QJsonObject o = list[i].toObject();
         const int steps = o[QStringLiteral("rows")].toArray().size() - 1;
-        if (i == 0) {
+        // An equation that already says its answer (x = 3) leaves nothing to write: it is shown.
+        if (i == 0 || steps == 0) {
             o.insert(QStringLiteral("mode"), QStringLiteral("worked"));
         } else if (findError[static_cast<std::size_t>(i)]) {
             o.insert(QStringLiteral("mode"), QStringLiteral("error"));

@@ -82,6 +82,9 @@
     feedbackText = {text, kind};
   };
 
+  // A step's name and its note, once where they are the same words (移項).
+  const stepNote = (row) => (row.note === row.step ? row.step : `${row.step}：${row.note}`);
+
   const rowItem = (row, note, kind) =>
     el('li', {class: kind || ''}, el('span', {class: 'row', text: shown(row)}), note ? el('span', {class: 'note', text: note}) : null);
 
@@ -189,7 +192,7 @@
     parts.push(el('p', {text: '例題：每一步先說出這一步做了什麼，再看這一列。'}));
     const list = el('ol', {class: 'rows'}, rowItem(question.rows[0].row, ''));
     for (let i = 1; i <= s.named; ++i)
-      list.append(rowItem(question.rows[i].row, `${question.rows[i].step}：${question.rows[i].note}`));
+      list.append(rowItem(question.rows[i].row, stepNote(question.rows[i])));
     parts.push(list);
     if (s.named < question.rows.length - 1) {
       const want = question.rows[s.named + 1].step;
@@ -226,7 +229,7 @@
     parts.push(el('p', {text: given > 1 ? '前面幾列已經寫好了；請寫出接下來的每一列。' : '請一列一列寫出解題過程。'}));
     const list = el('ol', {class: 'rows'});
     for (let i = 0; i < given; ++i)
-      list.append(rowItem(question.rows[i].row, i ? `${question.rows[i].step}：${question.rows[i].note}` : ''));
+      list.append(rowItem(question.rows[i].row, i ? stepNote(question.rows[i]) : ''));
     for (const r of s.rows)
       list.append(rowItem(r.row, r.by === 'board' ? `黑板上的這一列（${r.note}）` : '✓ ' + r.steps.join('、'),
                           r.by === 'board' ? 'board' : 'student'));
