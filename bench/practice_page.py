@@ -62,21 +62,29 @@ try:
             break
         time.sleep(0.05)
     press = lambda css: b.js('document.querySelector(arguments[0]).click()', css)
+
+    def write(typed):
+        entry = b.driver.find_element(By.ID, 'entry')
+        entry.clear()
+        entry.send_keys(typed)
+        entry.send_keys(Keys.ENTER)
+
+    def verify(question):
+        write(question['verify']['left'])
+        write(question['verify']['right'])
+
     for row in data['questions'][0]['rows'][1:]:
         b.js("[...document.querySelectorAll('.names button')].find(e => e.textContent === arguments[0]).click()",
              row['step'])
-    press('#verify')
+    verify(data['questions'][0])
     press('#next')
     for question in data['questions'][1:]:
         if question['mode'] != 'faded':
             break
         for row in question['rows'][question['given']:]:
             for typed in ('x = 123456', row['row']):
-                entry = b.driver.find_element(By.ID, 'entry')
-                entry.clear()
-                entry.send_keys(typed)
-                entry.send_keys(Keys.ENTER)
-        press('#verify')
+                write(typed)
+        verify(question)
         press('#next')
     checks = b.js("return performance.getEntriesByName('practice-check').map(e => e.duration)")
 finally:

@@ -167,25 +167,52 @@
     return r;
   };
 
+  // 驗算: the student works out each side with the answer put in, left then right; the core says
+  // whether the number is the side's value. Two misses show it.
   const verifyPart = (question, s, parts) => {
     if (!question.verify) {
       s.verified = true;
       return;
     }
     const v = question.verify;
+    const done = s.sides || [];
     parts.push(el('h2', {text: '驗算'}));
-    if (!s.verified) {
-      parts.push(el('p', {text: `把 ${question.letter} = ${shown(v.answer)} 代入原方程式，算出左式和右式。`}));
-      parts.push(el('div', {class: 'actions'}, el('button', {type: 'button', class: 'main', id: 'verify', onclick: () => {
-        s.verified = true;
-        save();
-        draw();
-      }}, '算出兩邊')));
+    parts.push(el('p', {text: `把 ${question.letter} = ${shown(v.answer)} 代入原方程式，算出左式和右式的值。`}));
+    const names = ['左式', '右式'];
+    const list = el('ol', {class: 'rows'});
+    done.forEach((value, side) => list.append(rowItem(`${names[side]} = ${value}`, '', 'student')));
+    if (done.length === 2)
+      list.append(rowItem('左式 = 右式', `所以 ${question.letter} = ${shown(v.answer)} 是原方程式的解`));
+    parts.push(list);
+    if (done.length === 2) {
+      s.verified = true;
       return;
     }
-    parts.push(el('ol', {class: 'rows'},
-                  rowItem(`左式 = ${v.left}`, ''), rowItem(`右式 = ${v.right}`, ''),
-                  rowItem('左式 = 右式', `所以 ${question.letter} = ${shown(v.answer)} 是原方程式的解`)));
+    const side = done.length;
+    const value = side ? v.right : v.left;
+    parts.push(...entry(question.letter, `${names[side]} =`, (typed) => {
+      if (!typed.trim())
+        return;
+      s.tries++;
+      const right = core.ccall('solverboard_side_value', 'number', ['string', 'number', 'string'],
+                               [question.equation, side, typed]);
+      if (right === 1) {
+        s.sides = done.concat([typed.trim()]);
+        s.misses = 0;
+        say(`✓ ${names[side]} = ${shown(typed.trim())}`, 'ok');
+      } else if (++s.misses >= 2) {
+        s.sides = done.concat([value]);
+        s.misses = 0;
+        s.helped = true;
+        say(`${names[side]}的值是 ${shown(value)}。`, 'bad');
+      } else {
+        say(right === 0 ? `✗ 這不是${names[side]}的值；把 ${question.letter} = ${shown(v.answer)} 代入${names[side]}再算一次。`
+                        : '✗ 請寫一個數，例如 17 或 3/2。', 'bad');
+        draft = typed;
+      }
+      save();
+      draw();
+    }));
   };
 
   const workedPart = (question, s, parts) => {

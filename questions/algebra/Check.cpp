@@ -632,7 +632,30 @@ SideValues sideValues(const std::string& question)
     }
 }
 
+int sideValueCheck(const std::string& question, int side, const std::string& typed)
+{
+    const std::shared_ptr<const LinearPlan> q = planOfText(question);
+    if (!q || q->outcome != Outcome::One)
+        return -1;
+    // The number read as the right side of "x = …", in the reader's own syntax.
+    const std::shared_ptr<const LinearPlan> number = planOfText(letterText(q->letter) + " = " + trimmed(typed));
+    if (!number || number->outcome != Outcome::One || trimmed(typed).empty())
+        return -1;
+    try {
+        bool linear = true;
+        const Linear l = linearOf(side == 0 ? q->typed.left : q->typed.right, &linear);
+        return l.a * q->answer + l.b == number->answer ? 1 : 0;
+    } catch (const RationalOverflow&) {
+        return 0;
+    }
+}
+
 }  // namespace questions
+
+int solverboard_side_value(const char* question, int side, const char* typed)
+{
+    return questions::sideValueCheck(question ? question : "", side, typed ? typed : "");
+}
 
 const char* solverboard_check(const char* question, const char* previous, const char* typed)
 {

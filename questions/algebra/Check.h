@@ -79,11 +79,18 @@ struct SideValues {
 };
 SideValues sideValues(const std::string& question);
 
+// 驗算 as the student writes it: 1 when `typed` is the value of the question's left side (`side`
+// 0) or right side (1) with its answer put in, 0 when it is another number, -1 when it is not a
+// number the reader takes.
+int sideValueCheck(const std::string& question, int side, const std::string& typed);
+
 }  // namespace questions
 
 extern "C" {
 // checkJson for C callers: the text returned stays valid until the next call.
 const char* solverboard_check(const char* question, const char* previous, const char* typed);
+// sideValueCheck for C callers.
+int solverboard_side_value(const char* question, int side, const char* typed);
 // nextStepJson for C callers, likewise.
 const char* solverboard_next(const char* previous);
 }

@@ -219,6 +219,14 @@ TEST(RowCheck, SideValuesWithTheAnswerPutIn)
     EXPECT_EQ(sideValues("0.5x = 0.75").left, "0.75");
     EXPECT_EQ(sideValues("x/2 = 1/3").left, "1/3");
     EXPECT_EQ(sideValues("2x + 1 = 2x + 3").left, "");
+    // As the student writes them, in any form of the same number.
+    EXPECT_EQ(sideValueCheck("3x + 5 = 2x + 9", 0, "17"), 1);
+    EXPECT_EQ(sideValueCheck("3x + 5 = 2x + 9", 1, "34/2"), 1);
+    EXPECT_EQ(sideValueCheck("3x + 5 = 2x + 9", 1, "16"), 0);
+    EXPECT_EQ(sideValueCheck("0.5x = 0.75", 0, "3/4"), 1);
+    EXPECT_EQ(sideValueCheck("0.5x = 0.75", 0, "0.75"), 1);
+    EXPECT_EQ(sideValueCheck("3x + 5 = 2x + 9", 0, "x"), -1);
+    EXPECT_EQ(sideValueCheck("3x + 5 = 2x + 9", 0, ""), -1);
 }
 
 }  // namespace

@@ -93,6 +93,11 @@ class Student:
         time.sleep(0.05)
         return self.feedback()
 
+    def verify(self, values):
+        """驗算: the value of each side written."""
+        self.write(values['left'])
+        self.write(values['right'])
+
     def feedback(self):
         return self.d.find_element(By.ID, 'feedback').text
 
@@ -159,14 +164,17 @@ def run(renderer, work, width, height, touch):
             expect(f'{where}: the step named', s.feedback() == '✓ ' + row['step'], s.feedback())
             expect(f'{where}: its row and note shown', row['row'].replace('-', '\u2212') in s.text() and
                    row['note'] in s.text(), row['row'])
-        s.press(s.wait('#verify'))
-        expect(f'{where}: 驗算', '左式 = 17' in s.text() and '右式 = 17' in s.text(), s.text()[-120:])
+        got = s.write('16')
+        expect(f'{where}: 驗算 with a wrong value', got.startswith('✗ 這不是左式的值'), got)
+        expect(f'{where}: 驗算, the left side', s.write('17') == '✓ 左式 = 17', s.feedback())
+        expect(f'{where}: 驗算, the right side', s.write('34/2') == '✓ 右式 = 34/2', s.feedback())
+        expect(f'{where}: 驗算 done', '左式 = 右式' in s.text(), s.text()[-120:])
         s.press(s.wait('#next'))
 
         # 2. A faded question: all but its last row given; the last written by the student.
         expect(f'{where}: faded rows given', '2x − x = 3 + 2' in s.text(), s.text())
         expect(f'{where}: the answer row', s.write('x = 5') == '✓ 合併同類項', s.feedback())
-        s.press(s.wait('#verify'))
+        s.verify(data['questions'][1]['verify'])
         s.press(s.wait('#next'))
 
         # 3. Two rows to write: a hint, then two misses, and the board's row shown.
@@ -178,7 +186,7 @@ def run(renderer, work, width, height, touch):
         expect(f'{where}: the second miss shows the board\'s row', '黑板上的下一列是 3x = −12' in got, got)
         expect(f'{where}: the board row in the list', '黑板上的這一列' in s.text(), s.text())
         expect(f'{where}: x = -4', s.write('x = -4') == '✓ 係數化為1', s.feedback())
-        s.press(s.wait('#verify'))
+        s.verify(data['questions'][2]['verify'])
         s.press(s.wait('#next'))
 
         # 4. The whole question: a sign error in 移項, its sentence; a reload in the middle.
@@ -194,7 +202,7 @@ def run(renderer, work, width, height, touch):
         expect(f'{where}: nothing lost on reload', '第 4 題' in s.text() and '4x − x = 2 + 7' in s.text(), s.text())
         expect(f'{where}: 3x = 9', s.write('3x = 9') == '✓ 合併同類項', s.feedback())
         expect(f'{where}: x = 3', s.write('x = 3') == '✓ 係數化為1', s.feedback())
-        s.press(s.wait('#verify'))
+        s.verify(data['questions'][3]['verify'])
         s.press(s.wait('#next'))
 
         # 5. Find the error: a right row tapped first, then the wrong one, then written correctly.
@@ -217,7 +225,7 @@ def run(renderer, work, width, height, touch):
                  for tr in b.driver.find_elements(By.CSS_SELECTOR, 'table.summary tbody tr')]
         expect(f'{where}: five questions summed up', len(cells) == 5, cells)
         if len(cells) == 5:
-            expect(f'{where}: tries', [c[1] for c in cells] == ['3', '1', '3', '4', '3'], [c[1] for c in cells])
+            expect(f'{where}: tries', [c[1] for c in cells] == ['6', '3', '5', '6', '3'], [c[1] for c in cells])
             expect(f'{where}: hints', [c[2] for c in cells] == ['0', '0', '1', '0', '0'], [c[2] for c in cells])
             expect(f'{where}: helped', [c[4] for c in cells] ==
                    ['自己完成', '自己完成', '看了黑板的一步', '自己完成', '自己完成'], [c[4] for c in cells])
