@@ -36,7 +36,18 @@ with open(blank, 'w', encoding='utf-8') as f:
 print('a page of 20 questions: %d bytes (%.0f KiB)' % (os.path.getsize(page), os.path.getsize(page) / 1024))
 
 med = statistics.median
-paint = lambda b: b.js("const p = performance.getEntriesByName('first-contentful-paint')[0]; return p && p.startTime")
+
+
+def paint(b):
+    """The first contentful paint, once the browser has reported it."""
+    for _ in range(100):
+        p = b.js("const p = performance.getEntriesByName('first-contentful-paint')[0]; return p && p.startTime")
+        if p is not None:
+            return p
+        time.sleep(0.05)
+    raise AssertionError('no first contentful paint')
+
+
 painted, blank_painted, ready, checks = [], [], [], []
 b = Browser()
 try:

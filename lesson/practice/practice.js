@@ -441,6 +441,9 @@
   // eslint-disable-next-line no-undef
   createCore().then((module) => {
     core = module;
+    // One row checked before the student's first, so that the first answer is not slower than
+    // the rest while the browser settles the module's code.
+    core.ccall('solverboard_check', 'string', ['string', 'string', 'string'], ['2x = 4', '2x = 4', 'x = 2']);
     draw();
     performance.mark('practice-ready');
   });
