@@ -28,6 +28,20 @@ PictureResult cannotWrite(const QString& folder)
     return {false, QString(), QStringLiteral("無法存檔：%1 無法寫入").arg(shown(folder))};
 }
 
+// Two files of the same name in the same second keep both: the later one gets a number before its
+// suffix. Empty when a thousand are taken.
+QString freePath(const QDir& dir, const QString& name)
+{
+    const QString suffix = QLatin1Char('.') + QFileInfo(name).suffix();
+    QString path = dir.filePath(name);
+    for (int n = 2; QFileInfo::exists(path); ++n) {
+        if (n > 999)
+            return QString();
+        path = dir.filePath(name.chopped(suffix.size()) + QLatin1Char('-') + QString::number(n) + suffix);
+    }
+    return path;
+}
+
 }  // namespace
 
 QString boardPictureFolder()
@@ -59,14 +73,9 @@ PictureResult saveBoardPicture(const QImage& image, const QString& caption, cons
     if (!dir.mkpath(QStringLiteral(".")))
         return cannotWrite(folder);
 
-    // Two pictures in the same second keep both: the later one gets a number.
-    const QString name = boardPictureName(when, caption);
-    QString path = dir.filePath(name);
-    for (int n = 2; QFileInfo::exists(path); ++n) {
-        if (n > 999)
-            return cannotWrite(folder);
-        path = dir.filePath(name.chopped(4) + QLatin1Char('-') + QString::number(n) + QStringLiteral(".png"));
-    }
+    const QString path = freePath(dir, boardPictureName(when, caption));
+    if (path.isEmpty())
+        return cannotWrite(folder);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -75,6 +84,21 @@ PictureResult saveBoardPicture(const QImage& image, const QString& caption, cons
     if (!writer.write(image) || !file.commit())
         return cannotWrite(folder);
     return {true, path, QStringLiteral("已存到 %1").arg(shown(path))};
+}
+
+PictureResult savePracticePage(const QByteArray& page, const QDateTime& when, const QString& folder)
+{
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return cannotWrite(folder);
+    const QString path = freePath(dir, boardPictureName(when, QStringLiteral("practice")).chopped(4) +
+                                           QStringLiteral(".html"));
+    if (path.isEmpty())
+        return cannotWrite(folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size() || !file.commit())
+        return cannotWrite(folder);
+    return {true, path, QStringLiteral("練習頁已存到 %1").arg(shown(path))};
 }
 
 }  // namespace app

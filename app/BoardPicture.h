@@ -10,6 +10,7 @@
 // taken gets "-2", "-3" ... before ".png". The PNG is written to a temporary file beside its
 // name and renamed at the end, so a failure leaves nothing behind.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -32,6 +33,11 @@ struct PictureResult {
 // Writes `image` as PNG into `folder`.
 PictureResult saveBoardPicture(const QImage& image, const QString& caption,
                                const QDateTime& when = QDateTime::currentDateTime(),
+                               const QString& folder = boardPictureFolder());
+
+// Writes the students' practice page into `folder` beside the pictures:
+// "solverboard-2026-12-16-143005-practice.html".
+PictureResult savePracticePage(const QByteArray& page, const QDateTime& when = QDateTime::currentDateTime(),
                                const QString& folder = boardPictureFolder());
 
 }  // namespace app

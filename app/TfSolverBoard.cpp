@@ -12,6 +12,7 @@
 #include "app/PresenterMode.h"
 #include "lesson/BoardLayout.h"
 #include "lesson/LogoLink.h"
+#include "lesson/PracticePage.h"
 #include "app/TeacherView.h"
 #include "app/TitleNote.h"
 #include "worksheet/Worksheet.h"
@@ -218,6 +219,7 @@ void TfSolverBoard::runAction(const lesson::Action& action)
     case KeyAction::SwapScreens: presenter_->swapKey(); return;
     case KeyAction::Blank: setBlanked(true); return;
     case KeyAction::SaveBoard: saveBoard(); return;
+    case KeyAction::SavePractice: savePractice(); return;
     case KeyAction::Legend: toggleLegend(); return;
     case KeyAction::Pen:
         mColor = static_cast<worksheet::TColor>(action.number);
@@ -233,6 +235,27 @@ QString TfSolverBoard::saveBoard()
 {
     FormActivate();
     const PictureResult result = saveBoardPicture(model_.board()->render(2.0), model_.caption());
+    showNote(result.note);
+    return result.saved ? result.path : QString();
+}
+
+QString TfSolverBoard::savePractice()
+{
+    FormActivate();
+    if (!lesson::practiceAvailable()) {
+        showNote(lesson::practiceUnavailable());
+        return QString();
+    }
+    // The open plan's equations, or else every question drawn so far, the first the worked
+    // example; the newest of a long lesson, as many as a page holds.
+    std::vector<questions::Question> equations = model_.hasPlan() ? model_.plan() : model_.questionsSoFar();
+    if (equations.size() > static_cast<std::size_t>(lesson::kMaxPractice))
+        equations.erase(equations.begin(), equations.end() - lesson::kMaxPractice);
+    if (equations.size() < static_cast<std::size_t>(lesson::kMinPractice)) {
+        showNote(QStringLiteral("練習頁至少要兩題：請先出兩題，或按 Ctrl+O 打開題目檔。"));
+        return QString();
+    }
+    const PictureResult result = savePracticePage(lesson::practiceHtml(equations, QString()));
     showNote(result.note);
     return result.saved ? result.path : QString();
 }

@@ -140,6 +140,9 @@ public:
     // pictures folder; the title strip says where for a few seconds. Returns the file written,
     // or an empty string when the folder cannot be written (the note then says so).
     QString saveBoard();
+    // L: the students' practice page of the plan or the lesson's questions, beside the pictures;
+    // the file's path, or empty when there was none to write.
+    QString savePractice();
 
     const lesson::History& history() const { return model_.history(); }
 

@@ -31,7 +31,8 @@ constexpr LegendRow kFullScreen{u"F11  F5  Esc", u"全螢幕／離開全螢幕"}
 // S twice: the first S only asks before the screens change.
 constexpr LegendRow kPresenter{u"P  S S", u"教師畫面／對調螢幕"};
 constexpr LegendRow kBlank{u"B  .", u"黑畫面，任一鍵還原"};
-constexpr LegendRow kSave{u"Ctrl+S", u"儲存黑板"};
+// The practice page shares the picture's row: both are files saved beside the pictures.
+constexpr LegendRow kSave{u"Ctrl+S  L", u"儲存黑板／練習頁"};
 constexpr LegendRow kLegend{u"?", u"顯示／隱藏本說明"};
 
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
@@ -82,6 +83,7 @@ std::vector<KeyEntry> makeTable()
         {Qt::Key_B, kShift, M::Exact, A::Blank, 0, &kBlank},
         {Qt::Key_Period, kNone, M::Typed, A::Blank, 0, &kBlank},
         {Qt::Key_S, kCtrl, M::Exact, A::SaveBoard, 0, &kSave},
+        {Qt::Key_L, kNone, M::Exact, A::SavePractice, 0, &kSave},
         {Qt::Key_Question, kNone, M::Typed, A::Legend, 0, &kLegend},
     };
     t.insert(t.end(), rest.begin(), rest.end());
@@ -207,6 +209,7 @@ QString pageAction(KeyAction action)
     case KeyAction::Presenter:
     case KeyAction::SwapScreens:
     case KeyAction::SaveBoard:
+    case KeyAction::SavePractice:
     case KeyAction::Legend:
     case KeyAction::Height:
     case KeyAction::Pen:

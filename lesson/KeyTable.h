@@ -40,6 +40,7 @@ enum class KeyAction {
     SwapScreens,       // presenter mode: the teacher's view and the class's board change screens
     Blank,
     SaveBoard,
+    SavePractice,      // the students' practice page of the lesson plan or the questions so far
     Legend,
     // Asked for by the board's and the teacher's view's controls, never by a key (lesson/Action.h).
     Height,         // the reveal bar let go at a height

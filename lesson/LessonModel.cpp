@@ -102,6 +102,7 @@ bool LessonModel::drawQuestion(int handlerNumber)
     const questions::Question question = freshQuestion(*binding, random_);
     put(questions::recordQuestion(question, metrics_), 0);
     question_ = question;
+    drawn_.push_back(question);
     return true;
 }
 
@@ -114,6 +115,7 @@ bool LessonModel::drawTyped(const questions::Question& question, int planItem)
     const questions::Question drawn = withSetting(question);
     put(questions::recordQuestion(drawn, metrics_), planItem);
     question_ = drawn;
+    drawn_.push_back(drawn);
     return true;
 }
 

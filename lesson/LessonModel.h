@@ -83,6 +83,10 @@ public:
     // names the file and why (the file as a whole, or its first bad line). Empty once opened.
     QString openPlanFile(const QString& path);
     bool hasPlan() const { return !plan_.empty(); }
+    const std::vector<questions::Question>& plan() const { return plan_; }
+    // Every question drawn in this lesson, in the order drawn (the students' practice page of
+    // the lesson's questions so far).
+    const std::vector<questions::Question>& questionsSoFar() const { return drawn_; }
     int planSize() const { return static_cast<int>(plan_.size()); }
     // The question on the board's place in the plan, 1-based; 0 when it is not the plan's.
     int planItem() const { return planItem_; }
@@ -187,6 +191,7 @@ private:
     questions::QuestionBag bag_;
     QString planName_;
     std::vector<questions::Question> plan_;
+    std::vector<questions::Question> drawn_;
     std::vector<RefusedLine> planRefused_;
     int planNext_ = 0;  // the index of the plan's next question
     int planItem_ = 0;

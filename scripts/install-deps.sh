@@ -12,9 +12,7 @@
 #                                    xrandr for a desktop of two screens, a D-Bus session
 #                                    bus for the start-up bench, clang's libFuzzer,
 #                                    Chromium with its driver for the lesson page's
-#                                    browser tests, Firefox as a second engine, and
-#                                    emscripten with node for the algebra core built
-#                                    to WebAssembly)
+#                                    browser tests and Firefox as a second engine)
 #   scripts/install-deps.sh --package   also what building the Debian package needs
 #   scripts/install-deps.sh --release   also the checks a distribution runs on a release
 #                                    (make release-check): reuse, lintian, hardening-check
@@ -26,6 +24,9 @@ packages=(
   qt6-base-dev libgl-dev libfontconfig-dev
   fonts-liberation2 fonts-arphic-ukai fonts-arphic-uming fonts-wine
   fontconfig
+  # The algebra core built to WebAssembly for the students' practice page (emscripten runs
+  # node), and run in node by the tests.
+  emscripten nodejs
 )
 # CPack's Debian generator finds the libraries' packages with dpkg-shlibdeps and tells programs
 # from other files with file(1).
@@ -42,8 +43,6 @@ case "${1:-}" in
     packages+=(clang libclang-rt-dev)
     # The lesson page is driven in a real browser by /usr/bin/python3.
     packages+=(chromium chromium-driver python3-selenium python3-pil firefox-esr)
-    # The algebra core compiled to WebAssembly and run in Debian's node.
-    packages+=(emscripten nodejs)
     ;;
   --package)
     packages+=("${package_tools[@]}")

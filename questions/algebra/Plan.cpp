@@ -478,8 +478,13 @@ static_assert(movesInOrder(), "one row for each kind of step, in the order of St
 
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second)
 {
+    return filledWords(kMoves[static_cast<std::size_t>(kind)].words, first, second);
+}
+
+std::string filledWords(const char* words, const std::string& first, const std::string& second)
+{
     std::string out;
-    for (const char* c = kMoves[static_cast<std::size_t>(kind)].words; *c; ++c) {
+    for (const char* c = words; *c; ++c) {
         if (c[0] == '%' && (c[1] == '1' || c[1] == '2')) {
             out += c[1] == '1' ? first : second;
             ++c;
@@ -699,6 +704,26 @@ LinearPlan planEquation(const Equation& typed, int letter)
         plan.steps.push_back({StepKind::Divide, last, noteOf(StepKind::Divide, a), a, {}, b});
     }
     return plan;
+}
+
+const char* stepName(StepKind kind)
+{
+    switch (kind) {
+    case StepKind::ClearDenominators:
+    case StepKind::MultiplyBothSides: return "去分母";
+    case StepKind::RemoveBrackets: return "去括號";
+    case StepKind::MoveTerms:
+    case StepKind::SubtractBothSides:
+    case StepKind::AddBothSides: return "移項";
+    case StepKind::Collect: return "合併同類項";
+    case StepKind::Divide:
+    case StepKind::MultiplyByReciprocal:
+    case StepKind::DivideBothSides: return "係數化為1";
+    case StepKind::Calculate:
+    case StepKind::WholeDenominators:
+    case StepKind::PercentAsDecimal: return "計算";
+    }
+    return "計算";
 }
 
 }  // namespace questions

@@ -63,6 +63,11 @@ enum class StepKind {
 std::string noteOf(StepKind kind, const Rational& factor = Rational());
 // The note with its %1 and %2 filled from `first` and `second`, numbers as the sheet writes them.
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second = std::string());
+// `words` with its %1 and %2 filled from `first` and `second`.
+std::string filledWords(const char* words, const std::string& first, const std::string& second = std::string());
+// The name a student gives the move of `kind` when asked what the step did: 去分母, 去括號, 移項,
+// 合併同類項, 係數化為1 or 計算.
+const char* stepName(StepKind kind);
 
 // A denominator that cancels against the multiplier: in term `term` of side `side` (0 left,
 // 1 right) the denominator `denominator` goes, leaving `quotient` of the multiplier.

@@ -54,6 +54,8 @@ std::string solutionJson(const std::string& equation)
            ",\"rows\":[" + rows + "],\"answer\":" + quoted(answer) + '}';
 }
 
+std::string jsonString(const std::string& s) { return quoted(s); }
+
 }  // namespace questions
 
 const char* solverboard_solve(const char* equation)

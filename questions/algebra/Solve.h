@@ -18,6 +18,9 @@ namespace questions {
 
 std::string solutionJson(const std::string& equation);
 
+// A JSON string of `s`, quoted and escaped.
+std::string jsonString(const std::string& s);
+
 }  // namespace questions
 
 extern "C" {

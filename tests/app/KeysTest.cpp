@@ -7,6 +7,7 @@
 #include "../support/FreshDraw.h"
 #include "app/BoardHost.h"
 #include "app/TfSolverBoard.h"
+#include "lesson/PracticePage.h"
 #include "app/TitleNote.h"
 #include "questions/ConstantTerm.h"
 #include "questions/FractionBracket.h"
@@ -90,6 +91,7 @@ private slots:
     void theLegendShowsAndHides();
     void spaceNeverClicksAButton();
     void ctrlSSavesTheBoardAt2x();
+    void lSavesThePracticePageOfTheQuestionsSoFar();
     void ctrlSIntoAFolderThatCannotBeWrittenGivesANote();
     void aLongSavedPathLosesItsMiddleOnlyWhereTheStripCannotHoldIt();
     void theLessonGivesEachQuestionBackAsItWasLeft();
@@ -386,6 +388,38 @@ void KeysTest::ctrlSSavesTheBoardAt2x()
     endNote(*w_);
     QCOMPARE(w_->txtTitle->text(), title);
     QCOMPARE(w_->txtTitle->geometry(), QRect(0, 0, 473, 40));
+}
+
+void KeysTest::lSavesThePracticePageOfTheQuestionsSoFar()
+{
+    if (!lesson::practiceAvailable())
+        QSKIP("built without emscripten: no practice page");
+    const TemporaryHome home;
+    const QDir folder(home.dir.path() + QStringLiteral("/Pictures/solverboard"));
+    // One question is not a page: the note says what to do, and nothing is written.
+    QTest::keyClick(w_, Qt::Key_F6);
+    QTest::keyClick(w_, Qt::Key_L);
+    QCOMPARE(w_->txtTitle->text(), QStringLiteral(" 練習頁至少要兩題：請先出兩題，或按 Ctrl+O 打開題目檔。"));
+    QVERIFY(folder.entryList({QStringLiteral("*.html")}, QDir::Files).isEmpty());
+    endNote(*w_);
+
+    QTest::keyClick(w_, Qt::Key_F2);
+    QTest::keyClick(w_, Qt::Key_R);
+    QTest::keyClick(w_, Qt::Key_L);
+    const QStringList files = folder.entryList({QStringLiteral("*.html")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].startsWith(QStringLiteral("solverboard-")) && files[0].endsWith(QStringLiteral("-practice.html")),
+             qPrintable(files[0]));
+    QCOMPARE(w_->txtTitle->text(), QStringLiteral(" 練習頁已存到 ~/Pictures/solverboard/") + files[0]);
+    // The lesson's three questions, in the order drawn, the first the worked example.
+    QFile page(folder.filePath(files[0]));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    QCOMPARE(html, lesson::practiceHtml(w_->lessonModel().questionsSoFar(), QString()));
+    QCOMPARE(w_->lessonModel().questionsSoFar().size(), std::size_t(3));
+    QCOMPARE(w_->lessonModel().questionsSoFar()[0].type, 6);
+    QVERIFY(html.contains("\"mode\":\"worked\""));
+    endNote(*w_);
 }
 
 void KeysTest::aLongSavedPathLosesItsMiddleOnlyWhereTheStripCannotHoldIt()

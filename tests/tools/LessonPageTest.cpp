@@ -39,6 +39,7 @@ TEST(LessonOptions, TakesTheHandoutsChoicesAndACountPerType)
     EXPECT_TRUE(plain.options->lesson);
     EXPECT_EQ(plain.options->count, 20u);
     EXPECT_EQ(parseRenderOptions({"--lesson", "--question", "Q01,Q06", "--count", "100"}).options->count, 100u);
+    EXPECT_EQ(parseRenderOptions({"--practice", "--question", "RANDOM"}).options->count, 6u);
 
     const struct {
         QStringList args;
@@ -48,7 +49,13 @@ TEST(LessonOptions, TakesTheHandoutsChoicesAndACountPerType)
         {{"--lesson", "--question", "Q01", "--format", "json"}, "one HTML page"},
         {{"--lesson", "--handout", "--question", "Q01"}, "one of them"},
         {{"--lesson"}, "--question is required"},
-        {{"--question", "Q01,Q02"}, "needs --handout or --lesson"},
+        {{"--question", "Q01,Q02"}, "needs --handout, --lesson or --practice"},
+        // The practice page: a page of 2 to 40, one HTML file, one kind of file at a time.
+        {{"--practice", "--question", "Q01", "--count", "1"}, "2 to 40"},
+        {{"--practice", "--question", "RANDOM", "--count", "41"}, "2 to 40"},
+        {{"--practice", "--question", "Q01", "--format", "png"}, "one HTML page"},
+        {{"--practice", "--lesson", "--question", "Q01"}, "one of them"},
+        {{"--practice", "--equation", "3x = 1", "--count", "3"}, "cannot be used with --equation"},
     };
     for (const auto& c : refused) {
         const auto r = parseRenderOptions(c.args);

@@ -5,6 +5,7 @@
 #include "lesson/BoardLayout.h"
 #include "lesson/KeyTable.h"
 #include "lesson/LogoLink.h"
+#include "lesson/PageParts.h"
 #include "lesson/assets/Logo.h"
 #include "worksheet/Fonts.h"
 
@@ -422,38 +423,6 @@ QByteArray resource(const char* name)
     return f.readAll();
 }
 
-// JSON inside a script element: no "<" may end the element early and no "&" or ">" starts
-// anything, so the three are written as \u escapes, which only strings can hold.
-QByteArray scriptSafeJson(const QJsonObject& object)
-{
-    QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    json.replace('<', "\\u003c").replace('>', "\\u003e").replace('&', "\\u0026");
-    return json;
-}
-
-QByteArray cspHash(const QByteArray& text)
-{
-    return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
-}
-
-// The template's markers, each replaced once, in order, by splitting: nothing inserted is
-// searched for markers again.
-QByteArray fillTemplate(const QByteArray& page, const QList<QPair<QByteArray, QByteArray>>& parts)
-{
-    QByteArray out;
-    qsizetype from = 0;
-    for (const auto& [marker, value] : parts) {
-        const qsizetype at = page.indexOf(marker, from);
-        if (at < 0)
-            continue;
-        out += page.mid(from, at - from);
-        out += value;
-        from = at + marker.size();
-    }
-    out += page.mid(from);
-    return out;
-}
-
 }  // namespace
 
 QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QString& logoAddress, const QString& command,
@@ -481,11 +450,11 @@ QByteArray lessonHtml(const std::vector<RenderedQuestion>& questions, const QStr
     const QByteArray style = resource("lesson.css");
     // Only this page's own script and style may run, and nothing may be fetched: a text that
     // somehow became markup could neither run nor reach the network.
-    const QByteArray csp = "default-src 'none'; img-src data:; script-src " + cspHash(script) + "; style-src " +
-                           cspHash(style) + "; base-uri 'none'; form-action 'none'";
-    return fillTemplate(resource("lesson.html"), {{"@CSP@", csp},
+    const QByteArray csp = "default-src 'none'; img-src data:; script-src " + lesson::cspHash(script) + "; style-src " +
+                           lesson::cspHash(style) + "; base-uri 'none'; form-action 'none'";
+    return lesson::fillTemplate(resource("lesson.html"), {{"@CSP@", csp},
                                                   {"@STYLE@", style},
-                                                  {"@DATA@", scriptSafeJson(data)},
+                                                  {"@DATA@", lesson::scriptSafeJson(data)},
                                                   {"@SCRIPT@", script}});
 }
 

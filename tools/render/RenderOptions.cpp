@@ -4,6 +4,7 @@
 #include "tools/render/RenderOptions.h"
 
 #include "questions/QuestionTable.h"
+#include "lesson/PracticePage.h"
 #include "tools/render/Handout.h"
 
 #include <QSet>
@@ -17,7 +18,9 @@ QString usage()
         "[--scale 1..4] [-o FILE] | --handout --question Q01|Q01,Q06,...|RANDOM [--seed N] [--count K] "
         "[-o FILE.pdf] | --equation TEXT|--equations FILE [--no-check] [--format json|png|pdf] [--scale 1..4] [-o FILE] | "
         "--handout --equation TEXT|--equations FILE [--no-check] [-o FILE.pdf] | --lesson --question Q01|Q01,Q06,...|RANDOM "
-        "[--seed N] [--count K] [-o FILE.html] | --lesson --equations FILE [--no-check] [-o FILE.html] | --list");
+        "[--seed N] [--count K] [-o FILE.html] | --lesson --equations FILE [--no-check] [-o FILE.html] | --practice --question "
+        "Q01|Q01,Q06,...|RANDOM [--seed N] [--count K] [-o FILE.html] | --practice --equation TEXT|--equations FILE "
+        "[-o FILE.html] | --list");
 }
 
 namespace {
@@ -56,6 +59,7 @@ ParseResult parseRenderOptions(const QStringList& args)
         const QString flag = arg == QLatin1String("-h") ? QStringLiteral("--help") : arg;
         const bool known = flag == QLatin1String("--help") || flag == QLatin1String("--list") ||
                            flag == QLatin1String("--handout") || flag == QLatin1String("--lesson") ||
+                           flag == QLatin1String("--practice") ||
                            flag == QLatin1String("--question") || flag == QLatin1String("--seed") ||
                            flag == QLatin1String("--count") || flag == QLatin1String("--format") ||
                            flag == QLatin1String("--scale") || flag == QLatin1String("-o") ||
@@ -63,8 +67,8 @@ ParseResult parseRenderOptions(const QStringList& args)
                            flag == QLatin1String("--no-check");
         if (!known)
             return fail(QStringLiteral("unknown argument '%1'; accepted: --question, --seed, --count, "
-                                       "--format, --scale, -o, --list, --handout, --lesson, --equation, --equations, "
-                                       "--no-check")
+                                       "--format, --scale, -o, --list, --handout, --lesson, --practice, --equation, "
+                                       "--equations, --no-check")
                             .arg(arg));
         if (seen.contains(flag))
             return fail(QStringLiteral("%1 given twice; each option is accepted once").arg(arg));
@@ -88,6 +92,10 @@ ParseResult parseRenderOptions(const QStringList& args)
         }
         if (flag == QLatin1String("--no-check")) {
             o.check = false;
+            continue;
+        }
+        if (flag == QLatin1String("--practice")) {
+            o.practice = true;
             continue;
         }
         if (i + 1 >= args.size())
@@ -169,6 +177,19 @@ ParseResult parseRenderOptions(const QStringList& args)
                                            "from its own values")
                                 .arg(QLatin1String(other), typedFlag));
     }
+    if (o.practice && (o.lesson || o.handout))
+        return fail(QStringLiteral("--practice, --lesson and --handout write different files; accepted: one of them"));
+    if (o.practice && (formatGiven || haveScale))
+        return fail(QStringLiteral("--practice writes one HTML page; accepted with it: --question, --seed, --count, "
+                                   "--equation, --equations, -o"));
+    if (o.practice && !countGiven)
+        o.count = kPracticeCount;
+    if (o.practice && (o.count < static_cast<std::uint64_t>(lesson::kMinPractice) ||
+                       o.count > static_cast<std::uint64_t>(lesson::kMaxPractice)))
+        return fail(QStringLiteral("bad --count %1 for --practice; accepted: %2 to %3 questions")
+                        .arg(o.count)
+                        .arg(lesson::kMinPractice)
+                        .arg(lesson::kMaxPractice));
     if (o.lesson && o.handout)
         return fail(QStringLiteral("--lesson and --handout write different files; accepted: one of them"));
     if (o.lesson && (formatGiven || haveScale))
@@ -183,8 +204,8 @@ ParseResult parseRenderOptions(const QStringList& args)
         return fail(QStringLiteral("--handout writes a PDF; accepted with it: --format pdf or no --format"));
     if (o.handout)
         o.format = Format::Pdf;
-    if (!o.handout && !o.lesson && haveQuestion && isQuestionList(o.question))
-        return fail(QStringLiteral("--question '%1' needs --handout or --lesson; accepted without them: one caption, "
+    if (!o.handout && !o.lesson && !o.practice && haveQuestion && isQuestionList(o.question))
+        return fail(QStringLiteral("--question '%1' needs --handout, --lesson or --practice; accepted without them: one caption, "
                                    "Q01 to Q12")
                         .arg(o.question));
     if (!haveQuestion && !o.typed())

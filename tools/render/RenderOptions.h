@@ -24,6 +24,7 @@ struct RenderOptions {
     bool help = false;
     bool handout = false;        // one PDF of questions and answers; `question` may then be a list or RANDOM
     bool lesson = false;         // one HTML page; `question` may be a list or RANDOM, `count` is per type
+    bool practice = false;       // the students' practice page; `question` may be a list or RANDOM, `count` in all
     QString equation;            // --equation: one typed equation, in place of --question
     QString equationsFile;       // --equations: a file of typed equations, one a line
     bool check = true;           // 驗算 under a typed equation's answer; --no-check leaves it out
@@ -45,5 +46,6 @@ constexpr int kMaxScale = 4;
 constexpr std::uint64_t kMaxHandoutCount = 1000;
 constexpr std::uint64_t kLessonCount = 20;      // questions per type in a lesson page
 constexpr std::uint64_t kMaxLessonCount = 100;
+constexpr std::uint64_t kPracticeCount = 6;     // questions on a practice page
 
 }  // namespace render

@@ -5,6 +5,8 @@
 // without a window.
 
 #include "lesson/EquationList.h"
+#include "lesson/FreshQuestion.h"
+#include "lesson/PracticePage.h"
 #include "tools/render/Handout.h"
 #include "lesson/LogoLink.h"
 #include "tools/render/LessonPage.h"
@@ -117,6 +119,45 @@ int writeLessonFile(const render::RenderOptions& o, std::uint32_t seed, workshee
                            render::lessonCommand(choice, perType, seed), render::defaultLessonName(seed));
 }
 
+// The students' practice page of the equations, as one self-contained HTML file.
+int writePracticePage(const render::RenderOptions& o, const std::vector<questions::Question>& equations,
+                      const QString& command, const QString& defaultName)
+{
+    if (!lesson::practiceAvailable())
+        return fail(lesson::practiceUnavailable());
+    if (equations.size() < static_cast<std::size_t>(lesson::kMinPractice) ||
+        equations.size() > static_cast<std::size_t>(lesson::kMaxPractice))
+        return fail(QStringLiteral("a practice page holds %1 to %2 equations; %3 given")
+                        .arg(lesson::kMinPractice)
+                        .arg(lesson::kMaxPractice)
+                        .arg(equations.size()));
+    const QString path = o.output.isEmpty() ? defaultName : o.output;
+    QString error;
+    if (!render::writeOutput(path, lesson::practiceHtml(equations, command), &error))
+        return fail(error);
+    std::printf("%s\n", qPrintable(path));
+    return finishStdout();
+}
+
+// The practice page of questions made up from seeds: question i of the types in turn, drawn
+// with seed + i.
+int writePracticeFile(const render::RenderOptions& o, std::uint32_t seed)
+{
+    const render::QuestionChoice choice = *render::parseQuestionChoice(o.question).choice;
+    const auto types = render::lessonTypes(choice);
+    std::vector<questions::Question> equations;
+    for (std::uint64_t i = 0; i < o.count; ++i) {
+        worksheet::SeededRandom random(static_cast<std::uint32_t>(seed + i));
+        equations.push_back(lesson::freshQuestion(*types[i % types.size()], random));
+    }
+    return writePracticePage(o, equations,
+                             QStringLiteral("solverboard-render --practice --question %1 --count %2 --seed %3")
+                                 .arg(choice.text())
+                                 .arg(o.count)
+                                 .arg(seed),
+                             QStringLiteral("practice-%1.html").arg(seed));
+}
+
 // The command that writes the same file from the same typed equations.
 QString typedCommand(const char* mode, const render::RenderOptions& o)
 {
@@ -192,6 +233,8 @@ int main(int argc, char* argv[])
                 general->check = o.check;
         if (o.handout)
             return writeTypedHandoutFile(o, typed, metrics);
+        if (o.practice)
+            return writePracticePage(o, typed, typedCommand("--practice", o), QStringLiteral("practice-equations.html"));
         if (o.lesson) {
             std::vector<render::RenderedQuestion> drawn;
             for (const questions::Question& q : typed)
@@ -206,7 +249,7 @@ int main(int argc, char* argv[])
     } else {
         // Question i is drawn with seed + i, so that any one of them can be drawn again alone.
         const std::uint32_t seed = o.seed ? *o.seed : worksheet::clockSeed();
-        if (!o.lesson && o.count > render::kSeedCount - seed)
+        if (!o.lesson && !o.practice && o.count > render::kSeedCount - seed)
             return fail(QStringLiteral("--count %1 from the clock's seed %2 would pass seed 4294967295; give a smaller "
                                        "--count or a --seed")
                             .arg(o.count)
@@ -215,6 +258,14 @@ int main(int argc, char* argv[])
             return writeHandoutFile(o, seed, metrics);
         if (o.lesson)
             return writeLessonFile(o, seed, metrics);
+        if (o.practice) {
+            if (o.count > render::kSeedCount - seed)
+                return fail(QStringLiteral("a practice page of %1 questions from seed %2 would pass seed 4294967295; "
+                                           "give a smaller --count or --seed")
+                                .arg(o.count)
+                                .arg(seed));
+            return writePracticeFile(o, seed);
+        }
         const questions::QuestionBinding& binding = *questions::findByCaption(o.question);
         // Each question is drawn, written and dropped before the next, so memory does not grow
         // with the count.
