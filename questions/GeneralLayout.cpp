@@ -451,9 +451,13 @@ struct Layout {
     int E = 0;
     double gap = kRowGaps[0];
     bool fitsWidth = true;  // every line and note within the sheet's width
-    int tailHeight = 0;     // afterAnswerHeight: what follows the answer, under the last row
+    int closingHeight = 0;  // the closing sentence under the last row, on the last row's sheet
+    int checkHeight = 0;    // the 驗算 under it, or at the top of a sheet of its own
+    bool checkAlone = false;  // the last sheet holds the 驗算 and no row
 
     int sheets() const { return static_cast<int>(sheetStarts.size()); }
+    // The sheet that holds the answer's row and its closing sentence.
+    int answerSheet() const { return sheets() - (checkAlone ? 2 : 1); }
     std::size_t sheetEnd(int sheet) const
     {
         return sheet + 1 < sheets() ? sheetStarts[static_cast<std::size_t>(sheet) + 1] : rows.size();
@@ -515,16 +519,17 @@ int equalsWidth(Canvas& canvas, int size)
     return canvas.textWidth(QStringLiteral(" = "));
 }
 
-// What follows the answer, under it on its sheet: the closing sentence of an equation with no
-// one answer, at the rows' size. Its height goes into the breaking into sheets, which keeps it
-// with the answer; drawAfterAnswer draws it.
-int afterAnswerHeight(Canvas& canvas, const GeneralValues& g, int size, double gap)
+// What follows the answer: the closing sentence of an equation with no one answer, at the rows'
+// size, which the breaking into sheets keeps with the answer; and the 驗算, which may begin a
+// sheet of its own. drawClosing and drawAfterAnswer draw them.
+int closingHeight(const GeneralValues& g, int size, double gap)
 {
-    const LinearPlan& plan = *g.plan;
-    int h = plan.closingSentence().empty() ? 0 : units(size, kCellHeight + gap);
-    if (g.check)
-        h += checkHeight(canvas, verify(plan), size);
-    return h;
+    return g.plan->closingSentence().empty() ? 0 : units(size, kCellHeight + gap);
+}
+
+int afterAnswerCheckHeight(Canvas& canvas, const GeneralValues& g, int size)
+{
+    return g.check ? checkHeight(canvas, verify(*g.plan), size) : 0;
 }
 
 // The terms of a right side measured `m` that start a further line, when the first line leaves
@@ -597,7 +602,8 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
         before = &s.after;
     }
     l.gap = gap;
-    l.tailHeight = afterAnswerHeight(canvas, g, size, gap);
+    l.closingHeight = closingHeight(g, size, gap);
+    l.checkHeight = afterAnswerCheckHeight(canvas, g, size);
 
     // The "=" column stands where the fraction types put theirs unless a row needs it further
     // right; a long right side moves it left again as far as the left sides allow, and what
@@ -625,17 +631,23 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
     }
 
     // Sheets: a row that does not fit under the rows before it starts a new one; the answer
-    // keeps what follows it on its sheet.
+    // keeps its closing sentence on its sheet, and the 驗算 that does not fit under it begins a
+    // sheet of its own.
     int y = kFirstRowTop;
     for (std::size_t i = 0; i < l.rows.size(); ++i) {
         const Row& r = l.rows[i];
         const bool last = i + 1 == l.rows.size();
-        const int need = rowHeight(r) + (last ? units(r.size, gap) + l.tailHeight : 0);
+        const int need = rowHeight(r) + (last ? units(r.size, gap) + l.closingHeight : 0);
         if (i > l.sheetStarts.back() && y + need > kSheetBottom) {
             l.sheetStarts.push_back(i);
             y = kFirstRowTop;
         }
         y += rowHeight(r) + units(r.size, gap);
+    }
+    y += l.closingHeight;
+    if (l.checkHeight > 0 && y + l.checkHeight > kSheetBottom) {
+        l.sheetStarts.push_back(l.rows.size());
+        l.checkAlone = true;
     }
     return l;
 }
@@ -652,12 +664,13 @@ int notesBelow(const Layout& l)
 
 Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
 {
-    // What reads best, in this order: every line within the sheet; the multiplied and divided
-    // rows worked out; rows that need no second line; notes beside their rows; as few sheets as it takes; the question at
-    // its button's size; the largest rows; roomy gaps. The question is drawn at the rows' size
-    // only where that saves a line or a sheet.
+    // What reads best, in this order: every line within the sheet; as few sheets as it takes,
+    // since a turned sheet hides the rows the class was reading; the multiplied and divided rows
+    // worked out; the answer on the sheet of the rows before it, the 驗算 alone turned to; rows that need no second line; notes beside their rows; the question at its
+    // button's size; the largest rows; roomy gaps. The question is drawn at the rows' size only
+    // where that saves a sheet or a line.
     Layout best;
-    std::tuple<bool, bool, int, int, int, bool> bestKey;
+    std::tuple<bool, int, bool, bool, int, int, bool> bestKey;
     bool any = false;
     RowWidths widths;
     for (const bool worked : {true, false})
@@ -666,8 +679,8 @@ Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
                 for (const double gap : kRowGaps) {
                     Layout l = layOut(canvas, g, widths, size, gap, shrinkQuestion ? size : kQuestionSize, worked);
                     // Larger is better in every part of the key; the order of trying breaks ties.
-                    const auto key = std::make_tuple(l.fitsWidth, worked, -brokenRows(l), -notesBelow(l), -l.sheets(),
-                                                    !shrinkQuestion);
+                    const auto key = std::make_tuple(l.fitsWidth, -l.sheets(), worked, l.checkAlone, -brokenRows(l),
+                                                    -notesBelow(l), !shrinkQuestion);
                     if (!any || key > bestKey) {
                         if (l.fitsWidth && worked && brokenRows(l) == 0 && notesBelow(l) == 0 && l.sheets() == 1)
                             return l;
@@ -710,8 +723,8 @@ void drawRow(Canvas& canvas, const QString& v, const Layout& l, const Row& r, in
         smallNote(canvas, E + wEquals, y + linesHeight(r) + units(r.size, kNoteBelowGap), r.note, kNavy);
 }
 
-// What afterAnswerHeight measured, from y under the answer's row and its gap.
-void drawAfterAnswer(Canvas& canvas, const GeneralValues& g, const Layout& l, int y)
+// What closingHeight measured, from y under the answer's row and its gap; returns the y under it.
+int drawClosing(Canvas& canvas, const GeneralValues& g, const Layout& l, int y)
 {
     const QString closing = QString::fromStdString(g.plan->closingSentence());
     const int rowSize = l.rows.back().size;
@@ -721,9 +734,14 @@ void drawAfterAnswer(Canvas& canvas, const GeneralValues& g, const Layout& l, in
         canvas.setFontColor(kRed);
         canvas.textOut(l.E - rowSize, y, closing);
     }
-    // The 驗算 of an answer (a plan without one answer has its closing sentence instead).
-    if (g.check)
-        drawCheck(canvas, verify(*g.plan), rowSize, y);
+    return y + l.closingHeight;
+}
+
+// The 驗算 of an answer from y (a plan without one answer has its closing sentence instead);
+// returns the bottom of what it drew.
+int drawAfterAnswer(Canvas& canvas, const GeneralValues& g, const Layout& l, int y)
+{
+    return g.check ? drawCheck(canvas, verify(*g.plan), l.rows.back().size, y) : y;
 }
 
 // Draws one sheet of the layout: the first with the heading and the question, a further one
@@ -749,8 +767,15 @@ void drawSheet(Canvas& canvas, const GeneralValues& g, const Layout& l, int shee
         if (revealHeight == 0)
             revealHeight = y - units(r.size, l.gap / 2);
     }
-    if (sheet + 1 == l.sheets())
-        drawAfterAnswer(canvas, g, l, y);
+    if (sheet == l.answerSheet())
+        y = drawClosing(canvas, g, l, y);
+    if (sheet + 1 == l.sheets()) {
+        // A sheet of the 驗算 alone shows it as the sheet is turned to, as a further sheet shows
+        // its first row.
+        const int bottom = drawAfterAnswer(canvas, g, l, y);
+        if (revealHeight == 0)
+            revealHeight = bottom + units(l.rows.back().size, l.gap / 2);
+    }
     canvas.setFontFace(kTextFace);
     fullSizeBlack(canvas);
     canvas.setVisibleHeight(revealHeight);

@@ -97,8 +97,9 @@ TEST(DrawnAsBefore, TypedGeneralEquations)
             hash.add(further);
         }
     }
-    // Rows at 20 pt or more, notes and cancel digits at 14, 2-px strokes, a true minus sign.
-    EXPECT_EQ(hash.hex(), "ea23ea2b3ad6d305");
+    // Rows at 20 pt or more, notes and cancel digits at 14, 2-px strokes, a true minus sign; the
+    // 驗算 under the answer, or on a sheet of its own where only that keeps the rows on one.
+    EXPECT_EQ(hash.hex(), "d765b8cea58ae3e4");
 }
 
 }  // namespace

@@ -307,11 +307,15 @@ TEST(LinearEquation, ALongSolutionKeepsItsSizesAndGoesOnToASecondSheet)
                 ADD_FAILURE() << text.toStdString() << " (continued): " << f;
         if (text == tall) {
             ASSERT_EQ(q.continued.size(), 1u);
-            // One step a row, a row on two or three lines too: as many steps as "=" on each sheet.
+            // One step a row, a row on two or three lines too: as many steps as "=" on each sheet,
+            // and one more for the 驗算 on the sheet that has it.
             const auto equalsOn = [](const std::vector<worksheet::DrawOp>& ops) {
-                return static_cast<std::size_t>(std::count_if(ops.begin(), ops.end(), [](const worksheet::DrawOp& op) {
-                    return op.kind == worksheet::DrawOp::Kind::Text && op.text == QLatin1String("=");
-                }));
+                const auto text = [&](const char* t) {
+                    return static_cast<std::size_t>(std::count_if(ops.begin(), ops.end(), [&](const worksheet::DrawOp& op) {
+                        return op.kind == worksheet::DrawOp::Kind::Text && op.text == QString::fromUtf8(t);
+                    }));
+                };
+                return text("=") + text("驗算");
             };
             EXPECT_EQ(q.steps.size(), equalsOn(q.ops));
             EXPECT_EQ(q.continued[0].steps.size(), equalsOn(q.continued[0].ops));
@@ -322,11 +326,20 @@ TEST(LinearEquation, ALongSolutionKeepsItsSizesAndGoesOnToASecondSheet)
             EXPECT_EQ(q.rows.front(), text);
         }
         if (text == five) {
-            // Five fractions still fit one sheet, with the multiplied row worked out.
+            // Five fractions still fit one sheet, with the multiplied row worked out; with the
+            // 驗算 under them, on one sheet still, the multiplied row left out: a second sheet
+            // would hide the rows the check is read against.
+            const auto multiplied = [](const worksheet::RecordedQuestion& drawn) {
+                return std::any_of(drawn.rows.begin(), drawn.rows.end(),
+                                   [](const QString& row) { return row.startsWith(QStringLiteral("60 × x/2")); });
+            };
             EXPECT_TRUE(q.continued.empty());
-            EXPECT_TRUE(std::any_of(q.rows.begin(), q.rows.end(), [](const QString& row) {
-                return row.startsWith(QStringLiteral("60 × x/2"));
-            })) << q.rows.size();
+            EXPECT_FALSE(multiplied(q));
+            Question plain = *r.question;
+            std::get<GeneralValues>(plain.values).check = false;
+            const worksheet::RecordedQuestion off = recordQuestion(plain, metrics);
+            EXPECT_TRUE(off.continued.empty());
+            EXPECT_TRUE(multiplied(off)) << off.rows.size();
         }
     }
 }

@@ -37,6 +37,17 @@ std::size_t headingAt(const worksheet::RecordedQuestion& q)
     return q.ops.size();
 }
 
+// The operations of the sheet the check is on: the answer's, or a further sheet of its own where
+// it does not fit under the answer.
+const std::vector<DrawOp>& checkSheet(const worksheet::RecordedQuestion& q)
+{
+    for (const worksheet::RecordedSheet& sheet : q.continued)
+        for (const DrawOp& op : sheet.ops)
+            if (op.kind == DrawOp::Kind::Text && op.text == QStringLiteral("驗算"))
+                return sheet.ops;
+    return q.ops;
+}
+
 TEST(VerifyLayout, OneMoreStepAfterTheAnswerWithTheRowsAbove)
 {
     testsupport::FixedMetrics metrics;
@@ -108,10 +119,14 @@ TEST(VerifyLayout, FractionsAndBracketsDrawnApart)
     for (const char* text : {"3x + 2 = x + 1", "x/2 + 1 = 5/4", "2/3 x - 1/4 = 5/6 x + 1/2", "(x + 1)/2 = (x - 1)/3",
                              "2[3(x - 1) - 4] = 5x"}) {
         const worksheet::RecordedQuestion on = recordQuestion(typed(text, true), metrics);
+        const std::vector<DrawOp>& ops = checkSheet(on);
         std::vector<const DrawOp*> cells;
-        for (std::size_t i = headingAt(on); i < on.ops.size(); ++i)
-            if (on.ops[i].kind == DrawOp::Kind::Text && on.ops[i].w > 0)
-                cells.push_back(&on.ops[i]);
+        const auto heading = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) {
+            return op.kind == DrawOp::Kind::Text && op.text == QStringLiteral("驗算");
+        });
+        for (auto op = heading; op != ops.end(); ++op)
+            if (op->kind == DrawOp::Kind::Text && op->w > 0)
+                cells.push_back(&*op);
         ASSERT_GT(cells.size(), 5u) << text;
         for (std::size_t i = 0; i < cells.size(); ++i)
             for (std::size_t j = i + 1; j < cells.size(); ++j) {
