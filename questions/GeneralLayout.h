@@ -27,7 +27,9 @@
 //
 // and a solution too tall for one sheet goes on to a further sheet headed "解下列方程（續）",
 // which the step key turns to after the first (QuestionResult::continued draws it), its rows on
-// the same "=" column.
+// the same "=" column. Fewer sheets come first, before the multiplied and divided rows and before
+// the larger sizes: a turned sheet hides the rows the class was reading. The answer stays with
+// the rows before it where it fits; the 驗算 that does not fit under it begins a sheet of its own.
 
 #include "questions/Question.h"
 

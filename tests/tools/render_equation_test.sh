@@ -66,15 +66,20 @@ done
 # Any other linear equation: its rows top to bottom and its answer, each row read back.
 run --equation '(x + 1)/2 = (x - 1)/3'
 [[ $code -eq 0 ]] || fail "a general --equation exited $code: $(cat err)"
-general='"rows":["(x + 1)/2 = (x - 1)/3","6 × (x + 1)/2 = 6 × (x - 1)/3","3(x + 1) = 2(x - 1)","3x + 3 = 2x - 2","3x - 2x = -2 - 3","x = -5"],"check":["左式 = (-5 + 1)/2 = -2","右式 = (-5 - 1)/3 = -2","左式 = 右式"],"answer":"-5"'
+# With its 驗算 it keeps to one sheet, the multiplied row left out; without, the row is there.
+general='"rows":["(x + 1)/2 = (x - 1)/3","3(x + 1) = 2(x - 1)","3x + 3 = 2x - 2","3x - 2x = -2 - 3","x = -5"],"check":["左式 = (-5 + 1)/2 = -2","右式 = (-5 - 1)/3 = -2","左式 = 右式"],"answer":"-5"'
 grep -qF "$general" out || fail "the general record's rows, check and answer: $(head -c 400 out)"
 grep -qF '"question":"自訂"' out || fail "the general record's caption: $(head -c 60 out)"
-# --no-check: the same rows, no check, one step fewer.
+# --no-check: no check, and a step for each row as with it, where the check is one step more.
 steps() { grep -o '"steps":\[[0-9,]*\]' "$1" | tr -cd ',' | wc -c; }
+rows() { grep -o '"rows":\[[^]]*\]' "$1" | tr -cd ',' | wc -c; }
 cp out checked
 run --equation '(x + 1)/2 = (x - 1)/3' --no-check
 [[ $code -eq 0 ]] && grep -qF '"check":[],"answer":"-5"' out || fail "--no-check still checks: $(head -c 400 out)"
-[[ $(steps out) -eq $(($(steps checked) - 1)) ]] || fail "--no-check does not leave one step fewer"
+grep -qF '"rows":["(x + 1)/2 = (x - 1)/3","6 × (x + 1)/2 = 6 × (x - 1)/3","3(x + 1) = 2(x - 1)",' out \
+  || fail "--no-check leaves out the multiplied row: $(head -c 400 out)"
+[[ $(steps out) -eq $(rows out) && $(steps checked) -eq $(($(rows checked) + 1)) ]] \
+  || fail "--no-check steps $(steps out) for $(rows out) rows; checked $(steps checked) for $(rows checked)"
 run --question Q01 --no-check; refused "--no-check without a typed equation" "--no-check is for --equation or --equations"
 for row in '6 × (x + 1)/2 = 6 × (x - 1)/3' '3(x + 1) = 2(x - 1)' '3x - 2x = -2 - 3' 'x = -5'; do
   run --equation "$row"
