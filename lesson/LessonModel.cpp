@@ -11,6 +11,7 @@
 #include "worksheet/Worksheet.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 
 namespace lesson {
@@ -126,6 +127,32 @@ questions::Question LessonModel::withSetting(questions::Question question) const
     return question;
 }
 
+namespace {
+
+// Whether a sheet's last step uncovers the 驗算: its frame's heading is drawn on it.
+bool checkStepOn(const std::vector<worksheet::DrawOp>& sheet)
+{
+    return std::any_of(sheet.begin(), sheet.end(), [](const worksheet::DrawOp& op) {
+        return op.kind == worksheet::DrawOp::Kind::Text && op.text == QStringLiteral("驗算");
+    });
+}
+
+// Where the reveal stands after the 驗算 is turned off or on: as many rows uncovered as before,
+// where the rows may have changed with it (a solution that keeps to one sheet with its check
+// leaves out a worked row); at the answer or its check, the answer, the check still covered.
+int stepAfterToggle(const std::vector<int>& from, bool fromCheck, const std::vector<int>& to, bool toCheck, int height)
+{
+    const auto at = std::find(from.begin(), from.end(), height);
+    if (at == from.end() || to.empty())
+        return worksheet::sameStep(from, to, height);
+    const std::size_t i = static_cast<std::size_t>(at - from.begin());
+    const std::size_t lastRowFrom = from.size() - (fromCheck && from.size() > 1 ? 2 : 1);
+    const std::size_t lastRowTo = to.size() - (toCheck && to.size() > 1 ? 2 : 1);
+    return to[i >= lastRowFrom ? lastRowTo : std::min(i, lastRowTo)];
+}
+
+}  // namespace
+
 void LessonModel::toggleCheck()
 {
     checkShown_ = !checkShown_;
@@ -136,10 +163,10 @@ void LessonModel::toggleCheck()
     const worksheet::RecordedQuestion q = questions::recordQuestion(drawn, metrics_);
     worksheet::BoardPage page = board_->page();
     const bool ink = !page.strokes.empty() || !page.done.empty() || !page.undone.empty();
+    const int height = stepAfterToggle(steps_, checkStepOn(page.sheet), q.steps, checkStepOn(q.ops), visibleHeight_);
     if (ink && !worksheet::oneLeadsTheOther(page.sheet, q.ops)) {
         // The rows move: the ink stays with the drawing it was written on, in the history.
         const int planItem = planItem_;
-        const int height = worksheet::sameStep(steps_, q.steps, visibleHeight_);
         keepQuestion();
         put(q, planItem);
         setVisibleHeight(height);
@@ -148,7 +175,6 @@ void LessonModel::toggleCheck()
     }
     page.sheet = q.ops;
     board_->setPage(std::move(page));
-    const int height = worksheet::sameStep(steps_, q.steps, visibleHeight_);
     steps_ = q.steps;
     question_ = drawn;
     setVisibleHeight(height);
