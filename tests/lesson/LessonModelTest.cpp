@@ -674,6 +674,26 @@ TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
     EXPECT_EQ(model.board()->strokes().size(), 1u);
     EXPECT_EQ(model.history().size(), before);
 
+    // Where the check changes the rows (with it the solution keeps to one sheet without its
+    // multiplied row), the answer stays uncovered either way and the check comes back covered.
+    const char* reworked = "(x + 1)/2 = (x - 1)/3";
+    const worksheet::RecordedQuestion fewer = recorded(reworked, true), worked = recorded(reworked, false);
+    ASSERT_EQ(fewer.steps.size(), worked.steps.size());  // one row fewer, one check more
+    ASSERT_TRUE(model.checkShown());
+    ASSERT_TRUE(model.drawTyped(lesson::readOneEquation(QString::fromUtf8(reworked)).questions.front()));
+    model.lastStep();
+    ASSERT_EQ(model.visibleHeight(), fewer.steps.back());
+    model.run({lesson::KeyAction::ToggleCheck});
+    EXPECT_EQ(model.steps(), worked.steps);
+    EXPECT_EQ(model.visibleHeight(), worked.steps.back());
+    model.run({lesson::KeyAction::ToggleCheck});
+    EXPECT_EQ(model.steps(), fewer.steps);
+    EXPECT_EQ(model.visibleHeight(), fewer.steps[fewer.steps.size() - 2]);
+    model.firstStep();
+    model.nextStep();
+    model.run({lesson::KeyAction::ToggleCheck});
+    EXPECT_EQ(model.visibleHeight(), worked.steps[1]);
+
     // A button's question has no check: the key leaves it as it is.
     model.drawQuestion(7);
     const std::vector<worksheet::DrawOp> button = opsOf(*model.board());
