@@ -164,7 +164,10 @@ void LessonModel::toggleCheck()
     worksheet::BoardPage page = board_->page();
     const bool ink = !page.strokes.empty() || !page.done.empty() || !page.undone.empty();
     const int height = stepAfterToggle(steps_, checkStepOn(page.sheet), q.steps, checkStepOn(q.ops), visibleHeight_);
-    if (ink && !worksheet::oneLeadsTheOther(page.sheet, q.ops)) {
+    // A solution on more than one sheet, with the check or without it, is drawn again as a new
+    // page with its own further sheets, after those drawn before, which stay as they were.
+    const bool furtherSheets = !q.continued.empty() || !questions::recordQuestion(*question_, metrics_).continued.empty();
+    if ((ink && !worksheet::oneLeadsTheOther(page.sheet, q.ops)) || furtherSheets) {
         // The rows move: the ink stays with the drawing it was written on, in the history.
         const int planItem = planItem_;
         keepQuestion();

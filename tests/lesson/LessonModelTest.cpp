@@ -694,6 +694,28 @@ TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
     model.run({lesson::KeyAction::ToggleCheck});
     EXPECT_EQ(model.visibleHeight(), worked.steps[1]);
 
+    // Where the check takes a sheet of its own, C draws the question again with its further
+    // sheets: turned off, the step key says there is no next; on, it turns to the check.
+    const char* sheeted = "x/2 + 1 = 5/4";
+    const worksheet::RecordedQuestion twoSheets = recorded(sheeted, true), oneSheet = recorded(sheeted, false);
+    ASSERT_EQ(twoSheets.continued.size(), 1u);
+    ASSERT_TRUE(oneSheet.continued.empty());
+    model.run({lesson::KeyAction::ToggleCheck});  // on
+    ASSERT_TRUE(model.drawTyped(lesson::readOneEquation(QString::fromUtf8(sheeted)).questions.front()));
+    model.lastStep();
+    model.run({lesson::KeyAction::ToggleCheck});  // off
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), oneSheet.ops));
+    EXPECT_EQ(model.visibleHeight(), oneSheet.steps.back());
+    const int toldBefore = told;
+    model.nextStep();
+    EXPECT_EQ(told, toldBefore + 1);
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), oneSheet.ops));
+    model.run({lesson::KeyAction::ToggleCheck});  // on
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), twoSheets.ops));
+    EXPECT_EQ(model.visibleHeight(), twoSheets.steps.back());
+    model.nextStep();
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), twoSheets.continued[0].ops));
+
     // A button's question has no check: the key leaves it as it is.
     model.drawQuestion(7);
     const std::vector<worksheet::DrawOp> button = opsOf(*model.board());
