@@ -72,7 +72,7 @@ public:
         switch (e.kind) {
         case Expr::Kind::Number: return e;
         case Expr::Kind::Letter: return bracketed();
-        case Expr::Kind::Group: return Expr::group(in(e.items[0]), e.square);
+        case Expr::Kind::Group: return Expr::group(in(e.items[0]), e.bracket);
         case Expr::Kind::Sum: {
             Expr out = Expr::sum();
             for (std::size_t i = 0; i < e.items.size(); ++i) {
@@ -182,7 +182,7 @@ std::string checkExprText(const Expr& e)
     case Expr::Kind::Letter: return std::string();
     case Expr::Kind::Group: {
         const std::string inside = checkExprText(e.items[0]);
-        return e.square ? '[' + inside + ']' : '(' + inside + ')';
+        return openingText(e.bracket) + inside + closingText(e.bracket);
     }
     case Expr::Kind::Sum: return sumText(e, [](const Expr& t) { return checkExprText(t); });
     case Expr::Kind::Product: {
