@@ -171,6 +171,19 @@ bool dividable(const Row& row, Rational& a, Rational& b)
     return true;
 }
 
+// The value of one side, a x + b, from its terms.
+Linear sideValue(const Row& row, int side)
+{
+    Linear value;
+    for (const Term& t : row.terms)
+        if (t.side == side)
+            value = plus(value, t.value);
+    return value;
+}
+
+bool operator==(const Linear& p, const Linear& q) { return p.a == q.a && p.b == q.b; }
+bool operator!=(const Linear& p, const Linear& q) { return !(p == q); }
+
 // Whether terms of the letter or numbers went over to the other side and none stayed.
 bool moved(const Row& before, const Row& after)
 {
@@ -191,6 +204,9 @@ std::vector<std::string> movesMade(const Row& before, const Row& after)
     const bool brackets = after.groups < before.groups;
     const bool swapped = before.has(0, true) == after.has(1, true) && before.has(1, true) == after.has(0, true) &&
                          before.has(0, false) == after.has(1, false) && before.has(1, false) == after.has(0, false);
+    // The sides exchanged as they stand (6 = 2x to 2x = 6), with nothing else done on them.
+    const bool exchanged = swapped && !brackets && !clear && sideValue(after, 0) == sideValue(before, 1) &&
+                           sideValue(after, 1) == sideValue(before, 0) && sideValue(before, 0) != sideValue(before, 1);
     const bool move = moved(before, after) && !swapped;
     const bool collect = after.count(true) < before.count(true) || after.count(false) < before.count(false);
     std::vector<std::string> names;
@@ -198,6 +214,7 @@ std::vector<std::string> movesMade(const Row& before, const Row& after)
                                                {brackets, StepKind::RemoveBrackets},
                                                {move, StepKind::MoveTerms},
                                                {collect && !divide, StepKind::Collect},
+                                               {exchanged, StepKind::SwapSides},
                                                {divide, StepKind::Divide}};
     for (const auto& [made, kind] : moves)
         if (made)

@@ -58,8 +58,12 @@ TEST(RowCheck, AcceptsRightRowsAndNamesTheirMoves)
         {"0.5x = 0.75", "0.5x = 0.75", "x = 3/2", "係數化為1", true},
         // Full-width, as a phone's Chinese keyboard types it, and a closing 。.
         {"3x = 12", "3x = 12", "ｘ＝４。", "係數化為1", true},
-        // 5 = x is not the answer row yet.
-        {"2x = x + 5", "x = 5", "5 = x", "計算", false},
+        // 5 = x is not the answer row yet; the sides exchanged as they stand are named so, not 移項.
+        {"2x = x + 5", "x = 5", "5 = x", "等號兩邊互換", false},
+        {"3x + 2 = 5x - 4", "6 = 2x", "2x = 6", "等號兩邊互換", false},
+        {"3x + 2 = 5x - 4", "3x + 2 = 5x - 4", "5x - 4 = 3x + 2", "等號兩邊互換", false},
+        {"2(x + 1) = 3x - 1", "2(x + 1) = 3x - 1", "2x + 2 = 3x - 1", "去括號", false},
+        {"-x + 5 = 8", "-x = 3", "x = -3", "係數化為1", true},
         {"2x + 1 = 2x + 3", "0x = 2", "無解", "", true},
         {"2(x + 1) = 2x + 2", "0x = 0", "任何數都是這個方程式的解", "", true},
     };
