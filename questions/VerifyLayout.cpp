@@ -98,10 +98,10 @@ public:
             const int tall = inside.above + inside.below;
             const int points = tall > cell ? static_cast<int>(std::lround(size_ * double(tall) / cell)) : size_;
             const int bracketY = y - inside.above;
-            Extent out = text(x, bracketY, e.square ? QStringLiteral("[") : QStringLiteral("("), points);
+            Extent out = text(x, bracketY, QString::fromLatin1(openingText(e.bracket)), points);
             const Extent mid = expr(x + out.width, y, e.items[0]);
             out.width += mid.width;
-            out.width += text(x + out.width, bracketY, e.square ? QStringLiteral("]") : QStringLiteral(")"), points).width;
+            out.width += text(x + out.width, bracketY, QString::fromLatin1(closingText(e.bracket)), points).width;
             out.above = inside.above;
             out.below = std::max(mid.below, bracketY + units(points, kCell) - y);
             return out;
