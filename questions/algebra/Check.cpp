@@ -22,7 +22,7 @@ constexpr CommonError kErrors[] = {
     {RowError::BracketSign, "bracket-sign",
      "「%1」的括號前面是負號，去括號時括號裡的每一項都要變號，不是只變第一項。"},
     {RowError::DenominatorTerm, "denominator-term", "去分母時，兩邊的每一項都要乘以 %1，沒有分母的「%2」也要乘。"},
-    {RowError::OneSide, "one-side", "等號兩邊要同除以 %1，不能只除一邊。"},
+    {RowError::OneSide, "one-side", "等號兩邊要同%1，不能只%2一邊。"},
     {RowError::CollectSlip, "collect-slip", "合併同類項時，%1算錯了；請再算一次。"},
     {RowError::NotLowest, "not-lowest", "這個解是對的；最後一列要寫成「%1 = 」後面接整數或最簡分數。"},
     {RowError::WrongClosing, "wrong-closing", "這個方程式不是「%1」；請再檢查一次。"},
@@ -327,9 +327,13 @@ std::vector<Candidate> commonErrorsFrom(const Row& row, const Row& after, const 
     // One side divided by the letter's coefficient, the other not.
     Rational a, b;
     if (dividable(row, a, b) && a != Rational(1)) {
-        // a x = b, whichever side the letter is on.
-        out.push_back({RowError::OneSide, Linear{Rational(1), -b}, divisorText(a), std::string()});
-        out.push_back({RowError::OneSide, Linear{a, -(b / a)}, divisorText(a), std::string()});
+        // a x = b, whichever side the letter is on. A coefficient of -1 goes as the board's row
+        // takes it, by 兩邊同乘以 (−1).
+        const bool negate = a == Rational(-1);
+        const std::string by = (negate ? "乘以 " : "除以 ") + divisorText(a);
+        const std::string verb = negate ? "乘" : "除";
+        out.push_back({RowError::OneSide, Linear{Rational(1), -b}, by, verb});
+        out.push_back({RowError::OneSide, Linear{a, -(b / a)}, by, verb});
     }
     return out;
 }

@@ -102,6 +102,7 @@ TEST(RowCheck, NamesTheCommonErrorWithItsSentence)
          "去分母時，兩邊的每一項都要乘以 6，沒有分母的「2」也要乘。"},
         {"3x = 12", "3x = 12", "x = 12", RowError::OneSide, "等號兩邊要同除以 3，不能只除一邊。"},
         {"-2x = 8", "-2x = 8", "x = 8", RowError::OneSide, "等號兩邊要同除以 (−2)，不能只除一邊。"},
+        {"-x + 5 = 8", "-x = 3", "x = 3", RowError::OneSide, "等號兩邊要同乘以 (−1)，不能只乘一邊。"},
         {"3x + 5 = 2x + 9", "3x - 2x = 9 - 5", "x = 14", RowError::CollectSlip, "合併同類項時，常數項算錯了；請再算一次。"},
         {"3x + 5 = 2x + 9", "3x - 2x = 9 - 5", "5x = 4", RowError::CollectSlip, "合併同類項時，x 的係數算錯了；請再算一次。"},
         {"3x = 12", "3x = 12", "x = 8/2", RowError::NotLowest, "這個解是對的；最後一列要寫成「x = 」後面接整數或最簡分數。"},

@@ -283,7 +283,7 @@ def new_moves(renderer, work):
         s.press(s.wait('#next'))
 
         got = s.write('x = 3')
-        expect(f'{where}: -x = 3 to x = 3', got == '✗ 等號兩邊要同除以 (−1)，不能只除一邊。', got)
+        expect(f'{where}: -x = 3 to x = 3', got == '✗ 等號兩邊要同乘以 (−1)，不能只乘一邊。', got)
         expect(f'{where}: x = -3', s.write('x = -3') == '✓ 係數化為1', s.feedback())
         s.verify(data['questions'][1]['verify'])
         s.press(s.wait('#next'))
