@@ -84,7 +84,7 @@ QJsonArray stepNames()
     using questions::StepKind;
     QJsonArray names;
     for (const StepKind kind : {StepKind::ClearDenominators, StepKind::RemoveBrackets, StepKind::MoveTerms,
-                                StepKind::Collect, StepKind::Divide, StepKind::Calculate})
+                                StepKind::Collect, StepKind::SwapSides, StepKind::Divide, StepKind::Calculate})
         names.append(QString::fromUtf8(questions::stepName(kind)));
     return names;
 }

@@ -88,8 +88,12 @@
   const rowItem = (row, note, kind) =>
     el('li', {class: kind || ''}, el('span', {class: 'row', text: shown(row)}), note ? el('span', {class: 'note', text: note}) : null);
 
-  // The entry with its keypad: what a phone keyboard lacks, put in at the caret.
-  const entry = (letter, label, onSubmit, extra) => {
+  // The entry with its keypad: what a phone keyboard lacks, put in at the caret. The square
+  // brackets, braces and 又 of a mixed number sit deep in a phone's keyboards, or not at all; they
+  // are there where the question is written with them.
+  const entry = (question, label, onSubmit, extra) => {
+    const letter = question.letter;
+    const written = question.rows.map((r) => r.row).join(' ');
     const input = el('input', {class: 'entry', id: 'entry', type: 'text', autocomplete: 'off', autocapitalize: 'off',
                                spellcheck: 'false', enterkeyhint: 'done'});
     input.value = draft;
@@ -100,8 +104,11 @@
       input.setRangeText(text, start, end, 'end');
       input.focus();
     };
-    const keys = [[letter, letter], ['/', '分數線 /'], ['(', '左括號'], [')', '右括號'], ['=', '等號'], ['%', '百分號'],
-                  ['-', '減號'], ['+', '加號'], ['.', '小數點']];
+    const keys = [[letter, letter], ['/', '分數線 /'], ['(', '左括號'], [')', '右括號'],
+                  ...(/[[\]]/.test(written) ? [['[', '左中括號'], [']', '右中括號']] : []),
+                  ...(/[{}]/.test(written) ? [['{', '左大括號'], ['}', '右大括號']] : []),
+                  ['=', '等號'], ['%', '百分號'], ['-', '減號'], ['+', '加號'], ['.', '小數點'],
+                  ...(written.includes('又') ? [['又', '又（帶分數）']] : [])];
     const keypad = el('div', {class: 'keypad', role: 'group', 'aria-label': '符號鍵盤'});
     for (const [text, name] of keys)
       keypad.append(el('button', {type: 'button', 'aria-label': name, onclick: () => put(text)},
@@ -190,7 +197,7 @@
     }
     const side = done.length;
     const value = side ? v.right : v.left;
-    parts.push(...entry(question.letter, `${names[side]} =`, (typed) => {
+    parts.push(...entry(question, `${names[side]} =`, (typed) => {
       if (!typed.trim())
         return;
       s.tries++;
@@ -281,7 +288,7 @@
       if (question.closing)
         for (const sentence of ['無解', '任何數都是這個方程式的解'])
           extra.push(el('button', {type: 'button', onclick: () => submit(sentence)}, sentence));
-      parts.push(...entry(question.letter, '下一列：', submit, extra));
+      parts.push(...entry(question, '下一列：', submit, extra));
       return;
     }
     verifyPart(question, s, parts);
@@ -326,7 +333,7 @@
       s.answered = true;
       return;
     }
-    parts.push(...entry(question.letter, `把第 ${wrong.at} 列改寫正確：`, (typed) => {
+    parts.push(...entry(question, `把第 ${wrong.at} 列改寫正確：`, (typed) => {
       if (!typed.trim())
         return;
       submitRow(question, s, previous, typed, '正確的一列是');

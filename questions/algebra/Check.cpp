@@ -22,7 +22,7 @@ constexpr CommonError kErrors[] = {
     {RowError::BracketSign, "bracket-sign",
      "「%1」的括號前面是負號，去括號時括號裡的每一項都要變號，不是只變第一項。"},
     {RowError::DenominatorTerm, "denominator-term", "去分母時，兩邊的每一項都要乘以 %1，沒有分母的「%2」也要乘。"},
-    {RowError::OneSide, "one-side", "等號兩邊要同除以 %1，不能只除一邊。"},
+    {RowError::OneSide, "one-side", "等號兩邊要同%1，不能只%2一邊。"},
     {RowError::CollectSlip, "collect-slip", "合併同類項時，%1算錯了；請再算一次。"},
     {RowError::NotLowest, "not-lowest", "這個解是對的；最後一列要寫成「%1 = 」後面接整數或最簡分數。"},
     {RowError::WrongClosing, "wrong-closing", "這個方程式不是「%1」；請再檢查一次。"},
@@ -171,6 +171,19 @@ bool dividable(const Row& row, Rational& a, Rational& b)
     return true;
 }
 
+// The value of one side, a x + b, from its terms.
+Linear sideValue(const Row& row, int side)
+{
+    Linear value;
+    for (const Term& t : row.terms)
+        if (t.side == side)
+            value = plus(value, t.value);
+    return value;
+}
+
+bool operator==(const Linear& p, const Linear& q) { return p.a == q.a && p.b == q.b; }
+bool operator!=(const Linear& p, const Linear& q) { return !(p == q); }
+
 // Whether terms of the letter or numbers went over to the other side and none stayed.
 bool moved(const Row& before, const Row& after)
 {
@@ -191,6 +204,9 @@ std::vector<std::string> movesMade(const Row& before, const Row& after)
     const bool brackets = after.groups < before.groups;
     const bool swapped = before.has(0, true) == after.has(1, true) && before.has(1, true) == after.has(0, true) &&
                          before.has(0, false) == after.has(1, false) && before.has(1, false) == after.has(0, false);
+    // The sides exchanged as they stand (6 = 2x to 2x = 6), with nothing else done on them.
+    const bool exchanged = swapped && !brackets && !clear && sideValue(after, 0) == sideValue(before, 1) &&
+                           sideValue(after, 1) == sideValue(before, 0) && sideValue(before, 0) != sideValue(before, 1);
     const bool move = moved(before, after) && !swapped;
     const bool collect = after.count(true) < before.count(true) || after.count(false) < before.count(false);
     std::vector<std::string> names;
@@ -198,6 +214,7 @@ std::vector<std::string> movesMade(const Row& before, const Row& after)
                                                {brackets, StepKind::RemoveBrackets},
                                                {move, StepKind::MoveTerms},
                                                {collect && !divide, StepKind::Collect},
+                                               {exchanged, StepKind::SwapSides},
                                                {divide, StepKind::Divide}};
     for (const auto& [made, kind] : moves)
         if (made)
@@ -310,9 +327,13 @@ std::vector<Candidate> commonErrorsFrom(const Row& row, const Row& after, const 
     // One side divided by the letter's coefficient, the other not.
     Rational a, b;
     if (dividable(row, a, b) && a != Rational(1)) {
-        // a x = b, whichever side the letter is on.
-        out.push_back({RowError::OneSide, Linear{Rational(1), -b}, divisorText(a), std::string()});
-        out.push_back({RowError::OneSide, Linear{a, -(b / a)}, divisorText(a), std::string()});
+        // a x = b, whichever side the letter is on. A coefficient of -1 goes as the board's row
+        // takes it, by 兩邊同乘以 (−1).
+        const bool negate = a == Rational(-1);
+        const std::string by = (negate ? "乘以 " : "除以 ") + divisorText(a);
+        const std::string verb = negate ? "乘" : "除";
+        out.push_back({RowError::OneSide, Linear{Rational(1), -b}, by, verb});
+        out.push_back({RowError::OneSide, Linear{a, -(b / a)}, by, verb});
     }
     return out;
 }

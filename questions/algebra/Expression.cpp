@@ -157,12 +157,13 @@ std::string exprText(const Expr& e, const std::string& v)
             if (i > 0 && f.kind == Expr::Kind::Fraction)
                 t = '(' + t + ')';
             if (i > 0) {
-                // A number after anything, or anything after a fraction, takes a sign of its own
-                // or a space so that it reads back as the same product.
+                // A number after anything, or anything after a fraction or a mixed number, takes a
+                // sign of its own or a space so that it reads back as the same product: 1又1/2 x,
+                // never 1又1/2x, which reads as a fraction with x under its bar.
                 const Expr& before = e.items[i - 1];
                 if (startsWithDigit(t))
                     out += " * ";
-                else if (before.kind == Expr::Kind::Fraction)
+                else if (before.kind == Expr::Kind::Fraction || before.mixed)
                     out += ' ';
             }
             out += t;

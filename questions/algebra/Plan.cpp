@@ -718,7 +718,11 @@ const char* stepName(StepKind kind)
     case StepKind::Collect: return "合併同類項";
     case StepKind::Divide:
     case StepKind::MultiplyByReciprocal:
-    case StepKind::DivideBothSides: return "係數化為1";
+    case StepKind::DivideBothSides:
+    case StepKind::NegateBothSides: return "係數化為1";
+    // Its own name, not 移項: no term changes its sign, and a student told it was 移項 would
+    // learn that a term crosses the equals sign as it is.
+    case StepKind::SwapSides: return "等號兩邊互換";
     case StepKind::Calculate:
     case StepKind::WholeDenominators:
     case StepKind::PercentAsDecimal: return "計算";

@@ -58,8 +58,12 @@ TEST(RowCheck, AcceptsRightRowsAndNamesTheirMoves)
         {"0.5x = 0.75", "0.5x = 0.75", "x = 3/2", "係數化為1", true},
         // Full-width, as a phone's Chinese keyboard types it, and a closing 。.
         {"3x = 12", "3x = 12", "ｘ＝４。", "係數化為1", true},
-        // 5 = x is not the answer row yet.
-        {"2x = x + 5", "x = 5", "5 = x", "計算", false},
+        // 5 = x is not the answer row yet; the sides exchanged as they stand are named so, not 移項.
+        {"2x = x + 5", "x = 5", "5 = x", "等號兩邊互換", false},
+        {"3x + 2 = 5x - 4", "6 = 2x", "2x = 6", "等號兩邊互換", false},
+        {"3x + 2 = 5x - 4", "3x + 2 = 5x - 4", "5x - 4 = 3x + 2", "等號兩邊互換", false},
+        {"2(x + 1) = 3x - 1", "2(x + 1) = 3x - 1", "2x + 2 = 3x - 1", "去括號", false},
+        {"-x + 5 = 8", "-x = 3", "x = -3", "係數化為1", true},
         {"2x + 1 = 2x + 3", "0x = 2", "無解", "", true},
         {"2(x + 1) = 2x + 2", "0x = 0", "任何數都是這個方程式的解", "", true},
     };
@@ -98,6 +102,7 @@ TEST(RowCheck, NamesTheCommonErrorWithItsSentence)
          "去分母時，兩邊的每一項都要乘以 6，沒有分母的「2」也要乘。"},
         {"3x = 12", "3x = 12", "x = 12", RowError::OneSide, "等號兩邊要同除以 3，不能只除一邊。"},
         {"-2x = 8", "-2x = 8", "x = 8", RowError::OneSide, "等號兩邊要同除以 (−2)，不能只除一邊。"},
+        {"-x + 5 = 8", "-x = 3", "x = 3", RowError::OneSide, "等號兩邊要同乘以 (−1)，不能只乘一邊。"},
         {"3x + 5 = 2x + 9", "3x - 2x = 9 - 5", "x = 14", RowError::CollectSlip, "合併同類項時，常數項算錯了；請再算一次。"},
         {"3x + 5 = 2x + 9", "3x - 2x = 9 - 5", "5x = 4", RowError::CollectSlip, "合併同類項時，x 的係數算錯了；請再算一次。"},
         {"3x = 12", "3x = 12", "x = 8/2", RowError::NotLowest, "這個解是對的；最後一列要寫成「x = 」後面接整數或最簡分數。"},

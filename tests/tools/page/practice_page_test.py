@@ -80,7 +80,8 @@ class Student:
         entry.clear()
         if self.touch:
             names = {letter: letter, '/': '分數線 /', '(': '左括號', ')': '右括號', '=': '等號', '-': '減號',
-                     '+': '加號'}
+                     '+': '加號', '[': '左中括號', ']': '右中括號', '{': '左大括號', '}': '右大括號',
+                     '又': '又（帶分數）'}
             for ch in row:
                 if ch in names:
                     self.press(self.d.find_element(By.CSS_SELECTOR, f'.keypad button[aria-label="{names[ch]}"]'))
@@ -246,9 +247,71 @@ def run(renderer, work, width, height, touch):
         b.quit()
 
 
+def keypad(browser):
+    return [e.get_attribute('aria-label') for e in browser.driver.find_elements(By.CSS_SELECTOR, '.keypad button')]
+
+
+def new_moves(renderer, work):
+    """The sides exchanged and 兩邊同乘以 (−1) in the worked example and the rows; braces and a mixed
+    number typed from the keypad on a phone."""
+    where = '360x640 new moves'
+    page = os.path.join(work, 'practice-moves.html')
+    equations = os.path.join(work, 'moves.txt')
+    with open(equations, 'w', encoding='utf-8') as f:
+        f.write('3x + 2 = 5x - 4\n-x + 5 = 8\n2{x - [3 - (x + 1)]} = 10\n1又1/2 x - 1 = x + 1又1/2\n7 = 15 - x\n')
+    render(renderer, '--practice', '--equations', equations, '-o', page)
+    data = page_data(page)
+    worked = data['questions'][0]
+    expect(f'{where}: the worked steps', [r['step'] for r in worked['rows'][1:]] ==
+           ['移項', '合併同類項', '等號兩邊互換', '係數化為1'], worked['rows'])
+    b = Browser()
+    try:
+        b.viewport(2, 360, 640, mobile=True)
+        b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        b.open(page)
+        s = Student(b, True)
+        s.wait('.names button')
+        layout_checks(b, 360, where)
+        for row in worked['rows'][1:]:
+            s.press(s.button(row['step']))
+            expect(f'{where}: the step named', s.feedback() == '✓ ' + row['step'], s.feedback())
+        expect(f'{where}: the exchange\'s note once', s.text().count('等號兩邊互換') == 1, s.text())
+        keys = keypad(b)
+        expect(f'{where}: no brackets or 又 the question does not have',
+               not {'左中括號', '左大括號', '又（帶分數）'} & set(keys), keys)
+        s.verify(worked['verify'])
+        s.press(s.wait('#next'))
+
+        got = s.write('x = 3')
+        expect(f'{where}: -x = 3 to x = 3', got == '✗ 等號兩邊要同乘以 (−1)，不能只乘一邊。', got)
+        expect(f'{where}: x = -3', s.write('x = -3') == '✓ 係數化為1', s.feedback())
+        s.verify(data['questions'][1]['verify'])
+        s.press(s.wait('#next'))
+
+        keys = keypad(b)
+        expect(f'{where}: the brackets of the question on the keypad',
+               {'左中括號', '右中括號', '左大括號', '右大括號'} <= set(keys) and '又（帶分數）' not in keys, keys)
+        layout_checks(b, 360, where + ' braces')
+        expect(f'{where}: 4x = 14', s.write('4x = 14') == '✓ 合併同類項', s.feedback())
+        expect(f'{where}: x = 7/2', s.write('x = 7/2') == '✓ 係數化為1', s.feedback())
+        s.verify(data['questions'][2]['verify'])
+        s.press(s.wait('#next'))
+
+        expect(f'{where}: a mixed number written as the board writes it', '1又1/2 x − 1 = x + 1又1/2' in s.text(),
+               s.text())
+        expect(f'{where}: 又 on the keypad', '又（帶分數）' in keypad(b), keypad(b))
+        got = s.write('1又1/2 x - x = 1又1/2 - 1')
+        expect(f'{where}: a mixed number typed, a sign error', got.startswith('✗ 移項要變號'), got)
+        b.screenshot().save(os.path.join(work, 'moves-360.png'))
+        expect(f'{where}: the mixed number cleared', s.write('3x - 2 = 2x + 3') == '✓ 去分母', s.feedback())
+    finally:
+        b.quit()
+
+
 def main():
     renderer, work = sys.argv[1], sys.argv[2]
     os.makedirs(work, exist_ok=True)
+    new_moves(renderer, work)
     run(renderer, work, 360, 640, touch=True)
     run(renderer, work, 1024, 768, touch=False)
     print(f'{0 if failures else 1} passed, {len(failures)} failed')
