@@ -795,7 +795,7 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
     fullSizeBlack(canvas);
     auto l = std::make_shared<const Layout>(chooseLayout(canvas, g));
     drawSheet(canvas, g, *l, 0);
-    QuestionResult result{g.letter, 0, {}, {}};
+    QuestionResult result{g.letter, 0, {}, {}, {}};
     const std::string v = vCode(g.letter).toStdString();
     for (const Row& r : l->rows)
         result.rows.push_back(rowText(r, v));
