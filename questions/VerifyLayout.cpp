@@ -187,8 +187,13 @@ public:
             line.extent = piece(0, 0, line.pieces[0], false);
             // A step that would pass the frame goes on a line of its own, under the first "=".
             const int equalsX = left + line.extent.width;
-            for (const Expr& step : row.chain) {
+            for (std::size_t k = 0; k < row.chain.size(); ++k) {
+                const Expr& step = row.chain[k];
                 const Extent e = piece(0, 0, {QString(), &step}, false);
+                // A working step wider than the sheet even on a line of its own is left out: the
+                // side's value, always short, still follows its label.
+                if (k + 1 < row.chain.size() && equalsX + e.width > right)
+                    continue;
                 if (line.pieces.size() > 1 && line.x + line.extent.width + e.width > right) {
                     lines_.push_back(line);
                     line = Line{{}, equalsX, {}};

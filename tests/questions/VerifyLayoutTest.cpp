@@ -140,4 +140,26 @@ TEST(VerifyLayout, FractionsAndBracketsDrawnApart)
     }
 }
 
+TEST(VerifyLayout, AWorkingStepWiderThanTheSheetGivesWayToTheSidesValue)
+{
+    // The answer put into seven terms is wider than the sheet even on a line of its own: the
+    // left side's row keeps its label and its value, every cell on the sheet.
+    testsupport::FixedMetrics metrics;
+    const worksheet::RecordedQuestion q = recordQuestion(typed("91u + 1u + 151 + 91u + 151u + 7 + 91 = 33", true), metrics);
+    const std::vector<DrawOp>& ops = checkSheet(q);
+    const auto heading = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) {
+        return op.kind == DrawOp::Kind::Text && op.text == QStringLiteral("驗算");
+    });
+    ASSERT_NE(heading, ops.end());
+    bool leftLabel = false;
+    for (auto op = heading; op != ops.end(); ++op)
+        if (op->kind == DrawOp::Kind::Text && op->w > 0) {
+            EXPECT_LE(op->a + op->w, worksheet::kImageWidth) << op->text.toStdString();
+            leftLabel = leftLabel || op->text == QStringLiteral("左式");
+        }
+    EXPECT_TRUE(leftLabel);
+    ASSERT_FALSE(q.check.empty());
+    EXPECT_EQ(q.check.back(), QStringLiteral("左式 = 右式"));
+}
+
 }  // namespace
