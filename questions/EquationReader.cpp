@@ -55,7 +55,7 @@ EquationReading readEquation(const QString& text)
         // for the program's life (a font must not outlive the application).
         static auto* const metrics = new worksheet::FontMetrics;
         worksheet::RecordingCanvas canvas(*metrics);
-        if (!generalFit(canvas, values).fits) {
+        if (!generalFits(canvas, values)) {
             out.refusal = qText(sentence(Fault::SolutionTooWideToRead));
             return out;
         }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -454,6 +455,7 @@ struct Layout {
     int closingHeight = 0;  // the closing sentence under the last row, on the last row's sheet
     int checkHeight = 0;    // the 驗算 under it, or at the top of a sheet of its own
     bool checkAlone = false;  // the last sheet holds the 驗算 and no row
+    std::optional<Verification> check;  // the 驗算 the chosen layout draws
 
     int sheets() const { return static_cast<int>(sheetStarts.size()); }
     // The sheet that holds the answer's row and its closing sentence.
@@ -483,12 +485,13 @@ public:
             RowMeasure m;
             m.left = wholeSide(canvas, v, r, true, false, 0, 0);
             const std::size_t n = pieceCount(r, false);
+            int before = 0;
             for (std::size_t i = 0; i < n; ++i) {
                 // A piece's width between two terms: the side up to it less the side before it.
                 const int upTo = sideWidth(canvas, v, r, false, false, 0, 0, 0, i + 1);
-                const int before = i == 0 ? 0 : sideWidth(canvas, v, r, false, false, 0, 0, 0, i);
                 m.between.push_back(upTo - before);
                 m.starting.push_back(sideWidth(canvas, v, r, false, false, 0, 0, i, i + 1));
+                before = upTo;
             }
             it = known_.emplace(key, std::move(m)).first;
         }
@@ -527,10 +530,28 @@ int closingHeight(const GeneralValues& g, int size, double gap)
     return g.plan->closingSentence().empty() ? 0 : units(size, kCellHeight + gap);
 }
 
-int afterAnswerCheckHeight(Canvas& canvas, const GeneralValues& g, int size)
-{
-    return g.check ? checkHeight(canvas, verify(*g.plan), size) : 0;
-}
+// The 驗算's height at each size the rows are tried at, worked out once for all the layouts tried:
+// the plan is verified once and each size measured once. None where the check is off, or where
+// only the width is asked about.
+class CheckHeights {
+public:
+    CheckHeights() = default;
+    explicit CheckHeights(const GeneralValues& g) : check_(g.check ? std::optional(verify(*g.plan)) : std::nullopt) {}
+
+    int at(Canvas& canvas, int size)
+    {
+        if (!check_)
+            return 0;
+        auto it = heights_.find(size);
+        if (it == heights_.end())
+            it = heights_.emplace(size, checkHeight(canvas, *check_, size)).first;
+        return it->second;
+    }
+
+private:
+    std::optional<Verification> check_;
+    std::map<int, int> heights_;
+};
 
 // The terms of a right side measured `m` that start a further line, when the first line leaves
 // `note` pixels for its note, and whether every line keeps within the sheet.
@@ -576,8 +597,8 @@ bool breakLines(Canvas& canvas, const QString& v, Layout& l, RowWidths& widths)
 
 // `worked`: a clearing step shows its terms times the multiplier and a division both sides over
 // the coefficient, each a row of its own; without, each step is the one row after it.
-Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int size, double gap, int questionSize,
-              bool worked)
+Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, CheckHeights& checks, int size, double gap,
+              int questionSize, bool worked)
 {
     const LinearPlan& plan = *g.plan;
     const QString v = vCode(g.letter);
@@ -603,7 +624,7 @@ Layout layOut(Canvas& canvas, const GeneralValues& g, RowWidths& widths, int siz
     }
     l.gap = gap;
     l.closingHeight = closingHeight(g, size, gap);
-    l.checkHeight = afterAnswerCheckHeight(canvas, g, size);
+    l.checkHeight = checks.at(canvas, size);
 
     // The "=" column stands where the fraction types put theirs unless a row needs it further
     // right; a long right side moves it left again as far as the left sides allow, and what
@@ -662,6 +683,19 @@ int notesBelow(const Layout& l)
     return static_cast<int>(std::count_if(l.rows.begin(), l.rows.end(), [](const Row& r) { return r.noteBelow; }));
 }
 
+// Every layout tried, in the order of trying: the multiplied and divided rows worked out or not,
+// the question at its button's size or the rows', each row size, each gap.
+template <typename Try>
+void eachCandidate(Try&& tryOne)
+{
+    for (const bool worked : {true, false})
+        for (const bool shrinkQuestion : {false, true})
+            for (const int size : kRowSizes)
+                for (const double gap : kRowGaps)
+                    if (!tryOne(worked, shrinkQuestion, size, gap))
+                        return;
+}
+
 Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
 {
     // What reads best, in this order: every line within the sheet; as few sheets as it takes,
@@ -673,22 +707,21 @@ Layout chooseLayout(Canvas& canvas, const GeneralValues& g)
     std::tuple<bool, int, bool, bool, int, int, bool> bestKey;
     bool any = false;
     RowWidths widths;
-    for (const bool worked : {true, false})
-        for (const bool shrinkQuestion : {false, true})
-            for (const int size : kRowSizes)
-                for (const double gap : kRowGaps) {
-                    Layout l = layOut(canvas, g, widths, size, gap, shrinkQuestion ? size : kQuestionSize, worked);
-                    // Larger is better in every part of the key; the order of trying breaks ties.
-                    const auto key = std::make_tuple(l.fitsWidth, -l.sheets(), worked, l.checkAlone, -brokenRows(l),
-                                                    -notesBelow(l), !shrinkQuestion);
-                    if (!any || key > bestKey) {
-                        if (l.fitsWidth && worked && brokenRows(l) == 0 && notesBelow(l) == 0 && l.sheets() == 1)
-                            return l;
-                        best = std::move(l);
-                        bestKey = key;
-                        any = true;
-                    }
-                }
+    CheckHeights checks(g);
+    eachCandidate([&](bool worked, bool shrinkQuestion, int size, double gap) {
+        Layout l = layOut(canvas, g, widths, checks, size, gap, shrinkQuestion ? size : kQuestionSize, worked);
+        // Larger is better in every part of the key; the order of trying breaks ties.
+        const auto key = std::make_tuple(l.fitsWidth, -l.sheets(), worked, l.checkAlone, -brokenRows(l),
+                                        -notesBelow(l), !shrinkQuestion);
+        if (!any || key > bestKey) {
+            const bool perfect = l.fitsWidth && worked && brokenRows(l) == 0 && notesBelow(l) == 0 && l.sheets() == 1;
+            best = std::move(l);
+            bestKey = key;
+            any = true;
+            return !perfect;
+        }
+        return true;
+    });
     return best;
 }
 
@@ -739,9 +772,9 @@ int drawClosing(Canvas& canvas, const GeneralValues& g, const Layout& l, int y)
 
 // The 驗算 of an answer from y (a plan without one answer has its closing sentence instead);
 // returns the bottom of what it drew.
-int drawAfterAnswer(Canvas& canvas, const GeneralValues& g, const Layout& l, int y)
+int drawAfterAnswer(Canvas& canvas, const Layout& l, int y)
 {
-    return g.check ? drawCheck(canvas, verify(*g.plan), l.rows.back().size, y) : y;
+    return l.check ? drawCheck(canvas, *l.check, l.rows.back().size, y) : y;
 }
 
 // Draws one sheet of the layout: the first with the heading and the question, a further one
@@ -772,7 +805,7 @@ void drawSheet(Canvas& canvas, const GeneralValues& g, const Layout& l, int shee
     if (sheet + 1 == l.sheets()) {
         // A sheet of the 驗算 alone shows it as the sheet is turned to, as a further sheet shows
         // its first row.
-        const int bottom = drawAfterAnswer(canvas, g, l, y);
+        const int bottom = drawAfterAnswer(canvas, l, y);
         if (revealHeight == 0)
             revealHeight = bottom + units(l.rows.back().size, l.gap / 2);
     }
@@ -783,17 +816,28 @@ void drawSheet(Canvas& canvas, const GeneralValues& g, const Layout& l, int shee
 
 }  // namespace
 
-GeneralFit generalFit(Canvas& canvas, const GeneralValues& values)
+bool generalFits(Canvas& canvas, const GeneralValues& values)
 {
-    const Layout l = chooseLayout(canvas, values);
-    return {l.fitsWidth, l.sheets()};
+    // The width alone decides, and the 驗算 gives way to the sheet's width: the first layout
+    // that keeps within it is enough.
+    RowWidths widths;
+    CheckHeights none;
+    bool fits = false;
+    eachCandidate([&](bool worked, bool shrinkQuestion, int size, double gap) {
+        fits = layOut(canvas, values, widths, none, size, gap, shrinkQuestion ? size : kQuestionSize, worked).fitsWidth;
+        return !fits;
+    });
+    return fits;
 }
 
 QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
 {
     canvas.setFontFace(kTextFace);
     fullSizeBlack(canvas);
-    auto l = std::make_shared<const Layout>(chooseLayout(canvas, g));
+    auto chosen = std::make_shared<Layout>(chooseLayout(canvas, g));
+    if (g.check)
+        chosen->check = verify(*g.plan);
+    std::shared_ptr<const Layout> l = std::move(chosen);
     drawSheet(canvas, g, *l, 0);
     QuestionResult result{g.letter, 0, {}, {}, {}};
     const std::string v = vCode(g.letter).toStdString();
@@ -801,8 +845,8 @@ QuestionResult drawGeneral(Canvas& canvas, const GeneralValues& g)
         result.rows.push_back(rowText(r, v));
     for (int sheet = 1; sheet < l->sheets(); ++sheet)
         result.continued.push_back([g, l, sheet](Canvas& c) { drawSheet(c, g, *l, sheet); });
-    if (g.check)
-        for (const CheckRow& row : verify(*g.plan).rows)
+    if (l->check)
+        for (const CheckRow& row : l->check->rows)
             result.check.push_back(checkRowText(row));
     return result;
 }

@@ -42,13 +42,8 @@ constexpr int kMinNoteSize = 14;
 // Draws the first sheet; the further sheets of a long solution are in the result's `continued`.
 QuestionResult drawGeneral(worksheet::Canvas& canvas, const GeneralValues& values);
 
-// Whether the solution can be shown at the sizes above (every line and note within the sheet's
-// width, however many sheets it takes), and on how many sheets. Measured with the canvas's
-// metrics; nothing is drawn.
-struct GeneralFit {
-    bool fits = true;
-    int sheets = 1;
-};
-GeneralFit generalFit(worksheet::Canvas& canvas, const GeneralValues& values);
+// Whether the solution can be shown at the sizes above: every line and note within the sheet's
+// width, however many sheets it takes. Measured with the canvas's metrics; nothing is drawn.
+bool generalFits(worksheet::Canvas& canvas, const GeneralValues& values);
 
 }  // namespace questions

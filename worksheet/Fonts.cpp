@@ -104,8 +104,11 @@ QFont fontWithEm(const QString& face, int pixels)
 }
 
 struct FontMetrics::Entry {
-    explicit Entry(const QFont& f) : metrics(f) {}
+    explicit Entry(const QFont& f) : metrics(f), height(metrics.height()), ascent(metrics.ascent()) {}
     QFontMetrics metrics;
+    // Asked of the font once: each asking takes the font cache's lock.
+    int height;
+    int ascent;
     QHash<QString, int> widths;
 };
 
@@ -124,7 +127,7 @@ TextBox FontMetrics::measure(const QString& face, int points, const QString& tex
     auto w = entry.widths.find(text);
     if (w == entry.widths.end())
         w = entry.widths.insert(text, entry.metrics.horizontalAdvance(text));
-    return {*w, entry.metrics.height(), entry.metrics.ascent()};
+    return {*w, entry.height, entry.ascent};
 }
 
 void paintOp(QPainter& painter, const DrawOp& op)

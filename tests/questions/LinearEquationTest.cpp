@@ -371,7 +371,7 @@ TEST(LinearEquation, ASolutionTooWideToReadIsRefusedWithATrueSentence)
     const GeneralValues values{1, QString::fromStdString(fraction(21)), questions::planOfText(fraction(21))};
     ASSERT_TRUE(values.plan);
     worksheet::RecordingCanvas canvas(metrics);
-    EXPECT_FALSE(generalFit(canvas, values).fits);
+    EXPECT_FALSE(generalFits(canvas, values));
     drawGeneral(canvas, values);
     EXPECT_GT(rightmost(canvas.ops()), worksheet::kImageWidth);
 
