@@ -465,7 +465,8 @@ private:
                 // of its own (the product's value either way); anything else is nested.
                 const bool nested = fraction || containsFraction(factors);
                 const bool ownFraction = nested && factors.size() > 1 && factors.back().kind == Expr::Kind::Number &&
-                                         !factors.back().percent && t_[i_ - 3].kind == Token::Times;
+                                         !factors.back().percent && !factors.back().mixed &&
+                                         t_[i_ - 3].kind == Token::Times;
                 if (nested && !ownFraction) {
                     refusal = {sentence(Fault::FractionInFraction), slash.pos, 1};
                     return false;
@@ -542,12 +543,18 @@ private:
         return true;
     }
 
+    // A fraction or a mixed number, which the board stacks as a fraction, anywhere in `e`: no
+    // numerator may hold one.
+    static bool stacked(const Expr& e)
+    {
+        if (e.kind == Expr::Kind::Fraction || (e.kind == Expr::Kind::Number && e.mixed))
+            return true;
+        return std::any_of(e.items.begin(), e.items.end(), [](const Expr& i) { return stacked(i); });
+    }
+
     static bool containsFraction(const std::vector<Expr>& factors)
     {
-        for (const Expr& f : factors)
-            if (f.kind == Expr::Kind::Fraction || (f.kind == Expr::Kind::Group && contains(f, Expr::Kind::Fraction)))
-                return true;
-        return false;
+        return std::any_of(factors.begin(), factors.end(), [](const Expr& f) { return stacked(f); });
     }
 
     bool denominatorOk(const Expr& d, int at, int len, Refusal& refusal) const

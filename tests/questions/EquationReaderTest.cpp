@@ -136,6 +136,10 @@ TEST(EquationReader, RefusesWithOneSentenceThatPointsAtTheFault)
         {QStringLiteral("x/4 44 = 11"), "運算符號", 4, 2},
         {QStringLiteral("x/(3/4) = 5"), "要寫成一個整數", 2, 5},
         {QStringLiteral("x/2/3 = 5"), "分數裡不能再有分數", 3, 1},
+        // A mixed number is stacked as a fraction is: no numerator holds one.
+        {QStringLiteral("1又1/2 x/2 = 2又3/4"), "分數裡不能再有分數", 7, 1},
+        {QStringLiteral("(x + 1又1/2)/3 = 1"), "分數裡不能再有分數", 11, 1},
+        {QStringLiteral("2 × 1又1/2/3 = 1"), "分數裡不能再有分數", 9, 1},
         {QStringLiteral("x^2 = 4"), "次方", 1, 1},
         {QStringLiteral("x² + 1 = 4"), "次方", 1, 1},
         {QStringLiteral("x × x = 4"), "未知數乘以未知數", 0, 5},
