@@ -194,7 +194,10 @@ public:
                 // side's value, always short, still follows its label.
                 if (k + 1 < row.chain.size() && equalsX + e.width > right)
                     continue;
-                if (line.pieces.size() > 1 && line.x + line.extent.width + e.width > right) {
+                // Only after a step already on the line: the label's line and each line under it
+                // hold at least one.
+                const bool holdsStep = !line.pieces.empty() && line.pieces.back().step;
+                if (holdsStep && line.x + line.extent.width + e.width > right) {
                     lines_.push_back(line);
                     line = Line{{}, equalsX, {}};
                 }

@@ -162,4 +162,27 @@ TEST(VerifyLayout, AWorkingStepWiderThanTheSheetGivesWayToTheSidesValue)
     EXPECT_EQ(q.check.back(), QStringLiteral("左式 = 右式"));
 }
 
+TEST(VerifyLayout, ASideGoingOnUnderItsFirstEqualsBreaksAgainBeforeTheSheetsEdge)
+{
+    // The right side's working fills a line under its first "=": its value goes on to a third
+    // line, and the frame closes within the sheet.
+    testsupport::FixedMetrics metrics;
+    const worksheet::RecordedQuestion q = recordQuestion(
+        typed("1.5 - (0 - 0.8 - 25328 * 98 - 2531) = 5p + 968 * 98 - 253 - p + 3", true), metrics);
+    const std::vector<DrawOp>& ops = checkSheet(q);
+    const auto heading = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) {
+        return op.kind == DrawOp::Kind::Text && op.text == QStringLiteral("驗算");
+    });
+    ASSERT_NE(heading, ops.end());
+    int values = 0;
+    for (auto op = heading; op != ops.end(); ++op) {
+        if (op->kind == DrawOp::Kind::Text && op->w > 0)
+            EXPECT_LE(op->a + op->w, worksheet::kImageWidth) << op->text.toStdString();
+        if (op->kind == DrawOp::Kind::Line)
+            EXPECT_LE(std::max(op->a, op->c), worksheet::kImageWidth);
+        values += op->kind == DrawOp::Kind::Text && op->text == QStringLiteral("2484677.3");
+    }
+    EXPECT_EQ(values, 2);
+}
+
 }  // namespace
