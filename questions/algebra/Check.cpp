@@ -430,26 +430,6 @@ RowCheck check(const std::string& question, const std::string& previous, const s
     return refused(RowError::Other);
 }
 
-Expr termExpr(const Rational& c, bool letter, bool decimals)
-{
-    const Rational a = c.abs();
-    Expr number;
-    if (a.isInteger())
-        number = Expr::number(a);
-    else if (decimals && a.decimalPlaces() > 0 && a.decimalPlaces() <= 3)
-        number = Expr::number(a, a.decimalPlaces());
-    else
-        number = Expr::fraction(Expr::number(Rational(a.num())), Expr::number(Rational(a.den())));
-    if (!letter)
-        return number;
-    return a == Rational(1) ? Expr::letter() : Expr::product({number, Expr::letter()});
-}
-
-void addTerm(Expr& side, const Rational& c, bool letter, bool decimals)
-{
-    side.add(c.sign() < 0 ? -1 : +1, termExpr(c, letter, decimals));
-}
-
 bool pure(const Term& t) { return t.letter() != t.number(); }
 
 // The row after `before` with one move made wrongly by `error`; empty where it cannot be made.

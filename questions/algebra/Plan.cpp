@@ -149,20 +149,20 @@ Expr numberExpr(const Rational& v, bool decimals)
     return Expr::fraction(Expr::number(Rational(a.num())), Expr::number(Rational(a.den())));
 }
 
-Expr monoExpr(const Mono& m, bool decimals)
+Expr termExpr(const Rational& c, bool letter, bool decimals)
 {
-    if (!m.letter)
-        return numberExpr(m.c, decimals);
-    if (m.c.abs() == Rational(1))
+    if (!letter)
+        return numberExpr(c, decimals);
+    if (c.abs() == Rational(1))
         return Expr::letter();
-    return Expr::product({numberExpr(m.c, decimals), Expr::letter()});
+    return Expr::product({numberExpr(c, decimals), Expr::letter()});
 }
 
 Expr sideExpr(const Side& s, bool decimals)
 {
     Expr out = Expr::sum();
     for (const Mono& m : s)
-        out.add(m.c.sign() < 0 ? -1 : +1, monoExpr(m, decimals));
+        addTerm(out, m.c, m.letter, decimals);
     if (s.empty())
         out.add(+1, Expr::number(Rational(0)));
     return out;
@@ -376,7 +376,7 @@ void addMonos(Expr& out, int sign, const Expr& term, const Rational& k, bool dec
         m.c = m.c * k;
         if (sign < 0)
             m.c = -m.c;
-        out.add(m.c.sign() < 0 ? -1 : +1, monoExpr(m, decimals));
+        addTerm(out, m.c, m.letter, decimals);
     }
 }
 
@@ -476,6 +476,11 @@ static_assert(movesInOrder(), "one row for each kind of step, in the order of St
 
 }  // namespace
 
+void addTerm(Expr& side, const Rational& c, bool letter, bool decimals)
+{
+    side.add(c.sign() < 0 ? -1 : +1, termExpr(c, letter, decimals));
+}
+
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second)
 {
     return filledWords(kMoves[static_cast<std::size_t>(kind)].words, first, second);
@@ -536,7 +541,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
         plan.answer = value;
         plan.decimalAnswer = decimals && !value.isInteger() && value.decimalPlaces() > 0 && value.decimalPlaces() <= kRowPlaces;
         Expr answer = Expr::sum();
-        answer.add(value.sign() < 0 ? -1 : +1, numberExpr(value, plan.decimalAnswer));
+        addTerm(answer, value, false, plan.decimalAnswer);
         return Equation{x, answer};
     };
 
@@ -682,8 +687,8 @@ LinearPlan planEquation(const Equation& typed, int letter)
         if (a.isZero())
             collected[home].add(+1, Expr::product({Expr::number(Rational(0)), Expr::letter()}));
         else
-            collected[home].add(a.sign() < 0 ? -1 : +1, monoExpr({a, true}, decimalRows));
-        collected[1 - home].add(b.sign() < 0 ? -1 : +1, numberExpr(b, decimalRows));
+            addTerm(collected[home], a, true, decimalRows);
+        addTerm(collected[1 - home], b, false, decimalRows);
         push(StepKind::Collect, {collected[0], collected[1]});
     }
     if (a.isZero()) {

@@ -102,6 +102,11 @@ struct LinearPlan {
     std::string closingSentence() const;
 };
 
+// The term c x (`letter`) or c added to the sum `side` as the rows write it: its sign before it,
+// the number whole, a decimal of at most three places where `decimals`, else stacked, and no
+// coefficient 1 before the letter.
+void addTerm(Expr& side, const Rational& c, bool letter, bool decimals);
+
 // Plans the solution of a linear equation (linearOf must have accepted both sides). Throws
 // RationalOverflow where a number of the solution leaves 64 bits.
 LinearPlan planEquation(const Equation& typed, int letter);
