@@ -229,12 +229,6 @@ std::string signedText(int sign, const Expr& e, const std::string& v)
     return (sign < 0 ? "-" : "+") + exprText(e, v);
 }
 
-// A number as a sentence writes it after 除以: 3, 3/4, (−3).
-std::string divisorText(const Rational& r)
-{
-    return r.sign() < 0 ? "(" + withMinusSigns(r.text()) + ")" : r.text();
-}
-
 // The term's number factors and its bracket, for -3(x - 2) and -(x - 2).
 const Expr* bracketOf(const Expr& term, Rational& k)
 {
@@ -330,7 +324,7 @@ std::vector<Candidate> commonErrorsFrom(const Row& row, const Row& after, const 
         // a x = b, whichever side the letter is on. A coefficient of -1 goes as the board's row
         // takes it, by 兩邊同乘以 (−1).
         const bool negate = a == Rational(-1);
-        const std::string by = (negate ? "乘以 " : "除以 ") + divisorText(a);
+        const std::string by = (negate ? "乘以 " : "除以 ") + factorText(a);
         const std::string verb = negate ? "乘" : "除";
         out.push_back({RowError::OneSide, Linear{Rational(1), -b}, by, verb});
         out.push_back({RowError::OneSide, Linear{a, -(b / a)}, by, verb});

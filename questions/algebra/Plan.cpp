@@ -500,10 +500,12 @@ std::string filledWords(const char* words, const std::string& first, const std::
     return out;
 }
 
-std::string noteOf(StepKind kind, const Rational& factor)
+std::string factorText(const Rational& factor)
 {
-    return noteOf(kind, factor.sign() < 0 ? "(−" + factor.abs().text() + ')' : factor.text());
+    return factor.sign() < 0 ? "(−" + factor.abs().text() + ')' : factor.text();
 }
+
+std::string noteOf(StepKind kind, const Rational& factor) { return noteOf(kind, factorText(factor)); }
 
 std::string LinearPlan::answerText() const
 {

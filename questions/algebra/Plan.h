@@ -59,8 +59,11 @@ enum class StepKind {
 };
 
 // The note of a step of `kind`; `factor` is the multiplier or the divisor where the move has one,
-// a negative one written in brackets with a true minus, (−10).
+// written by factorText.
 std::string noteOf(StepKind kind, const Rational& factor = Rational());
+// A number the sides are multiplied or divided by, as a sentence writes it: 6, 3/4, and a negative
+// one in brackets with a true minus, (−10).
+std::string factorText(const Rational& factor);
 // The note with its %1 and %2 filled from `first` and `second`, numbers as the sheet writes them.
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second = std::string());
 // `words` with its %1 and %2 filled from `first` and `second`.
