@@ -3,6 +3,7 @@
 #include "questions/algebra/Check.h"
 
 #include "questions/algebra/Reader.h"
+#include "questions/algebra/Refusals.h"
 #include "questions/algebra/Solve.h"
 #include "questions/algebra/Written.h"
 
@@ -355,7 +356,7 @@ RowCheck refused(RowError error, const std::string& first = std::string(), const
 {
     RowCheck out;
     out.error = error;
-    out.sentence = filledWords(commonError(error).sentence, first, second);
+    out.sentence = filledText(commonError(error).sentence, {first, second});
     return out;
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questions/algebra/Plan.h"
 
+#include "questions/algebra/Refusals.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -483,21 +485,7 @@ void addTerm(Expr& side, const Rational& c, bool letter, bool decimals)
 
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second)
 {
-    return filledWords(kMoves[static_cast<std::size_t>(kind)].words, first, second);
-}
-
-std::string filledWords(const char* words, const std::string& first, const std::string& second)
-{
-    std::string out;
-    for (const char* c = words; *c; ++c) {
-        if (c[0] == '%' && (c[1] == '1' || c[1] == '2')) {
-            out += c[1] == '1' ? first : second;
-            ++c;
-        } else {
-            out += *c;
-        }
-    }
-    return out;
+    return filledText(kMoves[static_cast<std::size_t>(kind)].words, {first, second});
 }
 
 std::string factorText(const Rational& factor)

@@ -66,8 +66,6 @@ std::string noteOf(StepKind kind, const Rational& factor = Rational());
 std::string factorText(const Rational& factor);
 // The note with its %1 and %2 filled from `first` and `second`, numbers as the sheet writes them.
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second = std::string());
-// `words` with its %1 and %2 filled from `first` and `second`.
-std::string filledWords(const char* words, const std::string& first, const std::string& second = std::string());
 // The name a student gives the move of `kind` when asked what the step did: 去分母, 去括號, 移項,
 // 合併同類項, 等號兩邊互換, 係數化為1 or 計算.
 const char* stepName(StepKind kind);

@@ -70,10 +70,9 @@ static_assert(sizeof kSentences / sizeof kSentences[0] == static_cast<std::size_
 
 }  // namespace
 
-std::string sentence(Fault fault, std::initializer_list<std::string> args)
+std::string filledText(const std::string& text, std::initializer_list<std::string> args)
 {
     const std::vector<std::string> filled(args);
-    const std::string text = kSentences[static_cast<std::size_t>(fault)].text;
     std::string out;
     // One pass, so that a filled-in text is never read for %n again.
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -86,6 +85,11 @@ std::string sentence(Fault fault, std::initializer_list<std::string> args)
         }
     }
     return out;
+}
+
+std::string sentence(Fault fault, std::initializer_list<std::string> args)
+{
+    return filledText(kSentences[static_cast<std::size_t>(fault)].text, args);
 }
 
 }  // namespace questions

@@ -60,4 +60,9 @@ enum class Fault {
 // The sentence of `fault` with its %1, %2, ... filled from `args` in order.
 std::string sentence(Fault fault, std::initializer_list<std::string> args = {});
 
+// `text` with its %1, %2, ... filled from `args` in order, in one pass (a filled-in text is never
+// read for %n again); a %n with no argument stays as it is. The refusals, the steps' notes and the
+// row checker's sentences are all filled so.
+std::string filledText(const std::string& text, std::initializer_list<std::string> args);
+
 }  // namespace questions
