@@ -178,7 +178,7 @@ bool typedInDecimals(const Expr& e)
 {
     if (e.kind == Expr::Kind::Fraction)
         return false;
-    if (e.kind == Expr::Kind::Number && (e.percent || e.places > 0))
+    if (decimalNumber(e))
         return true;
     for (const Expr& i : e.items)
         if (typedInDecimals(i))
@@ -311,22 +311,17 @@ void keepLetter(Flat& flat)
     flat.left.insert(flat.left.begin(), Mono{Rational(0), true});
 }
 
-bool hasNumberBracket(const Expr& e)
-{
-    if (e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter))
-        return true;
-    for (const Expr& i : e.items)
-        if (hasNumberBracket(i))
-            return true;
-    return false;
-}
+// A bracket of numbers only: (1 + 20%).
+bool numberBracket(const Expr& e) { return e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter); }
+
+bool hasNumberBracket(const Expr& e) { return anyNode(e, numberBracket); }
 
 // Every bracket of numbers only, (1 + 20%), worked out to its number (計算): as a decimal where
 // the bracket was written with decimals or percentages, otherwise whole or a fraction. A negative
 // number's sign goes to the term of the sum it stands in, multiplying `sign`.
 Expr workedOut(const Expr& e, int& sign)
 {
-    if (e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter)) {
+    if (numberBracket(e)) {
         bool linear = true;
         const Rational v = linearOf(e, &linear).b;
         if (v.sign() < 0)
