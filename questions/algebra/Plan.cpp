@@ -441,25 +441,28 @@ void keepLetter(Equation& eq)
 struct Move {
     StepKind kind;
     const char* words;  // %1, %2: the numbers the move is by
+    const char* name;   // what a student calls the move
 };
 
 // In the order of StepKind.
 constexpr Move kMoves[] = {
-    {StepKind::ClearDenominators, "兩邊同乘以 %1"},
-    {StepKind::RemoveBrackets, "去括號"},
-    {StepKind::MoveTerms, "移項"},
-    {StepKind::Collect, "合併同類項"},
-    {StepKind::Calculate, "計算"},
-    {StepKind::Divide, "兩邊同除以 %1"},
-    {StepKind::WholeDenominators, "分子、分母同乘以 %1"},
-    {StepKind::PercentAsDecimal, "把百分數%1化為小數%2"},
-    {StepKind::SubtractBothSides, "兩邊同減去 %1"},
-    {StepKind::AddBothSides, "兩邊同加上 %1"},
-    {StepKind::MultiplyBothSides, "兩邊同乘以 %1"},
-    {StepKind::MultiplyByReciprocal, "兩邊同乘以 %1"},
-    {StepKind::DivideBothSides, "兩邊同除以 %1"},
-    {StepKind::NegateBothSides, "兩邊同乘以 %1"},
-    {StepKind::SwapSides, "等號兩邊互換"},
+    {StepKind::ClearDenominators, "兩邊同乘以 %1", "去分母"},
+    {StepKind::RemoveBrackets, "去括號", "去括號"},
+    {StepKind::MoveTerms, "移項", "移項"},
+    {StepKind::Collect, "合併同類項", "合併同類項"},
+    {StepKind::Calculate, "計算", "計算"},
+    {StepKind::Divide, "兩邊同除以 %1", "係數化為1"},
+    {StepKind::WholeDenominators, "分子、分母同乘以 %1", "計算"},
+    {StepKind::PercentAsDecimal, "把百分數%1化為小數%2", "計算"},
+    {StepKind::SubtractBothSides, "兩邊同減去 %1", "移項"},
+    {StepKind::AddBothSides, "兩邊同加上 %1", "移項"},
+    {StepKind::MultiplyBothSides, "兩邊同乘以 %1", "去分母"},
+    {StepKind::MultiplyByReciprocal, "兩邊同乘以 %1", "係數化為1"},
+    {StepKind::DivideBothSides, "兩邊同除以 %1", "係數化為1"},
+    {StepKind::NegateBothSides, "兩邊同乘以 %1", "係數化為1"},
+    // Its own name, not 移項: no term changes its sign, and a student told it was 移項 would
+    // learn that a term crosses the equals sign as it is.
+    {StepKind::SwapSides, "等號兩邊互換", "等號兩邊互換"},
 };
 constexpr std::size_t kMoveCount = sizeof kMoves / sizeof kMoves[0];
 constexpr bool movesInOrder()
@@ -696,28 +699,6 @@ LinearPlan planEquation(const Equation& typed, int letter)
     return plan;
 }
 
-const char* stepName(StepKind kind)
-{
-    switch (kind) {
-    case StepKind::ClearDenominators:
-    case StepKind::MultiplyBothSides: return "去分母";
-    case StepKind::RemoveBrackets: return "去括號";
-    case StepKind::MoveTerms:
-    case StepKind::SubtractBothSides:
-    case StepKind::AddBothSides: return "移項";
-    case StepKind::Collect: return "合併同類項";
-    case StepKind::Divide:
-    case StepKind::MultiplyByReciprocal:
-    case StepKind::DivideBothSides:
-    case StepKind::NegateBothSides: return "係數化為1";
-    // Its own name, not 移項: no term changes its sign, and a student told it was 移項 would
-    // learn that a term crosses the equals sign as it is.
-    case StepKind::SwapSides: return "等號兩邊互換";
-    case StepKind::Calculate:
-    case StepKind::WholeDenominators:
-    case StepKind::PercentAsDecimal: return "計算";
-    }
-    return "計算";
-}
+const char* stepName(StepKind kind) { return kMoves[static_cast<std::size_t>(kind)].name; }
 
 }  // namespace questions

@@ -38,8 +38,8 @@
 namespace questions {
 
 // Every move a worked solution draws, the general layout's and the twelve types' alike. Each
-// has its note's words in one table (noteOf), where %1 and %2 stand for the numbers the move is
-// by.
+// has its note's words (noteOf), where %1 and %2 stand for the numbers the move is by, and its
+// name (stepName) in one table.
 enum class StepKind {
     ClearDenominators,  // 兩邊同乘以 6
     RemoveBrackets,     // 去括號
