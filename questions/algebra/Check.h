@@ -66,6 +66,9 @@ struct ErroneousSolution {
     int wrongRow = -1;
 };
 ErroneousSolution erroneousSolution(const std::string& question, RowError error);
+// The errors erroneousSolution makes a wrong row with.
+inline constexpr RowError kMadeErrors[] = {RowError::MoveSign, RowError::BracketSign, RowError::DenominatorTerm,
+                                           RowError::OneSide, RowError::CollectSlip};
 
 // The next row of the worked solution from `previous` with its move's name and note, for a hint:
 //   {"row":"3x - 2x = 9 - 5","step":"移項","note":"移項"}, or {"done":true} after the answer row.
