@@ -150,6 +150,9 @@ QByteArray practiceHtml(const std::vector<questions::Question>& equations, const
     const QJsonObject data{{QStringLiteral("id"), QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16))},
                            {QStringLiteral("command"), command},
                            {QStringLiteral("names"), stepNames()},
+                           // The closing sentences a student may write for the last row, the core's own.
+                           {QStringLiteral("closings"), QJsonArray{QString::fromUtf8(questions::kNoSolution),
+                                                                   QString::fromUtf8(questions::kEveryNumber)}},
                            {QStringLiteral("questions"), list}};
 
     // The module's script would first try to fetch its own bytes from the data address it holds
