@@ -360,20 +360,6 @@ RowCheck refused(RowError error, const std::string& first = std::string(), const
     return out;
 }
 
-std::string trimmed(const std::string& s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t'))
-        ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t'))
-        --e;
-    std::string out = s.substr(b, e - b);
-    for (const std::string stop : {"\u3002", "\uff0e"})
-        if (out.size() >= stop.size() && out.compare(out.size() - stop.size(), stop.size(), stop) == 0)
-            out.erase(out.size() - stop.size());
-    return out;
-}
-
 RowCheck check(const std::string& question, const std::string& previous, const std::string& typed)
 {
     const std::shared_ptr<const LinearPlan> q = planOfText(question);
@@ -381,7 +367,7 @@ RowCheck check(const std::string& question, const std::string& previous, const s
     if (!q || !p)
         return refused(RowError::Other);
     const std::string v = letterText(q->letter);
-    const std::string text = trimmed(typed);
+    const std::string text = trimmedText(typed);
     if (text == kNoSolution || text == kEveryNumber) {
         const Outcome claimed = text == kNoSolution ? Outcome::None : Outcome::All;
         if (q->outcome != claimed)
@@ -634,8 +620,8 @@ int sideValueCheck(const std::string& question, int side, const std::string& typ
     if (!q || q->outcome != Outcome::One)
         return -1;
     // The number read as the right side of "x = …", in the reader's own syntax.
-    const std::shared_ptr<const LinearPlan> number = planOfText(letterText(q->letter) + " = " + trimmed(typed));
-    if (!number || number->outcome != Outcome::One || trimmed(typed).empty())
+    const std::shared_ptr<const LinearPlan> number = planOfText(letterText(q->letter) + " = " + trimmedText(typed));
+    if (!number || number->outcome != Outcome::One || trimmedText(typed).empty())
         return -1;
     try {
         bool linear = true;

@@ -65,6 +65,10 @@ TEST(RowCheck, AcceptsRightRowsAndNamesTheirMoves)
         {"2(x + 1) = 3x - 1", "2(x + 1) = 3x - 1", "2x + 2 = 3x - 1", "去括號", false},
         {"-x + 5 = 8", "-x = 3", "x = -3", "係數化為1", true},
         {"2x + 1 = 2x + 3", "0x = 2", "無解", "", true},
+        // White space and a full stop around a sentence as the reader passes them over around an
+        // equation: a phone's full-width space, the half-width 。.
+        {"2x + 1 = 2x + 3", "0x = 2", "\u3000無解\uff61", "", true},
+        {"2x + 1 = 2x + 3", "0x = 2", "無解 。", "", true},
         {"2(x + 1) = 2x + 2", "0x = 0", "任何數都是這個方程式的解", "", true},
     };
     for (const Case& c : cases) {
