@@ -5,6 +5,7 @@
 #include "questions/algebra/Reader.h"
 #include "questions/algebra/Refusals.h"
 #include "questions/algebra/Solve.h"
+#include "questions/algebra/Verify.h"
 #include "questions/algebra/Written.h"
 
 #include <memory>
@@ -600,18 +601,11 @@ SideValues sideValues(const std::string& question)
     const std::shared_ptr<const LinearPlan> q = planOfText(question);
     if (!q || q->outcome != Outcome::One)
         return {};
-    try {
-        const auto valueText = [&](const Expr& side) {
-            bool linear = true;
-            const Linear l = linearOf(side, &linear);
-            const Rational value = l.a * q->answer + l.b;
-            const std::string decimal = value.decimalText(3);
-            return q->decimalAnswer && !decimal.empty() ? decimal : value.text();
-        };
-        return {valueText(q->typed.left), valueText(q->typed.right)};
-    } catch (const RationalOverflow&) {
+    // Each side's value as the board's 驗算 ends its row.
+    const Verification check = verify(*q);
+    if (check.rows.size() < 2)
         return {};
-    }
+    return {checkExprText(check.rows[0].chain.back()), checkExprText(check.rows[1].chain.back())};
 }
 
 int sideValueCheck(const std::string& question, int side, const std::string& typed)

@@ -227,6 +227,9 @@ TEST(RowCheck, SideValuesWithTheAnswerPutIn)
     EXPECT_EQ(sideValues("3x + 5 = 2x + 9").right, "17");
     EXPECT_EQ(sideValues("0.5x = 0.75").left, "0.75");
     EXPECT_EQ(sideValues("x/2 = 1/3").left, "1/3");
+    // As the board's 驗算 ends its rows: in decimals where the equation is, its answer whole or not.
+    EXPECT_EQ(sideValues("0.3x + 0.5 = 2.6").left, "2.6");
+    EXPECT_EQ(sideValues("2x + 1 = x - 1").left, "-3");
     EXPECT_EQ(sideValues("2x + 1 = 2x + 3").left, "");
     // As the student writes them, in any form of the same number.
     EXPECT_EQ(sideValueCheck("3x + 5 = 2x + 9", 0, "17"), 1);
