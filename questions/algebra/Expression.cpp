@@ -105,6 +105,12 @@ Linear linearOf(const Expr& e, bool* ok)
     return {};
 }
 
+Rational valueOf(const Expr& e)
+{
+    bool linear = true;
+    return linearOf(e, &linear).b;
+}
+
 namespace {
 
 bool startsWithDigit(const std::string& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }

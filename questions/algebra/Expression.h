@@ -55,6 +55,8 @@ struct Linear {
 // The value of an expression as a x + b. Throws RationalOverflow past 64 bits; a product of two
 // factors with the letter, or a letter in a denominator, is not linear and gives `ok` false.
 Linear linearOf(const Expr& e, bool* ok);
+// The value of an expression of numbers only, 3 × 5 or (1 + 20%).
+Rational valueOf(const Expr& e);
 
 // A number as the rows write it: 25%, 0.75, 12 (a value without decimal places as a fraction, 3/4),
 // 1又1/2.

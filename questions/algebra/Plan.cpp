@@ -322,8 +322,7 @@ bool hasNumberBracket(const Expr& e) { return anyNode(e, numberBracket); }
 Expr workedOut(const Expr& e, int& sign)
 {
     if (numberBracket(e)) {
-        bool linear = true;
-        const Rational v = linearOf(e, &linear).b;
+        const Rational v = valueOf(e);
         if (v.sign() < 0)
             sign = -sign;
         return numberExpr(v, typedInDecimals(e));
@@ -350,12 +349,10 @@ Expr workedOut(const Expr& e, int& sign)
         Rational value(1);
         std::vector<Expr> rest;
         for (const Expr& f : out.items) {
-            if (contains(f, Expr::Kind::Letter)) {
+            if (contains(f, Expr::Kind::Letter))
                 rest.push_back(f);
-            } else {
-                bool linear = true;
-                value *= linearOf(f, &linear).b;
-            }
+            else
+                value *= valueOf(f);
         }
         if (value.sign() < 0)
             sign = -sign;
@@ -542,9 +539,8 @@ LinearPlan planEquation(const Equation& typed, int letter)
         if (letterSide.items.size() != 1 || letterSide.items[0].kind != Expr::Kind::Letter ||
             contains(numberSide, Expr::Kind::Letter))
             continue;
-        bool linear = true;
         const Rational sign(letterSide.signs[0]);
-        const Equation last = answerRow(linearOf(numberSide, &linear).b * sign);
+        const Equation last = answerRow(valueOf(numberSide) * sign);
         if (sign.sign() < 0) {
             // The numbers as written, each sign changed: by (−1), or where the letter is on the
             // right, 2.5 = -x, both moved over, as the letter on the right alone is where it is

@@ -26,12 +26,6 @@ Expr signedValue(const Rational& v, bool decimals)
     return out;
 }
 
-Rational valueOf(const Expr& e)
-{
-    bool linear = true;
-    return linearOf(e, &linear).b;
-}
-
 class Substitution {
 public:
     Substitution(const Rational& answer, bool decimals) : answer_(answer), decimals_(decimals) {}
