@@ -30,15 +30,8 @@ constexpr CommonError kErrors[] = {
     {RowError::WrongClosing, "wrong-closing", "這個方程式不是「%1」；請再檢查一次。"},
     {RowError::Other, "other", "這一列的解和題目的解不一樣；請再檢查一次。"},
 };
-constexpr std::size_t kErrorCount = sizeof kErrors / sizeof kErrors[0];
-constexpr bool errorsInOrder()
-{
-    for (std::size_t i = 0; i < kErrorCount; ++i)
-        if (static_cast<std::size_t>(kErrors[i].error) != i)
-            return false;
-    return kErrorCount == static_cast<std::size_t>(RowError::Other) + 1;
-}
-static_assert(errorsInOrder(), "one row for each error, in the order of RowError");
+static_assert(oneRowEachInOrder(kErrors, &CommonError::error, RowError::Other),
+              "one row for each error, in the order of RowError");
 
 // The rows' hyphen as the true minus sign a sentence shows.
 std::string withMinusSigns(const std::string& s)

@@ -461,15 +461,8 @@ constexpr Move kMoves[] = {
     // learn that a term crosses the equals sign as it is.
     {StepKind::SwapSides, "等號兩邊互換", "等號兩邊互換"},
 };
-constexpr std::size_t kMoveCount = sizeof kMoves / sizeof kMoves[0];
-constexpr bool movesInOrder()
-{
-    for (std::size_t i = 0; i < kMoveCount; ++i)
-        if (static_cast<std::size_t>(kMoves[i].kind) != i)
-            return false;
-    return kMoveCount == static_cast<std::size_t>(StepKind::SwapSides) + 1;
-}
-static_assert(movesInOrder(), "one row for each kind of step, in the order of StepKind");
+static_assert(oneRowEachInOrder(kMoves, &Move::kind, StepKind::SwapSides),
+              "one row for each kind of step, in the order of StepKind");
 
 }  // namespace
 
