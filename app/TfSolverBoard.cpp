@@ -252,7 +252,11 @@ QString TfSolverBoard::savePractice()
     if (equations.size() > static_cast<std::size_t>(lesson::kMaxPractice))
         equations.erase(equations.begin(), equations.end() - lesson::kMaxPractice);
     if (equations.size() < static_cast<std::size_t>(lesson::kMinPractice)) {
-        showNote(QStringLiteral("練習頁至少要兩題：請先出兩題，或按 Ctrl+O 打開題目檔。"));
+        // With a plan open the page is the plan's, however many questions are drawn: only another
+        // file makes one.
+        showNote(model_.hasPlan()
+                     ? QStringLiteral("練習頁至少要兩題：這個題目檔只有一題；請按 Ctrl+O 打開有兩題以上的題目檔。")
+                     : QStringLiteral("練習頁至少要兩題：請先出兩題，或按 Ctrl+O 打開題目檔。"));
         return QString();
     }
     const PictureResult result = savePracticePage(lesson::practiceHtml(equations, QString()));

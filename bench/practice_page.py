@@ -48,6 +48,15 @@ def paint(b):
     raise AssertionError('no first contentful paint')
 
 
+def open_ready(b):
+    """Opens the page and waits for its core to be compiled and its first question drawn."""
+    b.open(page)
+    for _ in range(100):
+        if b.js("return performance.getEntriesByName('practice-ready').length"):
+            break
+        time.sleep(0.05)
+
+
 painted, blank_painted, ready, checks = [], [], [], []
 b = Browser()
 try:
@@ -56,22 +65,14 @@ try:
         b.open(blank)
         time.sleep(0.2)
         blank_painted.append(paint(b))
-        b.open(page)
-        for _ in range(100):
-            if b.js("return performance.getEntriesByName('practice-ready').length"):
-                break
-            time.sleep(0.05)
+        open_ready(b)
         painted.append(paint(b))
         ready.append(b.js("return performance.getEntriesByName('practice-ready')[0].startTime"))
         b.js('localStorage.clear()')
     # Rows checked: the worked example named through, then the faded questions before the first
     # find-the-error one, each row they leave written wrong once and then right.
     data = page_data(page)
-    b.open(page)
-    for _ in range(100):
-        if b.js("return performance.getEntriesByName('practice-ready').length"):
-            break
-        time.sleep(0.05)
+    open_ready(b)
     press = lambda css: b.js('document.querySelector(arguments[0]).click()', css)
 
     def write(typed):

@@ -28,19 +28,14 @@ QByteArray resource(const QString& name)
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The errors a find-the-error question is made with, tried in turn from a place that moves with
-// the question, so that a page shows more than one kind.
-constexpr questions::RowError kErrors[] = {questions::RowError::MoveSign, questions::RowError::BracketSign,
-                                           questions::RowError::DenominatorTerm, questions::RowError::OneSide,
-                                           questions::RowError::CollectSlip};
-constexpr int kErrorCount = sizeof kErrors / sizeof kErrors[0];
-
 // A worked solution with one wrong row, or an empty object where the question has no step any
-// common error is made in.
+// common error is made in. The errors are tried in turn from a place that moves with the
+// question, so that a page shows more than one kind.
 QJsonObject wrongSolution(const std::string& equation, int index)
 {
+    constexpr int kErrorCount = sizeof questions::kMadeErrors / sizeof questions::kMadeErrors[0];
     for (int k = 0; k < kErrorCount; ++k) {
-        const questions::RowError error = kErrors[(index + k) % kErrorCount];
+        const questions::RowError error = questions::kMadeErrors[(index + k) % kErrorCount];
         const questions::ErroneousSolution s = questions::erroneousSolution(equation, error);
         if (s.wrongRow <= 0)
             continue;
@@ -155,6 +150,9 @@ QByteArray practiceHtml(const std::vector<questions::Question>& equations, const
     const QJsonObject data{{QStringLiteral("id"), QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16))},
                            {QStringLiteral("command"), command},
                            {QStringLiteral("names"), stepNames()},
+                           // The closing sentences a student may write for the last row, the core's own.
+                           {QStringLiteral("closings"), QJsonArray{QString::fromUtf8(questions::kNoSolution),
+                                                                   QString::fromUtf8(questions::kEveryNumber)}},
                            {QStringLiteral("questions"), list}};
 
     // The module's script would first try to fetch its own bytes from the data address it holds

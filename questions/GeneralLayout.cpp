@@ -68,21 +68,7 @@ QString signBefore(const Expr& sum, std::size_t i, std::size_t from)
     return minus ? kSpacedMinus : kSpacedPlus;
 }
 
-bool isStacked(const Expr& e)
-{
-    return e.kind == Expr::Kind::Fraction ||
-           (e.kind == Expr::Kind::Number && !e.percent && e.places == 0 && !e.value.isInteger());
-}
-
-bool anyStacked(const Expr& e)
-{
-    if (isStacked(e))
-        return true;
-    for (const Expr& i : e.items)
-        if (anyStacked(i))
-            return true;
-    return false;
-}
+bool anyStacked(const Expr& e) { return anyNode(e, drawnStacked); }
 
 // A small note or digit in `color`, at the notes' size.
 void smallNote(Canvas& canvas, int x, int y, const QString& text, TColor color)
@@ -173,7 +159,7 @@ public:
                 const int w = text(x, y, QString::number(whole));
                 return w + stacked(x + w, y, nullptr, &n, nullptr, &d);
             }
-            if (isStacked(e)) {
+            if (drawnStacked(e)) {
                 const QString n = shown(std::to_string(e.value.num()));
                 const QString d = shown(std::to_string(e.value.den()));
                 return stacked(x, y, nullptr, &n, nullptr, &d);
@@ -195,11 +181,11 @@ public:
                 const Expr& f = e.items[i];
                 if (i > 0) {
                     const Expr& before = e.items[i - 1];
-                    const bool digitNext = f.kind == Expr::Kind::Number && (!isStacked(f) || f.mixed);
+                    const bool digitNext = f.kind == Expr::Kind::Number && (!drawnStacked(f) || f.mixed);
                     if (digitNext || (before.kind == Expr::Kind::Letter && f.kind != Expr::Kind::Group) ||
-                        (isStacked(before) && isStacked(f)))
+                        (drawnStacked(before) && drawnStacked(f)))
                         w += text(x + w, y, QStringLiteral(" × "));
-                    else if (isStacked(before))
+                    else if (drawnStacked(before))
                         w += size_ / 4;
                 }
                 w += expr(x + w, y, f);

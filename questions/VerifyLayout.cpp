@@ -30,11 +30,6 @@ int headingSize(int size) { return std::max(kMinHeading, size * 3 / 4); }
 constexpr int kFrameLeft = 2 * fSize;
 int padding(int size) { return size / 2; }
 
-bool stackedNumber(const Expr& e)
-{
-    return e.kind == Expr::Kind::Number && !e.percent && e.places == 0 && !e.value.isInteger();
-}
-
 // What an expression takes: its width, and how far it reaches above its text line's top and
 // below it.
 struct Extent {

@@ -286,7 +286,7 @@
         draw();
       }}, '提示')];
       if (question.closing)
-        for (const sentence of ['無解', '任何數都是這個方程式的解'])
+        for (const sentence of data.closings)
           extra.push(el('button', {type: 'button', onclick: () => submit(sentence)}, sentence));
       parts.push(...entry(question, '下一列：', submit, extra));
       return;

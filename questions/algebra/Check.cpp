@@ -3,7 +3,9 @@
 #include "questions/algebra/Check.h"
 
 #include "questions/algebra/Reader.h"
+#include "questions/algebra/Refusals.h"
 #include "questions/algebra/Solve.h"
+#include "questions/algebra/Verify.h"
 #include "questions/algebra/Written.h"
 
 #include <memory>
@@ -28,15 +30,8 @@ constexpr CommonError kErrors[] = {
     {RowError::WrongClosing, "wrong-closing", "這個方程式不是「%1」；請再檢查一次。"},
     {RowError::Other, "other", "這一列的解和題目的解不一樣；請再檢查一次。"},
 };
-constexpr std::size_t kErrorCount = sizeof kErrors / sizeof kErrors[0];
-constexpr bool errorsInOrder()
-{
-    for (std::size_t i = 0; i < kErrorCount; ++i)
-        if (static_cast<std::size_t>(kErrors[i].error) != i)
-            return false;
-    return kErrorCount == static_cast<std::size_t>(RowError::Other) + 1;
-}
-static_assert(errorsInOrder(), "one row for each error, in the order of RowError");
+static_assert(oneRowEachInOrder(kErrors, &CommonError::error, RowError::Other),
+              "one row for each error, in the order of RowError");
 
 // The rows' hyphen as the true minus sign a sentence shows.
 std::string withMinusSigns(const std::string& s)
@@ -229,12 +224,6 @@ std::string signedText(int sign, const Expr& e, const std::string& v)
     return (sign < 0 ? "-" : "+") + exprText(e, v);
 }
 
-// A number as a sentence writes it after 除以: 3, 3/4, (−3).
-std::string divisorText(const Rational& r)
-{
-    return r.sign() < 0 ? "(" + withMinusSigns(r.text()) + ")" : r.text();
-}
-
 // The term's number factors and its bracket, for -3(x - 2) and -(x - 2).
 const Expr* bracketOf(const Expr& term, Rational& k)
 {
@@ -330,7 +319,7 @@ std::vector<Candidate> commonErrorsFrom(const Row& row, const Row& after, const 
         // a x = b, whichever side the letter is on. A coefficient of -1 goes as the board's row
         // takes it, by 兩邊同乘以 (−1).
         const bool negate = a == Rational(-1);
-        const std::string by = (negate ? "乘以 " : "除以 ") + divisorText(a);
+        const std::string by = (negate ? "乘以 " : "除以 ") + factorText(a);
         const std::string verb = negate ? "乘" : "除";
         out.push_back({RowError::OneSide, Linear{Rational(1), -b}, by, verb});
         out.push_back({RowError::OneSide, Linear{a, -(b / a)}, by, verb});
@@ -361,21 +350,7 @@ RowCheck refused(RowError error, const std::string& first = std::string(), const
 {
     RowCheck out;
     out.error = error;
-    out.sentence = filledWords(commonError(error).sentence, first, second);
-    return out;
-}
-
-std::string trimmed(const std::string& s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t'))
-        ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t'))
-        --e;
-    std::string out = s.substr(b, e - b);
-    for (const std::string stop : {"\u3002", "\uff0e"})
-        if (out.size() >= stop.size() && out.compare(out.size() - stop.size(), stop.size(), stop) == 0)
-            out.erase(out.size() - stop.size());
+    out.sentence = filledText(commonError(error).sentence, {first, second});
     return out;
 }
 
@@ -386,7 +361,7 @@ RowCheck check(const std::string& question, const std::string& previous, const s
     if (!q || !p)
         return refused(RowError::Other);
     const std::string v = letterText(q->letter);
-    const std::string text = trimmed(typed);
+    const std::string text = trimmedText(typed);
     if (text == kNoSolution || text == kEveryNumber) {
         const Outcome claimed = text == kNoSolution ? Outcome::None : Outcome::All;
         if (q->outcome != claimed)
@@ -428,26 +403,6 @@ RowCheck check(const std::string& question, const std::string& previous, const s
     if (collectSlip(before, after, letters) == RowError::CollectSlip)
         return refused(RowError::CollectSlip, letters ? v + " 的係數" : "常數項");
     return refused(RowError::Other);
-}
-
-Expr termExpr(const Rational& c, bool letter, bool decimals)
-{
-    const Rational a = c.abs();
-    Expr number;
-    if (a.isInteger())
-        number = Expr::number(a);
-    else if (decimals && a.decimalPlaces() > 0 && a.decimalPlaces() <= 3)
-        number = Expr::number(a, a.decimalPlaces());
-    else
-        number = Expr::fraction(Expr::number(Rational(a.num())), Expr::number(Rational(a.den())));
-    if (!letter)
-        return number;
-    return a == Rational(1) ? Expr::letter() : Expr::product({number, Expr::letter()});
-}
-
-void addTerm(Expr& side, const Rational& c, bool letter, bool decimals)
-{
-    side.add(c.sign() < 0 ? -1 : +1, termExpr(c, letter, decimals));
 }
 
 bool pure(const Term& t) { return t.letter() != t.number(); }
@@ -639,18 +594,11 @@ SideValues sideValues(const std::string& question)
     const std::shared_ptr<const LinearPlan> q = planOfText(question);
     if (!q || q->outcome != Outcome::One)
         return {};
-    try {
-        const auto valueText = [&](const Expr& side) {
-            bool linear = true;
-            const Linear l = linearOf(side, &linear);
-            const Rational value = l.a * q->answer + l.b;
-            const std::string decimal = value.decimalText(3);
-            return q->decimalAnswer && !decimal.empty() ? decimal : value.text();
-        };
-        return {valueText(q->typed.left), valueText(q->typed.right)};
-    } catch (const RationalOverflow&) {
+    // Each side's value as the board's 驗算 ends its row.
+    const Verification check = verify(*q);
+    if (check.rows.size() < 2)
         return {};
-    }
+    return {checkExprText(check.rows[0].chain.back()), checkExprText(check.rows[1].chain.back())};
 }
 
 int sideValueCheck(const std::string& question, int side, const std::string& typed)
@@ -659,8 +607,8 @@ int sideValueCheck(const std::string& question, int side, const std::string& typ
     if (!q || q->outcome != Outcome::One)
         return -1;
     // The number read as the right side of "x = …", in the reader's own syntax.
-    const std::shared_ptr<const LinearPlan> number = planOfText(letterText(q->letter) + " = " + trimmed(typed));
-    if (!number || number->outcome != Outcome::One || trimmed(typed).empty())
+    const std::shared_ptr<const LinearPlan> number = planOfText(letterText(q->letter) + " = " + trimmedText(typed));
+    if (!number || number->outcome != Outcome::One || trimmedText(typed).empty())
         return -1;
     try {
         bool linear = true;

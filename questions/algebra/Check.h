@@ -66,13 +66,16 @@ struct ErroneousSolution {
     int wrongRow = -1;
 };
 ErroneousSolution erroneousSolution(const std::string& question, RowError error);
+// The errors erroneousSolution makes a wrong row with.
+inline constexpr RowError kMadeErrors[] = {RowError::MoveSign, RowError::BracketSign, RowError::DenominatorTerm,
+                                           RowError::OneSide, RowError::CollectSlip};
 
 // The next row of the worked solution from `previous` with its move's name and note, for a hint:
 //   {"row":"3x - 2x = 9 - 5","step":"移項","note":"移項"}, or {"done":true} after the answer row.
 std::string nextStepJson(const std::string& previous);
 
-// The value of each side of the question with its answer put in, as 驗算 writes them ("7",
-// "3/2"); empty when the question has no one answer.
+// The value of each side of the question with its answer put in, as the board's 驗算 writes them
+// ("7", "3/2", "2.6"); empty when the question has no one answer.
 struct SideValues {
     std::string left;
     std::string right;

@@ -105,6 +105,12 @@ Linear linearOf(const Expr& e, bool* ok)
     return {};
 }
 
+Rational valueOf(const Expr& e)
+{
+    bool linear = true;
+    return linearOf(e, &linear).b;
+}
+
 namespace {
 
 bool startsWithDigit(const std::string& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
@@ -201,26 +207,25 @@ std::string equationText(const Equation& eq, const std::string& v)
 
 bool hasDenominator(const Expr& e)
 {
-    if (e.kind == Expr::Kind::Fraction)
-        return true;
-    if (e.kind == Expr::Kind::Number)
-        return e.percent || !e.value.isInteger();
-    for (const Expr& i : e.items)
-        if (hasDenominator(i))
-            return true;
-    return false;
+    return anyNode(e, [](const Expr& n) {
+        return n.kind == Expr::Kind::Fraction || (n.kind == Expr::Kind::Number && (n.percent || !n.value.isInteger()));
+    });
 }
 
 bool hasGroup(const Expr& e) { return contains(e, Expr::Kind::Group); }
 
 bool contains(const Expr& e, Expr::Kind kind)
 {
-    if (e.kind == kind)
-        return true;
-    for (const Expr& i : e.items)
-        if (contains(i, kind))
-            return true;
-    return false;
+    return anyNode(e, [kind](const Expr& n) { return n.kind == kind; });
 }
+
+bool stackedNumber(const Expr& e)
+{
+    return e.kind == Expr::Kind::Number && !e.percent && e.places == 0 && !e.value.isInteger();
+}
+
+bool drawnStacked(const Expr& e) { return e.kind == Expr::Kind::Fraction || stackedNumber(e); }
+
+bool decimalNumber(const Expr& e) { return e.kind == Expr::Kind::Number && (e.percent || e.places > 0); }
 
 }  // namespace questions

@@ -55,6 +55,8 @@ struct Linear {
 // The value of an expression as a x + b. Throws RationalOverflow past 64 bits; a product of two
 // factors with the letter, or a letter in a denominator, is not linear and gives `ok` false.
 Linear linearOf(const Expr& e, bool* ok);
+// The value of an expression of numbers only, 3 × 5 or (1 + 20%).
+Rational valueOf(const Expr& e);
 
 // A number as the rows write it: 25%, 0.75, 12 (a value without decimal places as a fraction, 3/4),
 // 1又1/2.
@@ -77,5 +79,24 @@ bool hasDenominator(const Expr& e);
 bool hasGroup(const Expr& e);
 // Whether a node of `kind` stands anywhere in the tree, `e` itself included.
 bool contains(const Expr& e, Expr::Kind kind);
+// Whether a node `match` holds for stands anywhere in the tree, `e` itself included.
+template <typename Match>
+bool anyNode(const Expr& e, const Match& match)
+{
+    if (match(e))
+        return true;
+    for (const Expr& i : e.items)
+        if (anyNode(i, match))
+            return true;
+    return false;
+}
+
+// A number written over a fraction bar: not whole, with no decimal places and not a percentage
+// (3/4, 1又1/2; never 0.75 or 75%).
+bool stackedNumber(const Expr& e);
+// A node drawn with a fraction bar: a stacked fraction or a stacked number.
+bool drawnStacked(const Expr& e);
+// A number written as a decimal or a percentage: 0.75, 75%.
+bool decimalNumber(const Expr& e);
 
 }  // namespace questions

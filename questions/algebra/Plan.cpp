@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questions/algebra/Plan.h"
 
+#include "questions/algebra/Refusals.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -149,20 +151,20 @@ Expr numberExpr(const Rational& v, bool decimals)
     return Expr::fraction(Expr::number(Rational(a.num())), Expr::number(Rational(a.den())));
 }
 
-Expr monoExpr(const Mono& m, bool decimals)
+Expr termExpr(const Rational& c, bool letter, bool decimals)
 {
-    if (!m.letter)
-        return numberExpr(m.c, decimals);
-    if (m.c.abs() == Rational(1))
+    if (!letter)
+        return numberExpr(c, decimals);
+    if (c.abs() == Rational(1))
         return Expr::letter();
-    return Expr::product({numberExpr(m.c, decimals), Expr::letter()});
+    return Expr::product({numberExpr(c, decimals), Expr::letter()});
 }
 
 Expr sideExpr(const Side& s, bool decimals)
 {
     Expr out = Expr::sum();
     for (const Mono& m : s)
-        out.add(m.c.sign() < 0 ? -1 : +1, monoExpr(m, decimals));
+        addTerm(out, m.c, m.letter, decimals);
     if (s.empty())
         out.add(+1, Expr::number(Rational(0)));
     return out;
@@ -176,7 +178,7 @@ bool typedInDecimals(const Expr& e)
 {
     if (e.kind == Expr::Kind::Fraction)
         return false;
-    if (e.kind == Expr::Kind::Number && (e.percent || e.places > 0))
+    if (decimalNumber(e))
         return true;
     for (const Expr& i : e.items)
         if (typedInDecimals(i))
@@ -309,24 +311,18 @@ void keepLetter(Flat& flat)
     flat.left.insert(flat.left.begin(), Mono{Rational(0), true});
 }
 
-bool hasNumberBracket(const Expr& e)
-{
-    if (e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter))
-        return true;
-    for (const Expr& i : e.items)
-        if (hasNumberBracket(i))
-            return true;
-    return false;
-}
+// A bracket of numbers only: (1 + 20%).
+bool numberBracket(const Expr& e) { return e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter); }
+
+bool hasNumberBracket(const Expr& e) { return anyNode(e, numberBracket); }
 
 // Every bracket of numbers only, (1 + 20%), worked out to its number (計算): as a decimal where
 // the bracket was written with decimals or percentages, otherwise whole or a fraction. A negative
 // number's sign goes to the term of the sum it stands in, multiplying `sign`.
 Expr workedOut(const Expr& e, int& sign)
 {
-    if (e.kind == Expr::Kind::Group && !contains(e, Expr::Kind::Letter)) {
-        bool linear = true;
-        const Rational v = linearOf(e, &linear).b;
+    if (numberBracket(e)) {
+        const Rational v = valueOf(e);
         if (v.sign() < 0)
             sign = -sign;
         return numberExpr(v, typedInDecimals(e));
@@ -353,12 +349,10 @@ Expr workedOut(const Expr& e, int& sign)
         Rational value(1);
         std::vector<Expr> rest;
         for (const Expr& f : out.items) {
-            if (contains(f, Expr::Kind::Letter)) {
+            if (contains(f, Expr::Kind::Letter))
                 rest.push_back(f);
-            } else {
-                bool linear = true;
-                value *= linearOf(f, &linear).b;
-            }
+            else
+                value *= valueOf(f);
         }
         if (value.sign() < 0)
             sign = -sign;
@@ -376,7 +370,7 @@ void addMonos(Expr& out, int sign, const Expr& term, const Rational& k, bool dec
         m.c = m.c * k;
         if (sign < 0)
             m.c = -m.c;
-        out.add(m.c.sign() < 0 ? -1 : +1, monoExpr(m, decimals));
+        addTerm(out, m.c, m.letter, decimals);
     }
 }
 
@@ -444,61 +438,50 @@ void keepLetter(Equation& eq)
 struct Move {
     StepKind kind;
     const char* words;  // %1, %2: the numbers the move is by
+    const char* name;   // what a student calls the move
 };
 
 // In the order of StepKind.
 constexpr Move kMoves[] = {
-    {StepKind::ClearDenominators, "兩邊同乘以 %1"},
-    {StepKind::RemoveBrackets, "去括號"},
-    {StepKind::MoveTerms, "移項"},
-    {StepKind::Collect, "合併同類項"},
-    {StepKind::Calculate, "計算"},
-    {StepKind::Divide, "兩邊同除以 %1"},
-    {StepKind::WholeDenominators, "分子、分母同乘以 %1"},
-    {StepKind::PercentAsDecimal, "把百分數%1化為小數%2"},
-    {StepKind::SubtractBothSides, "兩邊同減去 %1"},
-    {StepKind::AddBothSides, "兩邊同加上 %1"},
-    {StepKind::MultiplyBothSides, "兩邊同乘以 %1"},
-    {StepKind::MultiplyByReciprocal, "兩邊同乘以 %1"},
-    {StepKind::DivideBothSides, "兩邊同除以 %1"},
-    {StepKind::NegateBothSides, "兩邊同乘以 %1"},
-    {StepKind::SwapSides, "等號兩邊互換"},
+    {StepKind::ClearDenominators, "兩邊同乘以 %1", "去分母"},
+    {StepKind::RemoveBrackets, "去括號", "去括號"},
+    {StepKind::MoveTerms, "移項", "移項"},
+    {StepKind::Collect, "合併同類項", "合併同類項"},
+    {StepKind::Calculate, "計算", "計算"},
+    {StepKind::Divide, "兩邊同除以 %1", "係數化為1"},
+    {StepKind::WholeDenominators, "分子、分母同乘以 %1", "計算"},
+    {StepKind::PercentAsDecimal, "把百分數%1化為小數%2", "計算"},
+    {StepKind::SubtractBothSides, "兩邊同減去 %1", "移項"},
+    {StepKind::AddBothSides, "兩邊同加上 %1", "移項"},
+    {StepKind::MultiplyBothSides, "兩邊同乘以 %1", "去分母"},
+    {StepKind::MultiplyByReciprocal, "兩邊同乘以 %1", "係數化為1"},
+    {StepKind::DivideBothSides, "兩邊同除以 %1", "係數化為1"},
+    {StepKind::NegateBothSides, "兩邊同乘以 %1", "係數化為1"},
+    // Its own name, not 移項: no term changes its sign, and a student told it was 移項 would
+    // learn that a term crosses the equals sign as it is.
+    {StepKind::SwapSides, "等號兩邊互換", "等號兩邊互換"},
 };
-constexpr std::size_t kMoveCount = sizeof kMoves / sizeof kMoves[0];
-constexpr bool movesInOrder()
-{
-    for (std::size_t i = 0; i < kMoveCount; ++i)
-        if (static_cast<std::size_t>(kMoves[i].kind) != i)
-            return false;
-    return kMoveCount == static_cast<std::size_t>(StepKind::SwapSides) + 1;
-}
-static_assert(movesInOrder(), "one row for each kind of step, in the order of StepKind");
+static_assert(oneRowEachInOrder(kMoves, &Move::kind, StepKind::SwapSides),
+              "one row for each kind of step, in the order of StepKind");
 
 }  // namespace
 
+void addTerm(Expr& side, const Rational& c, bool letter, bool decimals)
+{
+    side.add(c.sign() < 0 ? -1 : +1, termExpr(c, letter, decimals));
+}
+
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second)
 {
-    return filledWords(kMoves[static_cast<std::size_t>(kind)].words, first, second);
+    return filledText(kMoves[static_cast<std::size_t>(kind)].words, {first, second});
 }
 
-std::string filledWords(const char* words, const std::string& first, const std::string& second)
+std::string factorText(const Rational& factor)
 {
-    std::string out;
-    for (const char* c = words; *c; ++c) {
-        if (c[0] == '%' && (c[1] == '1' || c[1] == '2')) {
-            out += c[1] == '1' ? first : second;
-            ++c;
-        } else {
-            out += *c;
-        }
-    }
-    return out;
+    return factor.sign() < 0 ? "(−" + factor.abs().text() + ')' : factor.text();
 }
 
-std::string noteOf(StepKind kind, const Rational& factor)
-{
-    return noteOf(kind, factor.sign() < 0 ? "(−" + factor.abs().text() + ')' : factor.text());
-}
+std::string noteOf(StepKind kind, const Rational& factor) { return noteOf(kind, factorText(factor)); }
 
 std::string LinearPlan::answerText() const
 {
@@ -536,7 +519,7 @@ LinearPlan planEquation(const Equation& typed, int letter)
         plan.answer = value;
         plan.decimalAnswer = decimals && !value.isInteger() && value.decimalPlaces() > 0 && value.decimalPlaces() <= kRowPlaces;
         Expr answer = Expr::sum();
-        answer.add(value.sign() < 0 ? -1 : +1, numberExpr(value, plan.decimalAnswer));
+        addTerm(answer, value, false, plan.decimalAnswer);
         return Equation{x, answer};
     };
 
@@ -549,9 +532,8 @@ LinearPlan planEquation(const Equation& typed, int letter)
         if (letterSide.items.size() != 1 || letterSide.items[0].kind != Expr::Kind::Letter ||
             contains(numberSide, Expr::Kind::Letter))
             continue;
-        bool linear = true;
         const Rational sign(letterSide.signs[0]);
-        const Equation last = answerRow(linearOf(numberSide, &linear).b * sign);
+        const Equation last = answerRow(valueOf(numberSide) * sign);
         if (sign.sign() < 0) {
             // The numbers as written, each sign changed: by (−1), or where the letter is on the
             // right, 2.5 = -x, both moved over, as the letter on the right alone is where it is
@@ -682,8 +664,8 @@ LinearPlan planEquation(const Equation& typed, int letter)
         if (a.isZero())
             collected[home].add(+1, Expr::product({Expr::number(Rational(0)), Expr::letter()}));
         else
-            collected[home].add(a.sign() < 0 ? -1 : +1, monoExpr({a, true}, decimalRows));
-        collected[1 - home].add(b.sign() < 0 ? -1 : +1, numberExpr(b, decimalRows));
+            addTerm(collected[home], a, true, decimalRows);
+        addTerm(collected[1 - home], b, false, decimalRows);
         push(StepKind::Collect, {collected[0], collected[1]});
     }
     if (a.isZero()) {
@@ -706,28 +688,6 @@ LinearPlan planEquation(const Equation& typed, int letter)
     return plan;
 }
 
-const char* stepName(StepKind kind)
-{
-    switch (kind) {
-    case StepKind::ClearDenominators:
-    case StepKind::MultiplyBothSides: return "去分母";
-    case StepKind::RemoveBrackets: return "去括號";
-    case StepKind::MoveTerms:
-    case StepKind::SubtractBothSides:
-    case StepKind::AddBothSides: return "移項";
-    case StepKind::Collect: return "合併同類項";
-    case StepKind::Divide:
-    case StepKind::MultiplyByReciprocal:
-    case StepKind::DivideBothSides:
-    case StepKind::NegateBothSides: return "係數化為1";
-    // Its own name, not 移項: no term changes its sign, and a student told it was 移項 would
-    // learn that a term crosses the equals sign as it is.
-    case StepKind::SwapSides: return "等號兩邊互換";
-    case StepKind::Calculate:
-    case StepKind::WholeDenominators:
-    case StepKind::PercentAsDecimal: return "計算";
-    }
-    return "計算";
-}
+const char* stepName(StepKind kind) { return kMoves[static_cast<std::size_t>(kind)].name; }
 
 }  // namespace questions

@@ -38,8 +38,8 @@
 namespace questions {
 
 // Every move a worked solution draws, the general layout's and the twelve types' alike. Each
-// has its note's words in one table (noteOf), where %1 and %2 stand for the numbers the move is
-// by.
+// has its note's words (noteOf), where %1 and %2 stand for the numbers the move is by, and its
+// name (stepName) in one table.
 enum class StepKind {
     ClearDenominators,  // 兩邊同乘以 6
     RemoveBrackets,     // 去括號
@@ -59,12 +59,13 @@ enum class StepKind {
 };
 
 // The note of a step of `kind`; `factor` is the multiplier or the divisor where the move has one,
-// a negative one written in brackets with a true minus, (−10).
+// written by factorText.
 std::string noteOf(StepKind kind, const Rational& factor = Rational());
+// A number the sides are multiplied or divided by, as a sentence writes it: 6, 3/4, and a negative
+// one in brackets with a true minus, (−10).
+std::string factorText(const Rational& factor);
 // The note with its %1 and %2 filled from `first` and `second`, numbers as the sheet writes them.
 std::string noteOf(StepKind kind, const std::string& first, const std::string& second = std::string());
-// `words` with its %1 and %2 filled from `first` and `second`.
-std::string filledWords(const char* words, const std::string& first, const std::string& second = std::string());
 // The name a student gives the move of `kind` when asked what the step did: 去分母, 去括號, 移項,
 // 合併同類項, 等號兩邊互換, 係數化為1 or 計算.
 const char* stepName(StepKind kind);
@@ -101,6 +102,11 @@ struct LinearPlan {
     // The closing sentence for the equations without one answer, empty otherwise.
     std::string closingSentence() const;
 };
+
+// The term c x (`letter`) or c added to the sum `side` as the rows write it: its sign before it,
+// the number whole, a decimal of at most three places where `decimals`, else stacked, and no
+// coefficient 1 before the letter.
+void addTerm(Expr& side, const Rational& c, bool letter, bool decimals);
 
 // Plans the solution of a linear equation (linearOf must have accepted both sides). Throws
 // RationalOverflow where a number of the solution leaves 64 bits.

@@ -750,6 +750,22 @@ Reading readText(const std::string& utf8)
     return out;
 }
 
+std::string trimmedText(const std::string& utf8)
+{
+    const Text text(utf16Of(utf8));
+    int first = 0;
+    int last = text.size() - 1;
+    while (first <= last && isSpace(text.at(first)))
+        ++first;
+    while (last >= first && isSpace(text.at(last)))
+        --last;
+    if (last >= first && isFullStop(text.at(last)))
+        --last;
+    while (last >= first && isSpace(text.at(last)))
+        --last;
+    return text.mid(first, last - first + 1);
+}
+
 std::shared_ptr<const LinearPlan> planOfText(const std::string& utf8)
 {
     Equation typed;

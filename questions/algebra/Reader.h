@@ -36,6 +36,10 @@ struct Reading {
 
 Reading readText(const std::string& utf8);
 
+// The typed text without the white space around it and a closing full stop, which readText
+// passes over alike: a row that is a sentence (無解) is compared as this.
+std::string trimmedText(const std::string& utf8);
+
 // The worked solution of an equation as typed, whatever its shape; null where it does not read.
 std::shared_ptr<const LinearPlan> planOfText(const std::string& utf8);
 

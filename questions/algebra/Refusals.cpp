@@ -58,22 +58,14 @@ constexpr Row kSentences[] = {
     {Fault::SolutionTooWideToRead, "解題過程中的算式有一段太寬了，用教室後排看得清楚的字級，黑板上寫不下；請換一個短一點的方程式。"},
 };
 
-constexpr bool inOrder()
-{
-    for (std::size_t i = 0; i < sizeof kSentences / sizeof kSentences[0]; ++i)
-        if (static_cast<std::size_t>(kSentences[i].fault) != i)
-            return false;
-    return true;
-}
-static_assert(inOrder(), "one sentence for each fault, in the order of Fault");
-static_assert(sizeof kSentences / sizeof kSentences[0] == static_cast<std::size_t>(Fault::SolutionTooWideToRead) + 1);
+static_assert(oneRowEachInOrder(kSentences, &Row::fault, Fault::SolutionTooWideToRead),
+              "one sentence for each fault, in the order of Fault");
 
 }  // namespace
 
-std::string sentence(Fault fault, std::initializer_list<std::string> args)
+std::string filledText(const std::string& text, std::initializer_list<std::string> args)
 {
     const std::vector<std::string> filled(args);
-    const std::string text = kSentences[static_cast<std::size_t>(fault)].text;
     std::string out;
     // One pass, so that a filled-in text is never read for %n again.
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -86,6 +78,11 @@ std::string sentence(Fault fault, std::initializer_list<std::string> args)
         }
     }
     return out;
+}
+
+std::string sentence(Fault fault, std::initializer_list<std::string> args)
+{
+    return filledText(kSentences[static_cast<std::size_t>(fault)].text, args);
 }
 
 }  // namespace questions

@@ -6,31 +6,7 @@ namespace questions {
 
 namespace {
 
-// A number that a fraction bar writes: a value of no decimal places that is not whole.
-bool stackedNumber(const Expr& e)
-{
-    return e.kind == Expr::Kind::Number && !e.percent && e.places == 0 && !e.value.isInteger();
-}
-
-bool anyStacked(const Expr& e)
-{
-    if (e.kind == Expr::Kind::Fraction || stackedNumber(e))
-        return true;
-    for (const Expr& i : e.items)
-        if (anyStacked(i))
-            return true;
-    return false;
-}
-
-bool anyDecimal(const Expr& e)
-{
-    if (e.kind == Expr::Kind::Number && (e.percent || e.places > 0))
-        return true;
-    for (const Expr& i : e.items)
-        if (anyDecimal(i))
-            return true;
-    return false;
-}
+bool anyDecimal(const Expr& e) { return anyNode(e, decimalNumber); }
 
 // What the check writes for a number of the working that is not negative: whole, a decimal
 // where the equation is written in decimals and the value ends within six places, else stacked.
@@ -48,12 +24,6 @@ Expr signedValue(const Rational& v, bool decimals)
     Expr out = Expr::sum();
     out.add(v.sign() < 0 ? -1 : +1, unsignedValue(v.abs(), decimals));
     return out;
-}
-
-Rational valueOf(const Expr& e)
-{
-    bool linear = true;
-    return linearOf(e, &linear).b;
 }
 
 class Substitution {
@@ -124,7 +94,7 @@ std::vector<Expr> sideChain(const Expr& side, const Substitution& sub, const Rat
     // decimal: 3 × (−2) + 1 = −6 + 1. A side of fractions or brackets goes straight to its value,
     // which keeps its row short enough to read.
     const bool termsFirst = side.kind == Expr::Kind::Sum && side.items.size() > 1 && holdsProduct(side) &&
-                            !anyStacked(put) && !contains(side, Expr::Kind::Group) &&
+                            !anyNode(put, drawnStacked) && !contains(side, Expr::Kind::Group) &&
                             (answer.sign() < 0 || anyDecimal(put));
     if (termsFirst) {
         Expr terms = Expr::sum();

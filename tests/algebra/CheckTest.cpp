@@ -65,6 +65,10 @@ TEST(RowCheck, AcceptsRightRowsAndNamesTheirMoves)
         {"2(x + 1) = 3x - 1", "2(x + 1) = 3x - 1", "2x + 2 = 3x - 1", "去括號", false},
         {"-x + 5 = 8", "-x = 3", "x = -3", "係數化為1", true},
         {"2x + 1 = 2x + 3", "0x = 2", "無解", "", true},
+        // White space and a full stop around a sentence as the reader passes them over around an
+        // equation: a phone's full-width space, the half-width 。.
+        {"2x + 1 = 2x + 3", "0x = 2", "\u3000無解\uff61", "", true},
+        {"2x + 1 = 2x + 3", "0x = 2", "無解 。", "", true},
         {"2(x + 1) = 2x + 2", "0x = 0", "任何數都是這個方程式的解", "", true},
     };
     for (const Case& c : cases) {
@@ -223,6 +227,9 @@ TEST(RowCheck, SideValuesWithTheAnswerPutIn)
     EXPECT_EQ(sideValues("3x + 5 = 2x + 9").right, "17");
     EXPECT_EQ(sideValues("0.5x = 0.75").left, "0.75");
     EXPECT_EQ(sideValues("x/2 = 1/3").left, "1/3");
+    // As the board's 驗算 ends its rows: in decimals where the equation is, its answer whole or not.
+    EXPECT_EQ(sideValues("0.3x + 0.5 = 2.6").left, "2.6");
+    EXPECT_EQ(sideValues("2x + 1 = x - 1").left, "-3");
     EXPECT_EQ(sideValues("2x + 1 = 2x + 3").left, "");
     // As the student writes them, in any form of the same number.
     EXPECT_EQ(sideValueCheck("3x + 5 = 2x + 9", 0, "17"), 1);

@@ -420,6 +420,20 @@ void KeysTest::lSavesThePracticePageOfTheQuestionsSoFar()
     QCOMPARE(w_->lessonModel().questionsSoFar()[0].type, 6);
     QVERIFY(html.contains("\"mode\":\"worked\""));
     endNote(*w_);
+
+    // With a plan open the page is the plan's: a plan of one equation is not a page however many
+    // questions are drawn, and the note asks only for what makes one.
+    QFile plan(home.dir.filePath(QStringLiteral("one.txt")));
+    QVERIFY(plan.open(QIODevice::WriteOnly));
+    plan.write("3/4x = 12\n");
+    plan.close();
+    QVERIFY(w_->openPlan(plan.fileName()));
+    QTest::keyClick(w_, Qt::Key_F2);
+    QTest::keyClick(w_, Qt::Key_L);
+    QCOMPARE(w_->txtTitle->text(),
+             QStringLiteral(" 練習頁至少要兩題：這個題目檔只有一題；請按 Ctrl+O 打開有兩題以上的題目檔。"));
+    QCOMPARE(folder.entryList({QStringLiteral("*.html")}, QDir::Files).size(), 1);
+    endNote(*w_);
 }
 
 void KeysTest::aLongSavedPathLosesItsMiddleOnlyWhereTheStripCannotHoldIt()

@@ -39,6 +39,20 @@ bool sameOps(const std::vector<worksheet::DrawOp>& a, const std::vector<workshee
     return true;
 }
 
+// A typed equation the reader takes.
+questions::Question typedQuestion(const char* text)
+{
+    return lesson::readOneEquation(QString::fromUtf8(text)).questions.front();
+}
+
+// A stroke of the teacher's pen on the board.
+void scribble(worksheet::Board& board, int width = 3, QPoint from = {100, 100}, QPoint to = {140, 120})
+{
+    board.beginStroke(worksheet::kRed, width, from);
+    board.extendStroke(to);
+    board.endStroke();
+}
+
 }  // namespace
 
 TEST(LessonModel, AButtonsQuestionIsTheRecordedQuestionOfItsSeed)
@@ -439,9 +453,7 @@ TEST(LessonModel, ATallSolutionGoesOnToASecondSheetThatTheStepKeysTurnTo)
     // Down the first sheet, a stroke on it, then on to the second.
     while (model.visibleHeight() < expected.steps.back())
         model.nextStep();
-    model.board()->beginStroke(worksheet::kRed, 2, {100, 100});
-    model.board()->extendStroke({200, 120});
-    model.board()->endStroke();
+    scribble(*model.board(), 2, {100, 100}, {200, 120});
     model.nextStep();
     EXPECT_TRUE(continuedMark());
     EXPECT_TRUE(sameOps(opsOf(*model.board()), expected.continued[0].ops));
@@ -513,9 +525,7 @@ TEST(LessonModel, AnActionRunsAsTheCallItNames)
         // A stroke before each, for the ink's actions to act on.
         for (LessonModel* m : {&byAction, &byCall})
             if (m->board()) {
-                m->board()->beginStroke(worksheet::kRed, 2, QPoint(10, 10));
-                m->board()->extendStroke(QPoint(90, 40));
-                m->board()->endStroke();
+                scribble(*m->board(), 2, {10, 10}, {90, 40});
             }
         EXPECT_TRUE(byAction.run(step.action));
         step.call(byCall);
@@ -599,7 +609,7 @@ TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
     LessonModel model(random);
     worksheet::FontMetrics metrics;
     const auto recorded = [&](const char* text, bool check) {
-        questions::Question q = lesson::readOneEquation(QString::fromUtf8(text)).questions.front();
+        questions::Question q = typedQuestion(text);
         std::get<questions::GeneralValues>(q.values).check = check;
         return questions::recordQuestion(q, metrics);
     };
@@ -616,7 +626,7 @@ TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
     const worksheet::RecordedQuestion on = recorded(moving, true), off = recorded(moving, false);
     ASSERT_FALSE(prefix(off.ops, on.ops));
     EXPECT_TRUE(model.checkShown());
-    ASSERT_TRUE(model.drawTyped(lesson::readOneEquation(QString::fromUtf8(moving)).questions.front()));
+    ASSERT_TRUE(model.drawTyped(typedQuestion(moving)));
     EXPECT_TRUE(sameOps(opsOf(*model.board()), on.ops));
     ASSERT_EQ(model.steps(), on.steps);
     ASSERT_EQ(on.steps.size(), off.steps.size() + 1);
@@ -644,9 +654,7 @@ TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
     // On again over ink: the rows move, so the question with its ink is kept in the history; as
     // many steps show as before.
     model.previousStep();
-    model.board()->beginStroke(worksheet::kRed, 3, QPoint(100, 100));
-    model.board()->extendStroke(QPoint(140, 120));
-    model.board()->endStroke();
+    scribble(*model.board());
     model.run({lesson::KeyAction::ToggleCheck});
     EXPECT_TRUE(model.checkShown());
     EXPECT_TRUE(sameOps(opsOf(*model.board()), on.ops));
@@ -662,11 +670,9 @@ TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
     const worksheet::RecordedQuestion shortOn = recorded(staying, true), shortOff = recorded(staying, false);
     ASSERT_TRUE(prefix(shortOff.ops, shortOn.ops));
     model.run({lesson::KeyAction::ToggleCheck});  // off: the questions drawn now have none
-    ASSERT_TRUE(model.drawTyped(lesson::readOneEquation(QString::fromUtf8(staying)).questions.front()));
+    ASSERT_TRUE(model.drawTyped(typedQuestion(staying)));
     EXPECT_EQ(model.steps(), shortOff.steps);
-    model.board()->beginStroke(worksheet::kRed, 3, QPoint(100, 100));
-    model.board()->extendStroke(QPoint(140, 120));
-    model.board()->endStroke();
+    scribble(*model.board());
     const std::size_t before = model.history().size();
     model.run({lesson::KeyAction::ToggleCheck});
     EXPECT_TRUE(sameOps(opsOf(*model.board()), shortOn.ops));
@@ -680,7 +686,7 @@ TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
     const worksheet::RecordedQuestion fewer = recorded(reworked, true), worked = recorded(reworked, false);
     ASSERT_EQ(fewer.steps.size(), worked.steps.size());  // one row fewer, one check more
     ASSERT_TRUE(model.checkShown());
-    ASSERT_TRUE(model.drawTyped(lesson::readOneEquation(QString::fromUtf8(reworked)).questions.front()));
+    ASSERT_TRUE(model.drawTyped(typedQuestion(reworked)));
     model.lastStep();
     ASSERT_EQ(model.visibleHeight(), fewer.steps.back());
     model.run({lesson::KeyAction::ToggleCheck});
@@ -701,7 +707,7 @@ TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
     ASSERT_EQ(twoSheets.continued.size(), 1u);
     ASSERT_TRUE(oneSheet.continued.empty());
     model.run({lesson::KeyAction::ToggleCheck});  // on
-    ASSERT_TRUE(model.drawTyped(lesson::readOneEquation(QString::fromUtf8(sheeted)).questions.front()));
+    ASSERT_TRUE(model.drawTyped(typedQuestion(sheeted)));
     model.lastStep();
     model.run({lesson::KeyAction::ToggleCheck});  // off
     EXPECT_TRUE(sameOps(opsOf(*model.board()), oneSheet.ops));

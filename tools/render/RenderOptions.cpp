@@ -9,6 +9,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace render {
 
 QString usage()
@@ -42,6 +45,21 @@ std::optional<std::uint64_t> plainNumber(const QString& text, std::uint64_t max)
     return value;
 }
 
+// The options that take no value, each setting its field.
+struct Switch {
+    const char* flag;
+    bool RenderOptions::*field;
+    bool value;
+};
+constexpr Switch kSwitches[] = {
+    {"--help", &RenderOptions::help, true},         {"--list", &RenderOptions::list, true},
+    {"--handout", &RenderOptions::handout, true},   {"--lesson", &RenderOptions::lesson, true},
+    {"--practice", &RenderOptions::practice, true}, {"--no-check", &RenderOptions::check, false},
+};
+// The options that take a value, the word after them.
+constexpr const char* kValued[] = {"--question", "--seed", "--count", "--format", "--scale", "-o", "--equation",
+                                   "--equations"};
+
 }  // namespace
 
 ParseResult parseRenderOptions(const QStringList& args)
@@ -57,14 +75,11 @@ ParseResult parseRenderOptions(const QStringList& args)
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         const QString flag = arg == QLatin1String("-h") ? QStringLiteral("--help") : arg;
-        const bool known = flag == QLatin1String("--help") || flag == QLatin1String("--list") ||
-                           flag == QLatin1String("--handout") || flag == QLatin1String("--lesson") ||
-                           flag == QLatin1String("--practice") ||
-                           flag == QLatin1String("--question") || flag == QLatin1String("--seed") ||
-                           flag == QLatin1String("--count") || flag == QLatin1String("--format") ||
-                           flag == QLatin1String("--scale") || flag == QLatin1String("-o") ||
-                           flag == QLatin1String("--equation") || flag == QLatin1String("--equations") ||
-                           flag == QLatin1String("--no-check");
+        const auto named = [&](const char* name) { return flag == QLatin1String(name); };
+        const Switch* sw = std::find_if(std::begin(kSwitches), std::end(kSwitches),
+                                        [&](const Switch& s) { return named(s.flag); });
+        const bool isSwitch = sw != std::end(kSwitches);
+        const bool known = isSwitch || std::any_of(std::begin(kValued), std::end(kValued), named);
         if (!known)
             return fail(QStringLiteral("unknown argument '%1'; accepted: --question, --seed, --count, "
                                        "--format, --scale, -o, --list, --handout, --lesson, --practice, --equation, "
@@ -74,28 +89,8 @@ ParseResult parseRenderOptions(const QStringList& args)
             return fail(QStringLiteral("%1 given twice; each option is accepted once").arg(arg));
         seen.insert(flag);
 
-        if (flag == QLatin1String("--help")) {
-            o.help = true;
-            continue;
-        }
-        if (flag == QLatin1String("--list")) {
-            o.list = true;
-            continue;
-        }
-        if (flag == QLatin1String("--handout")) {
-            o.handout = true;
-            continue;
-        }
-        if (flag == QLatin1String("--lesson")) {
-            o.lesson = true;
-            continue;
-        }
-        if (flag == QLatin1String("--no-check")) {
-            o.check = false;
-            continue;
-        }
-        if (flag == QLatin1String("--practice")) {
-            o.practice = true;
+        if (isSwitch) {
+            o.*(sw->field) = sw->value;
             continue;
         }
         if (i + 1 >= args.size())
