@@ -24,6 +24,20 @@
 
   // Rows as the board writes them: the true minus sign and the times sign.
   const shown = (row) => row.replace(/ \* /g, ' × ').replace(/-/g, '\u2212');
+  // A row as it is shown, that a narrow screen breaks only between its terms: each term with the
+  // sign before it and each bracket stay on one line, and the sign starts the next line.
+  const terms = (row) => {
+    const pieces = [];
+    let depth = 0;
+    for (const token of shown(row).split(' ')) {
+      if (!pieces.length || (depth === 0 && /^[+\u2212=×]$/.test(token)))
+        pieces.push(token);
+      else
+        pieces[pieces.length - 1] += ' ' + token;
+      depth += (token.match(/[([{]/g) || []).length - (token.match(/[)\]}]/g) || []).length;
+    }
+    return pieces.flatMap((piece, k) => [k ? ' ' : null, el('span', {class: 'term', text: piece})]);
+  };
 
   const fresh = () => ({
     current: 0,
@@ -86,7 +100,7 @@
   const stepNote = (row) => (row.note === row.step ? row.step : `${row.step}：${row.note}`);
 
   const rowItem = (row, note, kind) =>
-    el('li', {class: kind || ''}, el('span', {class: 'row', text: shown(row)}), note ? el('span', {class: 'note', text: note}) : null);
+    el('li', {class: kind || ''}, el('span', {class: 'row'}, ...terms(row)), note ? el('span', {class: 'note', text: note}) : null);
 
   // The entry with its keypad: what a phone keyboard lacks, put in at the caret. The square
   // brackets, braces and 又 of a mixed number sit deep in a phone's keyboards, or not at all; they
@@ -281,7 +295,9 @@
       const extra = [el('button', {type: 'button', id: 'hint', onclick: () => {
         s.hints++;
         const n = nextStep(previous);
-        say(n.done ? `提示：請寫出結論「${question.closing}」。` : `提示：下一步是「${n.step}」：${n.note}。`, 'hint');
+        say(n.done ? `提示：請寫出結論「${question.closing}」。` : `提示：下一步是「${n.step}」${n.note === n.step ? '' : '：' + n.note}。`, 'hint');
+        // What the student has written stays in the entry, to be put right with the hint.
+        draft = document.getElementById('entry').value;
         save();
         draw();
       }}, '提示')];
@@ -320,7 +336,7 @@
         }
         save();
         draw();
-      }}, shown(row))));
+      }}, ...terms(row))));
     });
     parts.push(list);
     if (!s.found)
@@ -347,23 +363,25 @@
     return seconds < 60 ? `${seconds} 秒` : `${Math.floor(seconds / 60)} 分 ${seconds % 60} 秒`;
   };
 
+  // On a phone the table is laid out a question to a block (practice.css); the roles keep it a
+  // table to a screen reader, and each figure says what it counts.
   const summaryPart = (parts) => {
     parts.push(el('h2', {text: '總結'}));
+    const heads = ['題目', '嘗試', '提示', '時間', '結果'];
     const body = el('tbody');
     let total = 0;
     data.questions.forEach((question, i) => {
       const s = state.questions[i];
       total += s.ms;
       const kind = question.mode === 'worked' ? '例題' : question.mode === 'error' ? '找錯誤' : '練習';
-      body.append(el('tr', {},
-                     el('td', {text: `第 ${i + 1} 題（${kind}）${shown(question.equation)}`}),
-                     el('td', {text: String(s.tries)}), el('td', {text: String(s.hints)}),
-                     el('td', {text: minutes(s.ms)}),
-                     el('td', {text: s.answered ? (s.helped ? '看了黑板的一步' : '自己完成') : '沒有做完'})));
+      const figures = [String(s.tries), String(s.hints), minutes(s.ms),
+                       s.answered ? (s.helped ? '看了黑板的一步' : '自己完成') : '沒有做完'];
+      body.append(el('tr', {role: 'row'},
+                     el('td', {role: 'cell'}, `第 ${i + 1} 題（${kind}）`, ...terms(question.equation)),
+                     ...figures.map((text, k) => el('td', {role: 'cell', 'data-label': heads[k + 1], text}))));
     });
-    parts.push(el('table', {class: 'summary'},
-                  el('thead', {}, el('tr', {}, el('th', {text: '題目'}), el('th', {text: '嘗試'}), el('th', {text: '提示'}),
-                                  el('th', {text: '時間'}), el('th', {text: '結果'}))),
+    parts.push(el('table', {class: 'summary', role: 'table'},
+                  el('thead', {}, el('tr', {role: 'row'}, ...heads.map((text) => el('th', {role: 'columnheader', text})))),
                   body));
     parts.push(el('p', {text: `總共用了 ${minutes(total)}。`}));
     parts.push(el('div', {class: 'actions'},
@@ -384,7 +402,7 @@
       document.getElementById('progress').textContent = `第 ${i + 1} 題／共 ${n} 題`;
       const title = question.mode === 'worked' ? '例題' : question.mode === 'error' ? '找錯誤' : '練習';
       parts.push(el('h2', {id: 'title', tabindex: '-1', text: `第 ${i + 1} 題　${title}`}));
-      parts.push(el('p', {class: 'equation'}, '解方程式　', el('span', {class: 'row', text: shown(question.equation)})));
+      parts.push(el('p', {class: 'equation'}, '解方程式　', el('span', {class: 'row'}, ...terms(question.equation))));
       if (question.mode === 'worked')
         workedPart(question, s, parts);
       else if (question.mode === 'error')
