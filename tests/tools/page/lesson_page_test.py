@@ -502,6 +502,8 @@ class LessonPage(unittest.TestCase):
         # Turned upright and back: fitted each time, the board as it was.
         for w, h in ((360, 740), (740, 360)):
             self.b.viewport(dpr, w, h, mobile=True)
+            # The page hears of the new size with the next frames.
+            self.b.driver.execute_async_script('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
             fitted(w, h)
             self.assertEqual(self.b.height(), steps[3])
 
