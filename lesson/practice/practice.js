@@ -25,18 +25,35 @@
   // Rows as the board writes them: the true minus sign and the times sign.
   const shown = (row) => row.replace(/ \* /g, ' × ').replace(/-/g, '\u2212');
   // A row as it is shown, that a narrow screen breaks only between its terms: each term with the
-  // sign before it and each bracket stay on one line, and the sign starts the next line.
+  // sign before it and each bracket stay on one line, and the sign starts the next line. A row
+  // the student wrote without spaces breaks at the same places, and is shown as written.
   const terms = (row) => {
-    const pieces = [];
+    const text = shown(row);
+    const cuts = [0];
     let depth = 0;
-    for (const token of shown(row).split(' ')) {
-      if (!pieces.length || (depth === 0 && /^[+\u2212=×]$/.test(token)))
-        pieces.push(token);
-      else
-        pieces[pieces.length - 1] += ' ' + token;
-      depth += (token.match(/[([{]/g) || []).length - (token.match(/[)\]}]/g) || []).length;
+    let last = '';
+    for (let i = 0; i < text.length; ++i) {
+      const ch = text[i];
+      // A sign after another sign or an opening bracket is the number's own (= −4, (−2)).
+      if (depth === 0 && '+\u2212=×'.includes(ch) && last && !'+\u2212=×([{'.includes(last))
+        cuts.push(i);
+      if ('([{'.includes(ch))
+        ++depth;
+      else if (')]}'.includes(ch))
+        --depth;
+      if (ch !== ' ')
+        last = ch;
     }
-    return pieces.flatMap((piece, k) => [k ? ' ' : null, el('span', {class: 'term', text: piece})]);
+    cuts.push(text.length);
+    const out = [];
+    for (let k = 0; k + 1 < cuts.length; ++k) {
+      const piece = text.slice(cuts[k], cuts[k + 1]);
+      const term = piece.trimEnd();
+      out.push(el('span', {class: 'term', text: term}));
+      if (k + 2 < cuts.length)
+        out.push(term === piece ? el('wbr') : piece.slice(term.length));
+    }
+    return out;
   };
 
   const fresh = () => ({

@@ -359,7 +359,15 @@ def long_rows(renderer, work):
         layout_checks(b, 360, where + ' find the error')
         s.press(b.driver.find_elements(By.CSS_SELECTOR, 'ol.rows button.row')[wrong['at'] - 1])
         expect(f'{where}: the wrong row found', s.feedback().startswith('✓ 對，這一列錯了。'), s.feedback())
-        s.write(data['questions'][2]['rows'][wrong['at']]['row'])
+        # Written without a space, as a phone's keyboard makes it easy to: shown as written, and
+        # broken between its terms all the same.
+        typed = data['questions'][2]['rows'][wrong['at']]['row'].replace(' ', '')
+        got = s.write(typed)
+        expect(f'{where}: a row without spaces', got.startswith('✓'), got)
+        kept = b.js('return [...document.querySelectorAll("ol.rows li.student .term")].map(t => t.textContent)')
+        expect(f'{where}: a row without spaces in its terms', len(kept) > 1 and ''.join(kept) == typed.replace('-', '\u2212'),
+               kept)
+        layout_checks(b, 360, where + ' a row without spaces')
         s.press(s.wait('#finish'))
         s.wait('table.summary')
         layout_checks(b, 360, where + ' summary')
