@@ -263,26 +263,38 @@ def keypad(browser):
     return [e.get_attribute('aria-label') for e in browser.driver.find_elements(By.CSS_SELECTOR, '.keypad button')]
 
 
+def practice_page(renderer, work, name, lines):
+    """A practice page of the equations `lines`: its path and its data."""
+    page = os.path.join(work, f'practice-{name}.html')
+    equations = os.path.join(work, f'{name}.txt')
+    with open(equations, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(lines) + '\n')
+    render(renderer, '--practice', '--equations', equations, '-o', page)
+    return page, page_data(page)
+
+
+def on_a_phone(b, page):
+    """`page` opened on a phone's screen, 360 x 640 by touch: its student."""
+    b.viewport(2, 360, 640, mobile=True)
+    b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+    b.open(page)
+    s = Student(b, True)
+    s.wait('.names button')
+    return s
+
+
 def new_moves(renderer, work):
     """The sides exchanged and 兩邊同乘以 (−1) in the worked example and the rows; braces and a mixed
     number typed from the keypad on a phone."""
     where = '360x640 new moves'
-    page = os.path.join(work, 'practice-moves.html')
-    equations = os.path.join(work, 'moves.txt')
-    with open(equations, 'w', encoding='utf-8') as f:
-        f.write('3x + 2 = 5x - 4\n-x + 5 = 8\n2{x - [3 - (x + 1)]} = 10\n1又1/2 x - 1 = x + 1又1/2\n7 = 15 - x\n')
-    render(renderer, '--practice', '--equations', equations, '-o', page)
-    data = page_data(page)
+    page, data = practice_page(renderer, work, 'moves', ['3x + 2 = 5x - 4', '-x + 5 = 8', '2{x - [3 - (x + 1)]} = 10',
+                                                        '1又1/2 x - 1 = x + 1又1/2', '7 = 15 - x'])
     worked = data['questions'][0]
     expect(f'{where}: the worked steps', [r['step'] for r in worked['rows'][1:]] ==
            ['移項', '合併同類項', '等號兩邊互換', '係數化為1'], worked['rows'])
     b = Browser()
     try:
-        b.viewport(2, 360, 640, mobile=True)
-        b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
-        b.open(page)
-        s = Student(b, True)
-        s.wait('.names button')
+        s = on_a_phone(b, page)
         layout_checks(b, 360, where)
         for row in worked['rows'][1:]:
             s.press(s.button(row['step']))
@@ -324,22 +336,13 @@ def long_rows(renderer, work):
     """Rows far wider than a phone's screen: each goes on between two of its terms, whole and
     on the screen, in the rows, the buttons of find-the-error and the summary."""
     where = '360x640 long rows'
-    page = os.path.join(work, 'practice-long.html')
-    equations = os.path.join(work, 'long.txt')
     tall = '(2x - 1)/3 - (x + 2)/4 + (3x - 5)/6 = (x - 7)/12 + 2[3(x - 1) - 4] - 5(x + 3)'
-    with open(equations, 'w', encoding='utf-8') as f:
-        f.write('3x + 5 = 2x + 9\n' + tall + '\n0.25(4x - 8) - 1.5(2x + 3) = 12.5% x - 3又1/4\n')
-    render(renderer, '--practice', '--equations', equations, '-o', page)
-    data = page_data(page)
+    page, data = practice_page(renderer, work, 'long', ['3x + 5 = 2x + 9', tall, '0.25(4x - 8) - 1.5(2x + 3) = 12.5% x - 3又1/4'])
     expect(f'{where}: the modes', [q['mode'] for q in data['questions']] == ['worked', 'faded', 'error'],
            [q['mode'] for q in data['questions']])
     b = Browser()
     try:
-        b.viewport(2, 360, 640, mobile=True)
-        b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
-        b.open(page)
-        s = Student(b, True)
-        s.wait('.names button')
+        s = on_a_phone(b, page)
         for row in data['questions'][0]['rows'][1:]:
             s.press(s.button(row['step']))
         s.verify(data['questions'][0]['verify'])
