@@ -301,11 +301,15 @@
     parts.push(list);
     if (!s.answered) {
       const previous = lastRow(question, s);
-      const submit = (typed) => {
+      // `written`: what the entry holds when a conclusion's button is pressed instead.
+      const submit = (typed, written) => {
         if (!typed.trim())
           return;
         if (submitRow(question, s, previous, typed, '黑板上的下一列是').answer)
           s.answered = true;
+        // A conclusion refused leaves in the entry what the student wrote there, not itself.
+        if (written !== undefined && draft)
+          draft = written;
         save();
         draw();
       };
@@ -320,7 +324,8 @@
       }}, '提示')];
       if (question.closing)
         for (const sentence of ['無解', '任何數都是這個方程式的解'])
-          extra.push(el('button', {type: 'button', onclick: () => submit(sentence)}, sentence));
+          extra.push(el('button', {type: 'button', onclick: () => submit(sentence, document.getElementById('entry').value)},
+                        sentence));
       parts.push(...entry(question, '下一列：', submit, extra));
       return;
     }

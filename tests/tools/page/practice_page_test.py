@@ -7,10 +7,10 @@ practice_page_test.py RENDERER WORKDIR
 A page of five equations: the worked example named step by step, a faded question, a faded
 question with a slip, a hint and two misses, a whole question with a sign error in 移項, a hint
 that leaves the refused row to be put right, and a reload in the middle, a find-the-error
-question, and the summary; and rows far wider than a phone's screen. Once at 360 x 640 with touch
-(taps on the screen's keypad), once at 1024 x 768 with the keyboard alone. The page asks for
-nothing, every button is at least 44 px, nothing runs wider than the screen, and what the student
-reads is text.
+question, and the summary; rows far wider than a phone's screen, and a conclusion (無解). Once
+at 360 x 640 with touch (taps on the screen's keypad), once at 1024 x 768 with the keyboard alone.
+The page asks for nothing, every button is at least 44 px, nothing runs wider than the screen, and
+what the student reads is text.
 """
 
 import json
@@ -378,11 +378,43 @@ def long_rows(renderer, work):
         b.quit()
 
 
+def closings(renderer, work):
+    """An equation without a solution: the hint names its conclusion, a wrong conclusion's button
+    leaves the entry as the student left it, the right one ends the question."""
+    where = '360x640 conclusions'
+    page, data = practice_page(renderer, work, 'closings', ['2x + 1 = 7', '3x + 1 = 3x + 2', '5x - 3 = 2x + 9'])
+    question = data['questions'][1]
+    expect(f'{where}: the question', (question['mode'], question['closing'], [r['row'] for r in question['rows']]) ==
+           ('faded', '無解', ['3x + 1 = 3x + 2', '3x - 3x = 2 - 1', '0x = 1']), question)
+    b = Browser()
+    try:
+        s = on_a_phone(b, page)
+        for row in data['questions'][0]['rows'][1:]:
+            s.press(s.button(row['step']))
+        s.verify(data['questions'][0]['verify'])
+        s.press(s.wait('#next'))
+        expect(f'{where}: 0x = 1', s.write('0x = 1') == '✓ 合併同類項', s.feedback())
+        s.press(s.wait('#hint'))
+        expect(f'{where}: the hint', s.feedback() == '提示：請寫出結論「無解」。', s.feedback())
+        s.wait('#entry').send_keys('x')
+        s.press(s.button('任何數都是這個方程式的解'))
+        expect(f'{where}: the wrong conclusion', s.feedback().startswith('✗'), s.feedback())
+        expect(f'{where}: the entry as the student left it', b.js('return document.getElementById("entry").value') == 'x',
+               b.js('return document.getElementById("entry").value'))
+        layout_checks(b, 360, where)
+        s.press(s.button('無解'))
+        expect(f'{where}: the conclusion', s.feedback() == '✓ 答對了', s.feedback())
+        s.wait('#next')
+    finally:
+        b.quit()
+
+
 def main():
     renderer, work = sys.argv[1], sys.argv[2]
     os.makedirs(work, exist_ok=True)
     new_moves(renderer, work)
     long_rows(renderer, work)
+    closings(renderer, work)
     run(renderer, work, 360, 640, touch=True)
     run(renderer, work, 1024, 768, touch=False)
     print(f'{0 if failures else 1} passed, {len(failures)} failed')
