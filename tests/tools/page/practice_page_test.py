@@ -100,6 +100,13 @@ class Student:
         self.write(values['left'])
         self.write(values['right'])
 
+    def through_the_example(self, worked):
+        """The worked example named step by step, its 驗算 written, and on to the next."""
+        for row in worked['rows'][1:]:
+            self.press(self.button(row['step']))
+        self.verify(worked['verify'])
+        self.press(self.wait('#next'))
+
     def feedback(self):
         return self.d.find_element(By.ID, 'feedback').text
 
@@ -343,10 +350,7 @@ def long_rows(renderer, work):
     b = Browser()
     try:
         s = on_a_phone(b, page)
-        for row in data['questions'][0]['rows'][1:]:
-            s.press(s.button(row['step']))
-        s.verify(data['questions'][0]['verify'])
-        s.press(s.wait('#next'))
+        s.through_the_example(data['questions'][0])
 
         faded = data['questions'][1]
         layout_checks(b, 360, where)
@@ -389,10 +393,7 @@ def closings(renderer, work):
     b = Browser()
     try:
         s = on_a_phone(b, page)
-        for row in data['questions'][0]['rows'][1:]:
-            s.press(s.button(row['step']))
-        s.verify(data['questions'][0]['verify'])
-        s.press(s.wait('#next'))
+        s.through_the_example(data['questions'][0])
         expect(f'{where}: 0x = 1', s.write('0x = 1') == '✓ 合併同類項', s.feedback())
         s.press(s.wait('#hint'))
         expect(f'{where}: the hint', s.feedback() == '提示：請寫出結論「無解」。', s.feedback())
