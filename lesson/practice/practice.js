@@ -24,6 +24,37 @@
 
   // Rows as the board writes them: the true minus sign and the times sign.
   const shown = (row) => row.replace(/ \* /g, ' × ').replace(/-/g, '\u2212');
+  // A row as it is shown, that a narrow screen breaks only between its terms: each term with the
+  // sign before it and each bracket stay on one line, and the sign starts the next line. A row
+  // the student wrote without spaces breaks at the same places, and is shown as written.
+  const terms = (row) => {
+    const text = shown(row);
+    const cuts = [0];
+    let depth = 0;
+    let last = '';
+    for (let i = 0; i < text.length; ++i) {
+      const ch = text[i];
+      // A sign after another sign or an opening bracket is the number's own (= −4, (−2)).
+      if (depth === 0 && '+\u2212=×'.includes(ch) && last && !'+\u2212=×([{'.includes(last))
+        cuts.push(i);
+      if ('([{'.includes(ch))
+        ++depth;
+      else if (')]}'.includes(ch))
+        --depth;
+      if (ch !== ' ')
+        last = ch;
+    }
+    cuts.push(text.length);
+    const out = [];
+    for (let k = 0; k + 1 < cuts.length; ++k) {
+      const piece = text.slice(cuts[k], cuts[k + 1]);
+      const term = piece.trimEnd();
+      out.push(el('span', {class: 'term', text: term}));
+      if (k + 2 < cuts.length)
+        out.push(term === piece ? el('wbr') : piece.slice(term.length));
+    }
+    return out;
+  };
 
   const fresh = () => ({
     current: 0,
@@ -86,7 +117,7 @@
   const stepNote = (row) => (row.note === row.step ? row.step : `${row.step}：${row.note}`);
 
   const rowItem = (row, note, kind) =>
-    el('li', {class: kind || ''}, el('span', {class: 'row', text: shown(row)}), note ? el('span', {class: 'note', text: note}) : null);
+    el('li', {class: kind || ''}, el('span', {class: 'row'}, ...terms(row)), note ? el('span', {class: 'note', text: note}) : null);
 
   // The entry with its keypad: what a phone keyboard lacks, put in at the caret. The square
   // brackets, braces and 又 of a mixed number sit deep in a phone's keyboards, or not at all; they
@@ -270,24 +301,31 @@
     parts.push(list);
     if (!s.answered) {
       const previous = lastRow(question, s);
-      const submit = (typed) => {
+      // `written`: what the entry holds when a conclusion's button is pressed instead.
+      const submit = (typed, written) => {
         if (!typed.trim())
           return;
         if (submitRow(question, s, previous, typed, '黑板上的下一列是').answer)
           s.answered = true;
+        // A conclusion refused leaves in the entry what the student wrote there, not itself.
+        if (written !== undefined && draft)
+          draft = written;
         save();
         draw();
       };
       const extra = [el('button', {type: 'button', id: 'hint', onclick: () => {
         s.hints++;
         const n = nextStep(previous);
-        say(n.done ? `提示：請寫出結論「${question.closing}」。` : `提示：下一步是「${n.step}」：${n.note}。`, 'hint');
+        say(n.done ? `提示：請寫出結論「${question.closing}」。` : `提示：下一步是「${n.step}」${n.note === n.step ? '' : '：' + n.note}。`, 'hint');
+        // What the student has written stays in the entry, to be put right with the hint.
+        draft = document.getElementById('entry').value;
         save();
         draw();
       }}, '提示')];
       if (question.closing)
         for (const sentence of data.closings)
-          extra.push(el('button', {type: 'button', onclick: () => submit(sentence)}, sentence));
+          extra.push(el('button', {type: 'button', onclick: () => submit(sentence, document.getElementById('entry').value)},
+                        sentence));
       parts.push(...entry(question, '下一列：', submit, extra));
       return;
     }
@@ -320,7 +358,7 @@
         }
         save();
         draw();
-      }}, shown(row))));
+      }}, ...terms(row))));
     });
     parts.push(list);
     if (!s.found)
@@ -347,23 +385,25 @@
     return seconds < 60 ? `${seconds} 秒` : `${Math.floor(seconds / 60)} 分 ${seconds % 60} 秒`;
   };
 
+  // On a phone the table is laid out a question to a block (practice.css); the roles keep it a
+  // table to a screen reader, and each figure says what it counts.
   const summaryPart = (parts) => {
     parts.push(el('h2', {text: '總結'}));
+    const heads = ['題目', '嘗試', '提示', '時間', '結果'];
     const body = el('tbody');
     let total = 0;
     data.questions.forEach((question, i) => {
       const s = state.questions[i];
       total += s.ms;
       const kind = question.mode === 'worked' ? '例題' : question.mode === 'error' ? '找錯誤' : '練習';
-      body.append(el('tr', {},
-                     el('td', {text: `第 ${i + 1} 題（${kind}）${shown(question.equation)}`}),
-                     el('td', {text: String(s.tries)}), el('td', {text: String(s.hints)}),
-                     el('td', {text: minutes(s.ms)}),
-                     el('td', {text: s.answered ? (s.helped ? '看了黑板的一步' : '自己完成') : '沒有做完'})));
+      const figures = [String(s.tries), String(s.hints), minutes(s.ms),
+                       s.answered ? (s.helped ? '看了黑板的一步' : '自己完成') : '沒有做完'];
+      body.append(el('tr', {role: 'row'},
+                     el('td', {role: 'cell'}, `第 ${i + 1} 題（${kind}）`, ...terms(question.equation)),
+                     ...figures.map((text, k) => el('td', {role: 'cell', 'data-label': heads[k + 1], text}))));
     });
-    parts.push(el('table', {class: 'summary'},
-                  el('thead', {}, el('tr', {}, el('th', {text: '題目'}), el('th', {text: '嘗試'}), el('th', {text: '提示'}),
-                                  el('th', {text: '時間'}), el('th', {text: '結果'}))),
+    parts.push(el('table', {class: 'summary', role: 'table'},
+                  el('thead', {}, el('tr', {role: 'row'}, ...heads.map((text) => el('th', {role: 'columnheader', text})))),
                   body));
     parts.push(el('p', {text: `總共用了 ${minutes(total)}。`}));
     parts.push(el('div', {class: 'actions'},
@@ -384,7 +424,7 @@
       document.getElementById('progress').textContent = `第 ${i + 1} 題／共 ${n} 題`;
       const title = question.mode === 'worked' ? '例題' : question.mode === 'error' ? '找錯誤' : '練習';
       parts.push(el('h2', {id: 'title', tabindex: '-1', text: `第 ${i + 1} 題　${title}`}));
-      parts.push(el('p', {class: 'equation'}, '解方程式　', el('span', {class: 'row', text: shown(question.equation)})));
+      parts.push(el('p', {class: 'equation'}, '解方程式　', el('span', {class: 'row'}, ...terms(question.equation))));
       if (question.mode === 'worked')
         workedPart(question, s, parts);
       else if (question.mode === 'error')

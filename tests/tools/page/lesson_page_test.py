@@ -355,12 +355,14 @@ class LessonPage(unittest.TestCase):
         self.assertEqual(self.b.js(style, 'body'), 'pinch-zoom')
         self.assertEqual(self.b.js(style, '#sheet'), 'none')
 
-    def touch(self, points):
-        """A finger drawn through worksheet points, by DevTools' touch emulation."""
+    def touch(self, points, board=(0, 0, 1)):
+        """A finger drawn through worksheet points, by DevTools' touch emulation, on a board
+        whose top-left is at `board`[:2] in the viewport, scaled by `board`[2]."""
+        left, top, k = board
         self.b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
         kinds = ['touchStart'] + ['touchMove'] * (len(points) - 2) + ['touchEnd']
         for kind, (x, y) in zip(kinds, points):
-            tp = [] if kind == 'touchEnd' else [{'x': SHEET_X + x, 'y': SHEET_Y + y, 'id': 1}]
+            tp = [] if kind == 'touchEnd' else [{'x': left + k * (SHEET_X + x), 'y': top + k * (SHEET_Y + y), 'id': 1}]
             self.b.cdp('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': tp})
         self.b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': False})
 
@@ -456,6 +458,54 @@ class LessonPage(unittest.TestCase):
             k = min(w / 1024, h / 768)
             for got, want in zip(r, [(w - 1024 * k) / 2, (h - 768 * k) / 2, 1024 * k, 768 * k]):
                 self.assertAlmostEqual(got, want, delta=0.5)
+
+    def test_a_phone_held_sideways_shows_the_whole_board_and_takes_a_finger(self):
+        # A phone's browser lays a page out 980 pixels wide or wider where the page overflows,
+        # and shows it shrunk; the board must fit the screen itself, by its 740 x 360 pixels, and
+        # again when the phone is turned upright and back.
+        dpr = 3
+        rect = ("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                "return [r.left, r.top, r.right, r.bottom]")
+
+        def fitted(w, h):
+            """The board's place on a w x h screen, checked: centred, as large as it fits."""
+            seen = self.b.js('const v = visualViewport; return [v.offsetLeft, v.offsetTop, v.width, v.height, v.scale]')
+            self.assertEqual(seen, [0, 0, w, h, 1])
+            k = min(w / 1024, h / 768)
+            left, top = (w - 1024 * k) / 2, (h - 768 * k) / 2
+            for got, want in zip(self.b.js(rect, '#board'), [left, top, left + 1024 * k, top + 768 * k]):
+                self.assertAlmostEqual(got, want, delta=0.5)
+            sheet = self.b.js(rect, '#sheet')
+            self.assertTrue(0 <= sheet[0] < sheet[2] <= w and 0 <= sheet[1] < sheet[3] <= h, sheet)
+            self.assertLessEqual(self.b.js('return document.documentElement.scrollWidth'), w)
+            return left, top, k, sheet
+
+        self.b.viewport(dpr, 740, 360, mobile=True)
+        self.b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        self.addCleanup(self.b.cdp, 'Emulation.setTouchEmulationEnabled', {'enabled': False})
+        self.b.open(self.page)
+        left, top, k, sheet = fitted(740, 360)
+        # On the screen: the cover's green at the foot of the sheet, the page's dark beside it.
+        shot = self.b.screenshot()
+        self.assertEqual(shot.size, (740 * dpr, 360 * dpr))
+        self.assertEqual(shot.getpixel((int((sheet[0] + sheet[2]) / 2 * dpr), int(sheet[3] * dpr) - 2)), (0x80, 0xFF, 0x80))
+        self.assertEqual(shot.getpixel((int(left * dpr) - 2, 180 * dpr)), (0x20, 0x20, 0x20))
+        # A finger takes the bar by its grip down to a step, and the step key uncovers the next.
+        self.show('Q01', SEED)
+        steps = self.board_json('Q01', SEED)['steps']
+        start = self.b.height()
+        self.touch([(300, start + 9), (300, 200), (300, steps[2] + 9 - 3), (300, steps[2] + 9 - 3)], (left, top, k))
+        self.assertEqual(self.b.height(), steps[2])
+        self.assertEqual(self.b.strokes(), 0)
+        self.key(Keys.PAGE_DOWN)
+        self.assertEqual(self.b.height(), steps[3])
+        # Turned upright and back: fitted each time, the board as it was.
+        for w, h in ((360, 740), (740, 360)):
+            self.b.viewport(dpr, w, h, mobile=True)
+            # The page hears of the new size with the next frames.
+            self.b.driver.execute_async_script('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
+            fitted(w, h)
+            self.assertEqual(self.b.height(), steps[3])
 
     def test_offline_nothing_is_requested(self):
         self.b.cdp('Network.enable')

@@ -5,11 +5,12 @@
 practice_page_test.py RENDERER WORKDIR
 
 A page of five equations: the worked example named step by step, a faded question, a faded
-question with a slip, a hint and two misses, a whole question with a sign error in 移項 and a
-reload in the middle, a find-the-error question, and the summary. Once at 360 x 640 with touch
-(taps on the screen's keypad), once at 1024 x 768 with the keyboard alone. The page asks for
-nothing, every button is at least 44 px, nothing runs wider than the screen, and what the student
-reads is text.
+question with a slip, a hint and two misses, a whole question with a sign error in 移項, a hint
+that leaves the refused row to be put right, and a reload in the middle, a find-the-error
+question, and the summary; rows far wider than a phone's screen, and a conclusion (無解). Once
+at 360 x 640 with touch (taps on the screen's keypad), once at 1024 x 768 with the keyboard alone.
+The page asks for nothing, every button is at least 44 px, nothing runs wider than the screen, and
+what the student reads is text.
 """
 
 import json
@@ -99,6 +100,13 @@ class Student:
         self.write(values['left'])
         self.write(values['right'])
 
+    def through_the_example(self, worked):
+        """The worked example named step by step, its 驗算 written, and on to the next."""
+        for row in worked['rows'][1:]:
+            self.press(self.button(row['step']))
+        self.verify(worked['verify'])
+        self.press(self.wait('#next'))
+
     def feedback(self):
         return self.d.find_element(By.ID, 'feedback').text
 
@@ -125,6 +133,10 @@ def layout_checks(browser, width, where):
     expect(f'{where}: every button at least 44 px', small == 0, f'{small} smaller')
     wide = browser.js('return document.documentElement.scrollWidth')
     expect(f'{where}: nothing wider than the screen', wide <= width, f'{wide} px')
+    broken = browser.js('const w = document.documentElement.clientWidth;'
+                        'return [...document.querySelectorAll(".term")].filter(t => t.getClientRects().length !== 1 ||'
+                        ' t.getBoundingClientRect().left < 0 || t.getBoundingClientRect().right > w).map(t => t.textContent)')
+    expect(f'{where}: a row broken only between its terms, each on the screen', not broken, broken)
 
 
 def run(renderer, work, width, height, touch):
@@ -180,7 +192,7 @@ def run(renderer, work, width, height, touch):
 
         # 3. Two rows to write: a hint, then two misses, and the board's row shown.
         s.press(s.wait('#hint'))
-        expect(f'{where}: the hint', s.feedback() == '提示：下一步是「合併同類項」：合併同類項。', s.feedback())
+        expect(f'{where}: the hint, the step\'s name once', s.feedback() == '提示：下一步是「合併同類項」。', s.feedback())
         got = s.write('3x = 12')
         expect(f'{where}: a slip in collecting', got == '✗ 合併同類項時，常數項算錯了；請再算一次。', got)
         got = s.write('3x = -4')
@@ -197,11 +209,18 @@ def run(renderer, work, width, height, touch):
                b.js('return document.getElementById("entry").value') == '4x - x = 2 - 7')
         if touch:
             b.screenshot().save(os.path.join(work, 'sign-error-360.png'))
+        # A hint asked for then keeps the row in the entry, to be put right with it.
+        s.press(s.wait('#hint'))
+        expect(f'{where}: the hint after the sign error', s.feedback() == '提示：下一步是「移項」。', s.feedback())
+        expect(f'{where}: the refused row kept through the hint',
+               b.js('return document.getElementById("entry").value') == '4x - x = 2 - 7')
         expect(f'{where}: the right row', s.write('4x - x = 2 + 7') == '✓ 移項', s.feedback())
         b.driver.refresh()
         s.wait('#entry')
         expect(f'{where}: nothing lost on reload', '第 4 題' in s.text() and '4x − x = 2 + 7' in s.text(), s.text())
         expect(f'{where}: 3x = 9', s.write('3x = 9') == '✓ 合併同類項', s.feedback())
+        s.press(s.wait('#hint'))
+        expect(f'{where}: a hint with its note', s.feedback() == '提示：下一步是「係數化為1」：兩邊同除以 3。', s.feedback())
         expect(f'{where}: x = 3', s.write('x = 3') == '✓ 係數化為1', s.feedback())
         s.verify(data['questions'][3]['verify'])
         s.press(s.wait('#next'))
@@ -227,7 +246,7 @@ def run(renderer, work, width, height, touch):
         expect(f'{where}: five questions summed up', len(cells) == 5, cells)
         if len(cells) == 5:
             expect(f'{where}: tries', [c[1] for c in cells] == ['6', '3', '5', '6', '3'], [c[1] for c in cells])
-            expect(f'{where}: hints', [c[2] for c in cells] == ['0', '0', '1', '0', '0'], [c[2] for c in cells])
+            expect(f'{where}: hints', [c[2] for c in cells] == ['0', '0', '1', '2', '0'], [c[2] for c in cells])
             expect(f'{where}: helped', [c[4] for c in cells] ==
                    ['自己完成', '自己完成', '看了黑板的一步', '自己完成', '自己完成'], [c[4] for c in cells])
         b.screenshot().save(os.path.join(work, f'summary-{width}.png'))
@@ -251,26 +270,38 @@ def keypad(browser):
     return [e.get_attribute('aria-label') for e in browser.driver.find_elements(By.CSS_SELECTOR, '.keypad button')]
 
 
+def practice_page(renderer, work, name, lines):
+    """A practice page of the equations `lines`: its path and its data."""
+    page = os.path.join(work, f'practice-{name}.html')
+    equations = os.path.join(work, f'{name}.txt')
+    with open(equations, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(lines) + '\n')
+    render(renderer, '--practice', '--equations', equations, '-o', page)
+    return page, page_data(page)
+
+
+def on_a_phone(b, page):
+    """`page` opened on a phone's screen, 360 x 640 by touch: its student."""
+    b.viewport(2, 360, 640, mobile=True)
+    b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+    b.open(page)
+    s = Student(b, True)
+    s.wait('.names button')
+    return s
+
+
 def new_moves(renderer, work):
     """The sides exchanged and 兩邊同乘以 (−1) in the worked example and the rows; braces and a mixed
     number typed from the keypad on a phone."""
     where = '360x640 new moves'
-    page = os.path.join(work, 'practice-moves.html')
-    equations = os.path.join(work, 'moves.txt')
-    with open(equations, 'w', encoding='utf-8') as f:
-        f.write('3x + 2 = 5x - 4\n-x + 5 = 8\n2{x - [3 - (x + 1)]} = 10\n1又1/2 x - 1 = x + 1又1/2\n7 = 15 - x\n')
-    render(renderer, '--practice', '--equations', equations, '-o', page)
-    data = page_data(page)
+    page, data = practice_page(renderer, work, 'moves', ['3x + 2 = 5x - 4', '-x + 5 = 8', '2{x - [3 - (x + 1)]} = 10',
+                                                        '1又1/2 x - 1 = x + 1又1/2', '7 = 15 - x'])
     worked = data['questions'][0]
     expect(f'{where}: the worked steps', [r['step'] for r in worked['rows'][1:]] ==
            ['移項', '合併同類項', '等號兩邊互換', '係數化為1'], worked['rows'])
     b = Browser()
     try:
-        b.viewport(2, 360, 640, mobile=True)
-        b.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
-        b.open(page)
-        s = Student(b, True)
-        s.wait('.names button')
+        s = on_a_phone(b, page)
         layout_checks(b, 360, where)
         for row in worked['rows'][1:]:
             s.press(s.button(row['step']))
@@ -308,10 +339,83 @@ def new_moves(renderer, work):
         b.quit()
 
 
+def long_rows(renderer, work):
+    """Rows far wider than a phone's screen: each goes on between two of its terms, whole and
+    on the screen, in the rows, the buttons of find-the-error and the summary."""
+    where = '360x640 long rows'
+    tall = '(2x - 1)/3 - (x + 2)/4 + (3x - 5)/6 = (x - 7)/12 + 2[3(x - 1) - 4] - 5(x + 3)'
+    page, data = practice_page(renderer, work, 'long', ['3x + 5 = 2x + 9', tall, '0.25(4x - 8) - 1.5(2x + 3) = 12.5% x - 3又1/4'])
+    expect(f'{where}: the modes', [q['mode'] for q in data['questions']] == ['worked', 'faded', 'error'],
+           [q['mode'] for q in data['questions']])
+    b = Browser()
+    try:
+        s = on_a_phone(b, page)
+        s.through_the_example(data['questions'][0])
+
+        faded = data['questions'][1]
+        layout_checks(b, 360, where)
+        expect(f'{where}: the question read whole', tall.replace('-', '\u2212') in s.text(), s.text()[:200])
+        b.screenshot().save(os.path.join(work, 'long-rows-360.png'))
+        last = faded['rows'][-1]
+        expect(f'{where}: the last row', s.write(last['row']) == '✓ ' + last['step'], s.feedback())
+        s.verify(faded['verify'])
+        layout_checks(b, 360, where + ' 驗算')
+        s.press(s.wait('#next'))
+
+        wrong = data['questions'][2]['wrong']
+        layout_checks(b, 360, where + ' find the error')
+        s.press(b.driver.find_elements(By.CSS_SELECTOR, 'ol.rows button.row')[wrong['at'] - 1])
+        expect(f'{where}: the wrong row found', s.feedback().startswith('✓ 對，這一列錯了。'), s.feedback())
+        # Written without a space, as a phone's keyboard makes it easy to: shown as written, and
+        # broken between its terms all the same.
+        typed = data['questions'][2]['rows'][wrong['at']]['row'].replace(' ', '')
+        got = s.write(typed)
+        expect(f'{where}: a row without spaces', got.startswith('✓'), got)
+        kept = b.js('return [...document.querySelectorAll("ol.rows li.student .term")].map(t => t.textContent)')
+        expect(f'{where}: a row without spaces in its terms', len(kept) > 1 and ''.join(kept) == typed.replace('-', '\u2212'),
+               kept)
+        layout_checks(b, 360, where + ' a row without spaces')
+        s.press(s.wait('#finish'))
+        s.wait('table.summary')
+        layout_checks(b, 360, where + ' summary')
+    finally:
+        b.quit()
+
+
+def closings(renderer, work):
+    """An equation without a solution: the hint names its conclusion, a wrong conclusion's button
+    leaves the entry as the student left it, the right one ends the question."""
+    where = '360x640 conclusions'
+    page, data = practice_page(renderer, work, 'closings', ['2x + 1 = 7', '3x + 1 = 3x + 2', '5x - 3 = 2x + 9'])
+    question = data['questions'][1]
+    expect(f'{where}: the question', (question['mode'], question['closing'], [r['row'] for r in question['rows']]) ==
+           ('faded', '無解', ['3x + 1 = 3x + 2', '3x - 3x = 2 - 1', '0x = 1']), question)
+    b = Browser()
+    try:
+        s = on_a_phone(b, page)
+        s.through_the_example(data['questions'][0])
+        expect(f'{where}: 0x = 1', s.write('0x = 1') == '✓ 合併同類項', s.feedback())
+        s.press(s.wait('#hint'))
+        expect(f'{where}: the hint', s.feedback() == '提示：請寫出結論「無解」。', s.feedback())
+        s.wait('#entry').send_keys('x')
+        s.press(s.button('任何數都是這個方程式的解'))
+        expect(f'{where}: the wrong conclusion', s.feedback().startswith('✗'), s.feedback())
+        expect(f'{where}: the entry as the student left it', b.js('return document.getElementById("entry").value') == 'x',
+               b.js('return document.getElementById("entry").value'))
+        layout_checks(b, 360, where)
+        s.press(s.button('無解'))
+        expect(f'{where}: the conclusion', s.feedback() == '✓ 答對了', s.feedback())
+        s.wait('#next')
+    finally:
+        b.quit()
+
+
 def main():
     renderer, work = sys.argv[1], sys.argv[2]
     os.makedirs(work, exist_ok=True)
     new_moves(renderer, work)
+    long_rows(renderer, work)
+    closings(renderer, work)
     run(renderer, work, 360, 640, touch=True)
     run(renderer, work, 1024, 768, touch=False)
     print(f'{0 if failures else 1} passed, {len(failures)} failed')

@@ -159,11 +159,16 @@
       root.appendChild(a);
     }
 
-    // The board as large as the viewport allows, centred, the same in both directions.
+    // The board as large as the viewport allows, centred, the same in both directions. The
+    // measure is the root element's box, the screen's width on a phone: a phone's browser widens
+    // window.innerWidth to whatever the page overflows, and the board at its 1024 pixels before
+    // it is first fitted would so keep itself too large. A reader's two-finger zoom leaves the
+    // box as it is, and so the board where it was fitted.
     function fit() {
       const [w, h] = board.size;
-      const k = Math.min(window.innerWidth / w, window.innerHeight / h);
-      const x = (window.innerWidth - w * k) / 2, y = (window.innerHeight - h * k) / 2;
+      const vw = document.documentElement.clientWidth, vh = document.documentElement.clientHeight;
+      const k = Math.min(vw / w, vh / h);
+      const x = (vw - w * k) / 2, y = (vh - h * k) / 2;
       root.style.transform = `translate(${x}px, ${y}px) scale(${k})`;
     }
 
