@@ -13,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from PIL import Image, ImageChops, ImageFilter
@@ -433,20 +434,31 @@ class LessonPage(unittest.TestCase):
         # F5 and Shift+F5 (a remote's start button) enter full screen and never reload.
         self.key(Keys.F5)
         self.assertTrue(self.b.js('return window.notReloaded === true'))
-        self.assertTrue(self.b.js('return !!document.fullscreenElement'))
+        self.assertTrue(self.full_screen_becomes(True))
         self.b.js('return document.exitFullscreen()')
+        self.assertTrue(self.full_screen_becomes(False))
         self.chord(Keys.SHIFT, Keys.F5)
-        self.assertTrue(self.b.js('return window.notReloaded === true && !!document.fullscreenElement'))
+        self.assertTrue(self.full_screen_becomes(True))
+        self.assertTrue(self.b.js('return window.notReloaded === true'))
         self.assertEqual(self.b.question(), 'Q07 %d' % (SEED + 12))
         self.assertEqual(self.b.strokes(), 1)
 
+    def full_screen_becomes(self, wanted):
+        """Whether the page enters (or leaves) full screen within 3 s: the browser does it after
+        the key or click returns, later on a busy machine."""
+        for _ in range(60):
+            if self.b.js('return !!document.fullscreenElement') == wanted:
+                return True
+            time.sleep(0.05)
+        return False
+
     def test_full_screen_button_and_f11(self):
         self.click('fullscreen')
-        self.assertTrue(self.b.js('return !!document.fullscreenElement'))
+        self.assertTrue(self.full_screen_becomes(True))
         self.click('fullscreen')
-        self.assertFalse(self.b.js('return !!document.fullscreenElement'))
+        self.assertTrue(self.full_screen_becomes(False))
         self.key(Keys.F11)
-        self.assertTrue(self.b.js('return !!document.fullscreenElement'))
+        self.assertTrue(self.full_screen_becomes(True))
 
     # -- the page as a file ---------------------------------------------------------------
     def test_the_board_scales_to_any_viewport_centred(self):
