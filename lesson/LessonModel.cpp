@@ -127,32 +127,6 @@ questions::Question LessonModel::withSetting(questions::Question question) const
     return question;
 }
 
-namespace {
-
-// Whether a sheet's last step uncovers the 驗算: its frame's heading is drawn on it.
-bool checkStepOn(const std::vector<worksheet::DrawOp>& sheet)
-{
-    return std::any_of(sheet.begin(), sheet.end(), [](const worksheet::DrawOp& op) {
-        return op.kind == worksheet::DrawOp::Kind::Text && op.text == QStringLiteral("驗算");
-    });
-}
-
-// Where the reveal stands after the 驗算 is turned off or on: as many rows uncovered as before,
-// where the rows may have changed with it (a solution that keeps to one sheet with its check
-// leaves out a worked row); at the answer or its check, the answer, the check still covered.
-int stepAfterToggle(const std::vector<int>& from, bool fromCheck, const std::vector<int>& to, bool toCheck, int height)
-{
-    const auto at = std::find(from.begin(), from.end(), height);
-    if (at == from.end() || to.empty())
-        return worksheet::sameStep(from, to, height);
-    const std::size_t i = static_cast<std::size_t>(at - from.begin());
-    const std::size_t lastRowFrom = from.size() - (fromCheck && from.size() > 1 ? 2 : 1);
-    const std::size_t lastRowTo = to.size() - (toCheck && to.size() > 1 ? 2 : 1);
-    return to[i >= lastRowFrom ? lastRowTo : std::min(i, lastRowTo)];
-}
-
-}  // namespace
-
 void LessonModel::toggleCheck()
 {
     checkShown_ = !checkShown_;
@@ -163,7 +137,8 @@ void LessonModel::toggleCheck()
     const worksheet::RecordedQuestion q = questions::recordQuestion(drawn, metrics_);
     worksheet::BoardPage page = board_->page();
     const bool ink = !page.strokes.empty() || !page.done.empty() || !page.undone.empty();
-    const int height = stepAfterToggle(steps_, checkStepOn(page.sheet), q.steps, checkStepOn(q.ops), visibleHeight_);
+    const int height = worksheet::stepAfterToggle(steps_, questions::checkStepOn(page.sheet), q.steps,
+                                                   questions::checkStepOn(q.ops), visibleHeight_);
     // A solution on more than one sheet, with the check or without it, is drawn again as a new
     // page with its own further sheets, after those drawn before, which stay as they were.
     const bool furtherSheets = !q.continued.empty() || !questions::recordQuestion(*question_, metrics_).continued.empty();

@@ -52,4 +52,15 @@ int sameStep(const std::vector<int>& from, const std::vector<int>& to, int heigh
     return to[std::min(static_cast<std::size_t>(at - from.begin()), to.size() - 1)];
 }
 
+int stepAfterToggle(const std::vector<int>& from, bool fromCheck, const std::vector<int>& to, bool toCheck, int height)
+{
+    const auto at = std::find(from.begin(), from.end(), height);
+    if (at == from.end() || to.empty())
+        return sameStep(from, to, height);
+    const std::size_t i = static_cast<std::size_t>(at - from.begin());
+    const std::size_t lastRowFrom = from.size() - (fromCheck && from.size() > 1 ? 2 : 1);
+    const std::size_t lastRowTo = to.size() - (toCheck && to.size() > 1 ? 2 : 1);
+    return to[i >= lastRowFrom ? lastRowTo : std::min(i, lastRowTo)];
+}
+
 }  // namespace worksheet

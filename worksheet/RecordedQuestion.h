@@ -49,4 +49,12 @@ bool oneLeadsTheOther(const std::vector<DrawOp>& x, const std::vector<DrawOp>& y
 // it between two) stays, within the last step.
 int sameStep(const std::vector<int>& from, const std::vector<int>& to, int height);
 
+// Where the reveal stands after the 驗算 is turned off or on, `from` the sheet's steps before and
+// `to` after, each `...Check` whether its last step uncovers the check: as many rows uncovered as
+// before, where the rows may have changed with it (a solution that keeps to one sheet with its
+// check leaves out a worked row); at the answer or its check, the answer, the check still covered.
+// A height off every step goes as sameStep has it.
+int stepAfterToggle(const std::vector<int>& from, bool fromCheck, const std::vector<int>& to, bool toCheck,
+                    int height);
+
 }  // namespace worksheet

@@ -721,6 +721,13 @@ TEST(LessonModel, TheCheckIsTheLastStepAndItsKeyTurnsItOffAndOn)
     EXPECT_EQ(model.visibleHeight(), twoSheets.steps.back());
     model.nextStep();
     EXPECT_TRUE(sameOps(opsOf(*model.board()), twoSheets.continued[0].ops));
+    // On the further sheet the key turns the setting alone: the sheet stays, as far uncovered.
+    const int further = model.visibleHeight();
+    model.run({lesson::KeyAction::ToggleCheck});  // off
+    EXPECT_FALSE(model.checkShown());
+    EXPECT_TRUE(sameOps(opsOf(*model.board()), twoSheets.continued[0].ops));
+    EXPECT_EQ(model.visibleHeight(), further);
+    model.run({lesson::KeyAction::ToggleCheck});  // on
 
     // A button's question has no check: the key leaves it as it is.
     model.drawQuestion(7);

@@ -3,13 +3,14 @@
 
 // The rules the lesson page writes again in JavaScript, run here from the same tables of cases
 // (tests/data/*.json) that the browser test runs against the page: the steps and the bar,
-// the ink's history, RANDOM's bag and the history of questions. A rule changed on one side
+// where the reveal lands when the 驗算 is turned, the ink's history, RANDOM's bag and the history of questions. A rule changed on one side
 // only fails one of the two.
 
 #include "lesson/History.h"
 #include "questions/QuestionBag.h"
 #include "worksheet/Board.h"
 #include "worksheet/RandomSource.h"
+#include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
 
 #include <QFile>
@@ -87,6 +88,19 @@ TEST(PageRules, WhereAPressTakesTheBar)
     ASSERT_FALSE(cases.isEmpty());
     for (const QJsonValue& c : cases)
         EXPECT_EQ(worksheet::pressTakesBar(c[QStringLiteral("y")].toInt()), c[QStringLiteral("expect")].toBool())
+            << c[QStringLiteral("why")].toString().toStdString();
+}
+
+// Where the reveal lands when C turns the 驗算 off or on: the board's model and the page's C ask it.
+TEST(PageRules, WhereTheRevealLandsWhenTheCheckIsTurned)
+{
+    const QJsonArray cases = table("steps.json")[QStringLiteral("toggle")].toArray();
+    ASSERT_FALSE(cases.isEmpty());
+    for (const QJsonValue& c : cases)
+        EXPECT_EQ(worksheet::stepAfterToggle(ints(c[QStringLiteral("from")]), c[QStringLiteral("fromCheck")].toBool(),
+                                             ints(c[QStringLiteral("to")]), c[QStringLiteral("toCheck")].toBool(),
+                                             c[QStringLiteral("height")].toInt()),
+                  c[QStringLiteral("expect")].toInt())
             << c[QStringLiteral("why")].toString().toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "lesson/LogoLink.h"
 #include "lesson/PageParts.h"
 #include "lesson/assets/Logo.h"
+#include "questions/RecordQuestion.h"
 #include "worksheet/Fonts.h"
 
 #include <QCryptographicHash>
@@ -220,7 +221,7 @@ QJsonArray opJson(const DrawOp& op, GlyphBook& book)
     return {};
 }
 
-// A sheet as the page draws it: its reveal height, steps and ops.
+// A sheet as the page draws it: its reveal height, steps and ops, and whether it ends on the 驗算.
 QJsonObject sheetJson(const std::vector<DrawOp>& sheetOps, int reveal, const std::vector<int>& sheetSteps,
                       GlyphBook& book)
 {
@@ -230,7 +231,11 @@ QJsonObject sheetJson(const std::vector<DrawOp>& sheetOps, int reveal, const std
     QJsonArray steps;
     for (const int s : sheetSteps)
         steps.append(s);
-    return {{QStringLiteral("reveal"), reveal}, {QStringLiteral("steps"), steps}, {QStringLiteral("ops"), ops}};
+    QJsonObject out{{QStringLiteral("reveal"), reveal}, {QStringLiteral("steps"), steps}, {QStringLiteral("ops"), ops}};
+    // Where its last step uncovers the 驗算: the page's C keeps that step covered, as the board does.
+    if (questions::checkStepOn(sheetOps))
+        out.insert(QStringLiteral("check"), true);
+    return out;
 }
 
 // A drawing of a question: its first sheet and, for a solution too tall for one, its further

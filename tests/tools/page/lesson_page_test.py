@@ -699,6 +699,39 @@ class LessonPage(unittest.TestCase):
         self.assertEqual(self.b.height(), data['questions'][1]['plain']['steps'][-1])
         self.assertTrue(drawn_as('x + 1 = 3', '--no-check'))
 
+    def test_the_check_turned_off_and_on_at_the_answer_comes_back_covered(self):
+        # With its check the solution keeps to one sheet without its multiplied row, so the two
+        # drawings have as many steps; and the check that takes a sheet of its own.
+        page = self.typed_lesson('covered', '(x + 1)/2 = (x - 1)/3\nx/2 + 1 = 5/4\n')
+        data = lesson_data(page)
+        board = lambda what: self.b.js("return document.getElementById('board').dataset.%s" % what)
+        self.b.open(page)
+        first = data['questions'][0]
+        self.assertEqual(len(first['steps']), len(first['plain']['steps']))
+        # At the check, C twice: the answer, its check covered, as the board leaves it.
+        self.key(Keys.END)
+        self.key('c')
+        self.assertEqual(self.b.height(), first['plain']['steps'][-1])
+        self.key('c')
+        self.assertEqual(board('check'), 'true')
+        self.assertEqual(self.b.height(), first['steps'][-2])
+        # A solution on more than one sheet keeps its step too, on its first sheet.
+        self.key(Keys.PAGE_DOWN, Keys.PAGE_DOWN)
+        second = data['questions'][1]
+        self.assertEqual(len(second['more']), 1)
+        self.key(Keys.END)
+        self.key('c')
+        self.assertEqual((board('index'), board('sheet')), ('1', '0'))
+        self.assertEqual(self.b.height(), second['plain']['steps'][-1])
+        self.key('c')
+        self.assertEqual(self.b.height(), second['steps'][-1])
+        # On the check's own sheet C turns the setting alone, as on the board.
+        self.key(Keys.PAGE_DOWN)
+        shown = self.b.height()
+        self.key('c')
+        self.assertEqual((board('index'), board('sheet'), board('check')), ('1', '1', 'false'))
+        self.assertEqual(self.b.height(), shown)
+
     def data_steps(self, page, i):
         return lesson_data(page)['questions'][i]['steps']
 

@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The solverboard authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The rules the lesson page writes again in JavaScript (the steps and the bar, the ink's
-history, RANDOM's bag, the history of questions), run in headless Chromium on the page's own
-script from the same tables of cases (tests/data/*.json) the C++ tests run on the board's
-code; and the page's keys, which come from the board's key table in the page's data.
+"""The rules the lesson page writes again in JavaScript (the steps and the bar, where the
+reveal lands when the 驗算 is turned, the ink's history, RANDOM's bag, the history of
+questions), run in headless Chromium on the page's own script from the same tables of cases
+(tests/data/*.json) the C++ tests run on the board's code; and the page's keys, which come from
+the board's key table in the page's data.
 
 usage: page_rules_test.py RENDERER DATA_FOLDER
 """
@@ -69,6 +70,13 @@ class PageRules(unittest.TestCase):
             const t = arguments[0];
             return t.takesBar.map((c) => Steps.takesBar(c.y, t.barHeight + t.grip));''', t)
         self.assertEqual(got, [c['expect'] for c in t['takesBar']], [c['why'] for c in t['takesBar']])
+
+    def test_where_the_reveal_lands_when_the_check_is_turned(self):
+        cases = table('steps.json')['toggle']
+        got = self.js('''
+            return arguments[0].map((c) => Steps.afterToggle(c.from, c.fromCheck, c.to, c.toCheck, c.height));''',
+                      cases)
+        self.assertEqual(got, [c['expect'] for c in cases], [c['why'] for c in cases])
 
     def test_the_inks_history(self):
         for case in table('ink.json')['cases']:

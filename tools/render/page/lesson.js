@@ -255,26 +255,29 @@
     view.drawQuestion(first);
   }
 
-  // C: 驗算 off and on for the lesson. A typed equation on the board is drawn again as many
-  // steps uncovered as it was; its ink stays where the rows above the check stand still, and
-  // otherwise the question as it was, ink and all, stays in the history before it. A solution
-  // on more than one sheet is drawn again from its first sheet, the one before kept likewise.
+  // C: 驗算 off and on for the lesson. A typed equation on the board is drawn again, its reveal
+  // where the board's lands (at the answer, the check comes back covered); its ink stays where the
+  // rows above the check stand still, and otherwise the question as it was, ink and all, stays
+  // in the history before it. A solution on more than one sheet is drawn again with its further
+  // sheets, the one before kept likewise; on a further sheet the key turns the setting alone.
   function toggleCheck() {
     if (state.drawing || state.drag) return;
     state.check = !state.check;
     const entry = current();
-    if (!entry || !data.questions[entry.question].plain) {
+    if (!entry || !data.questions[entry.question].plain || entry.sheet) {
       document.getElementById('board').dataset.check = String(state.check);
       return;
     }
     const q = data.questions[entry.question];
-    if (q.more || q.plain.more) {
-      show(entry.question);
-      return;
-    }
     const before = drawing(entry);
     const again = { question: entry.question, plain: !state.check, sheet: 0, ink: entry.ink };
-    again.height = Steps.same(before.steps, drawing(again).steps, entry.height);
+    const after = drawing(again);
+    again.height = Steps.afterToggle(before.steps, !!before.check, after.steps, !!after.check, entry.height);
+    if (q.more || q.plain.more) {
+      show(entry.question);
+      setHeight(again.height);
+      return;
+    }
     const ink = entry.ink.strokes.length || entry.ink.done.length || entry.ink.undone.length;
     if (ink && !q.plain.keepsInk) {
       again.ink = Pen.newInk();

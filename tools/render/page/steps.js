@@ -30,6 +30,19 @@ const Steps = (() => {
     return to[Math.min(i, to.length - 1)];
   }
 
+  // Where the reveal stands after the 驗算 is turned off or on, `from` the sheet's steps before
+  // and `to` after, each `...Check` whether its last step uncovers the check: as many rows
+  // uncovered as before, where the rows may have changed with it (a solution that keeps to one
+  // sheet with its check leaves out a worked row); at the answer or its check, the answer, the
+  // check still covered. A height off every step goes as `same` has it.
+  function afterToggle(from, fromCheck, to, toCheck, h) {
+    const i = from.indexOf(h);
+    if (i < 0 || !to.length) return same(from, to, h);
+    const lastRowFrom = from.length - (fromCheck && from.length > 1 ? 2 : 1);
+    const lastRowTo = to.length - (toCheck && to.length > 1 ? 2 : 1);
+    return to[i >= lastRowFrom ? lastRowTo : Math.min(i, lastRowTo)];
+  }
+
   const first = (steps, h) => (steps.length ? steps[0] : h);
   const last = (steps, h) => (steps.length ? steps[steps.length - 1] : h);
 
@@ -60,5 +73,5 @@ const Steps = (() => {
   // takes nothing, so a stroke begun there never uncovers the answer.
   const takesBar = (y, reach) => y >= 0 && y < reach;
 
-  return { next, previous, first, last, same, proposed, snap, takesBar };
+  return { next, previous, first, last, afterToggle, proposed, snap, takesBar };
 })();
