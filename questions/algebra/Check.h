@@ -22,6 +22,7 @@ enum class RowError {
     OtherLetter,      // an equation in another letter
     Unchanged,        // the row before written again
     MoveSign,         // a term moved to the other side without changing its sign
+    KeepSign,         // a term that stayed on its side written with its sign changed
     BracketSign,      // a minus before a bracket applied to the bracket's first term only
     DenominatorTerm,  // a term left unmultiplied when clearing denominators
     OneSide,          // one side divided by the coefficient, the other not

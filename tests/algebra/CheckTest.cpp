@@ -96,6 +96,14 @@ TEST(RowCheck, NamesTheCommonErrorWithItsSentence)
         // Moved and collected in one row, the sign still wrong.
         {"4x - 7 = x + 2", "4x - 7 = x + 2", "3x = -5", RowError::MoveSign,
          "移項要變號：「−7」移到等號的另一邊，要寫成「+7」。"},
+        // +2 moved rightly; −4 stayed on its side and had its sign changed there.
+        {"3x + 2 = 5x - 4", "3x + 2 = 5x - 4", "3x - 5x = 4 - 2", RowError::KeepSign,
+         "只有移項的項要變號：「−4」留在等號的同一邊，仍要寫成「−4」。"},
+        // Rows an error's difference fits but whose terms show the error was not made: no term
+        // moved, the term said unmultiplied was multiplied, no side was divided.
+        {"x/2 - 1 = x/3", "x/2 - 1 = x/3", "3x - 6 = 2x - 5", RowError::Other, nullptr},
+        {"3x = 12", "3x = 12", "x + 3 = 15", RowError::Other, nullptr},
+        {"-(x - 1) - (x - 2) = 0", "-(x - 1) - (x - 2) = 0", "-(x - 1) - x + 2 - 2 = 0", RowError::Other, nullptr},
         {"5x - (2x - 3) = 9", "5x - (2x - 3) = 9", "5x - 2x - 3 = 9", RowError::BracketSign,
          "「−(2x − 3)」的括號前面是負號，去括號時括號裡的每一項都要變號，不是只變第一項。"},
         {"2x - 3(x + 1) = 4", "2x - 3(x + 1) = 4", "2x - 3x + 3 = 4", RowError::BracketSign,
