@@ -29,6 +29,7 @@ constexpr CommonError kErrors[] = {
     {RowError::CollectSlip, "collect-slip", "合併同類項時，%1算錯了；請再算一次。"},
     {RowError::NotLowest, "not-lowest", "這個解是對的；最後一列要寫成「%1 = 」後面接整數或最簡分數。"},
     {RowError::WrongClosing, "wrong-closing", "這個方程式不是「%1」；請再檢查一次。"},
+    {RowError::NoSolution, "no-solution", "題目的方程式無解，不論 %1 是什麼數，等號兩邊都不會相等；請再檢查一次。"},
     {RowError::Other, "other", "這一列的解和題目的解不一樣；請再檢查一次。"},
 };
 static_assert(oneRowEachInOrder(kErrors, &CommonError::error, RowError::Other),
@@ -434,6 +435,9 @@ RowCheck check(const std::string& question, const std::string& previous, const s
     bool letters = false;
     if (collectSlip(before, after, letters) == RowError::CollectSlip)
         return refused(RowError::CollectSlip, letters ? v + " 的係數" : "常數項");
+    // No solution to differ from: the row's solutions are not the question's because it has none.
+    if (q->outcome == Outcome::None)
+        return refused(RowError::NoSolution, v);
     return refused(RowError::Other);
 }
 

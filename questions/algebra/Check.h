@@ -29,6 +29,7 @@ enum class RowError {
     CollectSlip,      // an arithmetic slip in collecting like terms
     NotLowest,        // the right solution, but not written as the letter = the lowest terms
     WrongClosing,     // 無解 or every number said of an equation that is not so
+    NoSolution,       // a question without solutions, a row with some, no common error
     Other,            // different solutions, no common error explains them
 };
 

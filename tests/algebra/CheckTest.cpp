@@ -125,6 +125,14 @@ TEST(RowCheck, NamesTheCommonErrorWithItsSentence)
         {"3x = 12", "3x = 12", "無解", RowError::WrongClosing, "這個方程式不是「無解」；請再檢查一次。"},
         {"3x + 5 = 2x + 9", "3x + 5 = 2x + 9", "3x - 2x = 9 - 7", RowError::Other, "這一列的解和題目的解不一樣；請再檢查一次。"},
         {"3x = 12", "3x = 12", "x = ", RowError::Unread, nullptr},
+        // A question with no solution: no row "x = …" has its solutions, whatever the number.
+        {"2x + 1 = 2x + 2", "0x = 1", "x = 1", RowError::NoSolution,
+         "題目的方程式無解，不論 x 是什麼數，等號兩邊都不會相等；請再檢查一次。"},
+        {"2x + 1 = 2x + 2", "0x = 1", "x = -1", RowError::NoSolution,
+         "題目的方程式無解，不論 x 是什麼數，等號兩邊都不會相等；請再檢查一次。"},
+        // A common error still names itself: 1 − 2 collected wrong.
+        {"2x + 1 = 2x + 2", "2x + 1 = 2x + 2", "0x = 0", RowError::CollectSlip,
+         "合併同類項時，常數項算錯了；請再算一次。"},
     };
     for (const Case& c : cases) {
         const RowCheck r = checkRow(c.question, c.previous, c.typed);
