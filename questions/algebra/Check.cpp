@@ -344,9 +344,10 @@ std::vector<Candidate> commonErrorsFrom(const Row& row, const Row& after, const 
                            withMinusSigns(t.sign < 0 ? "-" + written : written)});
         }
     // One side divided by the letter's coefficient, the other not.
-    // Said only of a row that is the letter with a number on the other side: x = 12, 3x = 4.
+    // Said only of a row that is the letter with a number on the other side: x = 12, 3x = 4; and
+    // never of 0x = 0, which no number divides.
     Rational a, b, afterA, afterB;
-    if (dividable(row, a, b) && a != Rational(1) && dividable(after, afterA, afterB)) {
+    if (dividable(row, a, b) && a != Rational(1) && !a.isZero() && dividable(after, afterA, afterB)) {
         // a x = b, whichever side the letter is on. A coefficient of -1 goes as the board's row
         // takes it, by 兩邊同乘以 (−1).
         const bool negate = a == Rational(-1);

@@ -133,6 +133,8 @@ TEST(RowCheck, NamesTheCommonErrorWithItsSentence)
         // A common error still names itself: 1 − 2 collected wrong.
         {"2x + 1 = 2x + 2", "2x + 1 = 2x + 2", "0x = 0", RowError::CollectSlip,
          "合併同類項時，常數項算錯了；請再算一次。"},
+        // Every number is a solution: a row with one solution has other solutions.
+        {"2(x + 1) = 2x + 2", "0x = 0", "x = 0", RowError::Other, "這一列的解和題目的解不一樣；請再檢查一次。"},
     };
     for (const Case& c : cases) {
         const RowCheck r = checkRow(c.question, c.previous, c.typed);
