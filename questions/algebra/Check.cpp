@@ -246,16 +246,20 @@ const Expr* bracketOf(const Expr& term, Rational& k)
     return group;
 }
 
-// Whether `after` shows `t` moved to the other side: a term of its kind stands there.
-bool wentOver(const Term& t, const Row& after) { return after.has(1 - t.side, t.letter()); }
-
-// Whether `after` has a term of the value `value` on `side`, as written or collected into none.
+// Whether `after` has a term of the value `value` on `side`.
 bool standsOn(const Row& after, int side, const Linear& value)
 {
     for (const Term& u : after.terms)
         if (u.side == side && u.value == value)
             return true;
     return false;
+}
+
+// Whether `after` shows `t` moved to the other side: a term of its kind stands there, and `t`
+// with its sign changed does not stand where it was.
+bool wentOver(const Term& t, const Row& after)
+{
+    return after.has(1 - t.side, t.letter()) && !standsOn(after, t.side, times(Rational(-1), t.value));
 }
 
 struct Candidate {

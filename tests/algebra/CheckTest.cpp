@@ -99,6 +99,10 @@ TEST(RowCheck, NamesTheCommonErrorWithItsSentence)
         // +2 moved rightly; −4 stayed on its side and had its sign changed there.
         {"3x + 2 = 5x - 4", "3x + 2 = 5x - 4", "3x - 5x = 4 - 2", RowError::KeepSign,
          "只有移項的項要變號：「−4」留在等號的同一邊，仍要寫成「−4」。"},
+        {"3x + 2 = 5x - 4", "3x + 2 = 5x - 4", "3x - 5x + 2 = 4", RowError::KeepSign,
+         "只有移項的項要變號：「−4」留在等號的同一邊，仍要寫成「−4」。"},
+        {"4x - 7 = x + 2", "4x - 7 = x + 2", "4x - x = -2 + 7", RowError::KeepSign,
+         "只有移項的項要變號：「+2」留在等號的同一邊，仍要寫成「+2」。"},
         // Rows an error's difference fits but whose terms show the error was not made: no term
         // moved, the term said unmultiplied was multiplied, no side was divided.
         {"x/2 - 1 = x/3", "x/2 - 1 = x/3", "3x - 6 = 2x - 5", RowError::Other, nullptr},
