@@ -347,9 +347,8 @@ std::vector<Candidate> commonErrorsFrom(const Row& row, const Row& after, const 
             out.push_back({RowError::DenominatorTerm, minus(times(Rational(m), d), kept), std::to_string(m),
                            withMinusSigns(t.sign < 0 ? "-" + written : written)});
         }
-    // One side divided by the letter's coefficient, the other not.
-    // Said only of a row that is the letter with a number on the other side: x = 12, 3x = 4; and
-    // never of 0x = 0, which no number divides.
+    // One side divided by the letter's coefficient, the other not: said only of a row that is the
+    // letter with a number on the other side (x = 12, 3x = 4), and never of 0x = 0.
     Rational a, b, afterA, afterB;
     if (dividable(row, a, b) && a != Rational(1) && !a.isZero() && dividable(after, afterA, afterB)) {
         // a x = b, whichever side the letter is on. A coefficient of -1 goes as the board's row
