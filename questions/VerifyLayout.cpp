@@ -73,15 +73,16 @@ public:
     {
         switch (e.kind) {
         case Expr::Kind::Number:
-            if (stackedNumber(e)) {
-                const QString n = QString::number(e.value.num());
-                const QString d = QString::number(e.value.den());
-                const Extent nt = measure().text(0, 0, n), dt = measure().text(0, 0, d);
-                return stacked(x, y, nt, dt, [&](int nx, int ny, int dx, int dy) {
-                    text(dx, dy, d);
-                    text(nx, ny, n);
-                });
+            if (e.mixed) {
+                // As typed and as the question's row draws it: the whole part, then its proper
+                // fraction stacked.
+                const std::int64_t whole = e.value.num() / e.value.den();
+                Extent out = text(x, y, QString::number(whole));
+                add(out, stackedValue(x + out.width, y, e.value - Rational(whole)));
+                return out;
             }
+            if (stackedNumber(e))
+                return stackedValue(x, y, e.value);
             return text(x, y, QString::fromStdString(numberText(e)));
         case Expr::Kind::Letter: return {};
         case Expr::Kind::Group: {
@@ -134,6 +135,16 @@ public:
     }
 
 private:
+    Extent stackedValue(int x, int y, const Rational& value)
+    {
+        const QString n = QString::number(value.num());
+        const QString d = QString::number(value.den());
+        const Extent nt = measure().text(0, 0, n), dt = measure().text(0, 0, d);
+        return stacked(x, y, nt, dt, [&](int nx, int ny, int dx, int dy) {
+            text(dx, dy, d);
+            text(nx, ny, n);
+        });
+    }
     CheckPainter measure() const { return CheckPainter(c_, size_, false); }
     static void add(Extent& out, const Extent& part)
     {

@@ -21,6 +21,7 @@ constexpr CommonError kErrors[] = {
     {RowError::OtherLetter, "other-letter", "題目的未知數是 %1，這一列卻用了 %2。"},
     {RowError::Unchanged, "unchanged", "這一列和上一列一樣；請寫出下一步。"},
     {RowError::MoveSign, "move-sign", "移項要變號：「%1」移到等號的另一邊，要寫成「%2」。"},
+    {RowError::KeepSign, "keep-sign", "只有移項的項要變號：「%1」留在等號的同一邊，仍要寫成「%2」。"},
     {RowError::BracketSign, "bracket-sign",
      "「%1」的括號前面是負號，去括號時括號裡的每一項都要變號，不是只變第一項。"},
     {RowError::DenominatorTerm, "denominator-term", "去分母時，兩邊的每一項都要乘以 %1，沒有分母的「%2」也要乘。"},
@@ -28,6 +29,7 @@ constexpr CommonError kErrors[] = {
     {RowError::CollectSlip, "collect-slip", "合併同類項時，%1算錯了；請再算一次。"},
     {RowError::NotLowest, "not-lowest", "這個解是對的；最後一列要寫成「%1 = 」後面接整數或最簡分數。"},
     {RowError::WrongClosing, "wrong-closing", "這個方程式不是「%1」；請再檢查一次。"},
+    {RowError::NoSolution, "no-solution", "題目的方程式無解，不論 %1 是什麼數，等號兩邊都不會相等；請再檢查一次。"},
     {RowError::Other, "other", "這一列的解和題目的解不一樣；請再檢查一次。"},
 };
 static_assert(oneRowEachInOrder(kErrors, &CommonError::error, RowError::Other),
@@ -244,6 +246,22 @@ const Expr* bracketOf(const Expr& term, Rational& k)
     return group;
 }
 
+// Whether `after` has a term of the value `value` on `side`.
+bool standsOn(const Row& after, int side, const Linear& value)
+{
+    for (const Term& u : after.terms)
+        if (u.side == side && u.value == value)
+            return true;
+    return false;
+}
+
+// Whether `after` shows `t` moved to the other side: a term of its kind stands there, and `t`
+// with its sign changed does not stand where it was.
+bool wentOver(const Term& t, const Row& after)
+{
+    return after.has(1 - t.side, t.letter()) && !standsOn(after, t.side, times(Rational(-1), t.value));
+}
+
 struct Candidate {
     RowError error;
     Linear difference;
@@ -270,25 +288,40 @@ std::vector<Candidate> commonErrorsFrom(const Row& row, const Row& after, const 
     for (unsigned set = 1; set < (1u << movable.size()); ++set) {
         Linear wrong = d;
         const Term* first = nullptr;
+        bool over = true;
         for (std::size_t i = 0; i < movable.size(); ++i)
             if (set & (1u << i)) {
                 const Term& t = *movable[i];
                 wrong = t.side == 0 ? minus(wrong, times(Rational(2), t.value)) : plus(wrong, times(Rational(2), t.value));
                 first = first ? first : &t;
+                over = over && wentOver(t, after);
             }
-        out.push_back({RowError::MoveSign, wrong, signedText(first->sign, *first->expr, v),
-                       signedText(-first->sign, *first->expr, v)});
+        if (over)
+            out.push_back({RowError::MoveSign, wrong, signedText(first->sign, *first->expr, v),
+                           signedText(-first->sign, *first->expr, v)});
     }
+    // A term's sign changed where it stood makes the same row as the term moved with its sign kept;
+    // where the row shows it still on its side, changed, that is what happened.
+    const auto flipped = [&d](const Term& t) {
+        return t.side == 0 ? minus(d, times(Rational(2), t.value)) : plus(d, times(Rational(2), t.value));
+    };
     for (const Term& t : row.terms)
-        if (move && t.letter() != t.number() && (t.side == 0) != t.number())
-            out.push_back({RowError::MoveSign,
-                           t.side == 0 ? minus(d, times(Rational(2), t.value)) : plus(d, times(Rational(2), t.value)),
-                           signedText(t.sign, *t.expr, v), signedText(-t.sign, *t.expr, v)});
+        if (move && t.letter() != t.number() && (t.side == 0) != t.number() && wentOver(t, after))
+            out.push_back({RowError::MoveSign, flipped(t), signedText(t.sign, *t.expr, v),
+                           signedText(-t.sign, *t.expr, v)});
+    for (const Term& t : row.terms)
+        if (move && t.letter() != t.number() && standsOn(after, t.side, times(Rational(-1), t.value)) &&
+            !standsOn(after, t.side, t.value))
+            out.push_back({RowError::KeepSign, flipped(t), signedText(t.sign, *t.expr, v),
+                           signedText(t.sign, *t.expr, v)});
     // A minus before a bracket applied to its first term only.
     for (const Term& t : row.terms) {
         Rational k;
         const Expr* group = bracketOf(*t.expr, k);
         if (t.sign > 0 || !group || after.groups >= row.groups || group->items[0].kind != Expr::Kind::Sum || group->items[0].items.size() < 2)
+            continue;
+        // A bracket still written in the row was not removed, wrongly or not.
+        if (equationText(after.equation(), v).find(exprText(*group, v)) != std::string::npos)
             continue;
         const Expr& inside = group->items[0];
         bool linear = true;
@@ -306,23 +339,27 @@ std::vector<Candidate> commonErrorsFrom(const Row& row, const Row& after, const 
         m = lcmOf(lcmOf(m, t.value.a.den()), t.value.b.den());
     if (m > 1 && !after.denominators)
         for (const Term& t : row.terms) {
-            if (hasDenominator(*t.expr) || (!t.letter() && !t.number()))
+            // The term is said unmultiplied only where the row writes it as it was.
+            if (hasDenominator(*t.expr) || (!t.letter() && !t.number()) || !standsOn(after, t.side, t.value))
                 continue;
             const Linear kept = times(Rational(m - 1), t.side == 0 ? t.value : times(Rational(-1), t.value));
             const std::string written = exprText(*t.expr, v);
             out.push_back({RowError::DenominatorTerm, minus(times(Rational(m), d), kept), std::to_string(m),
                            withMinusSigns(t.sign < 0 ? "-" + written : written)});
         }
-    // One side divided by the letter's coefficient, the other not.
-    Rational a, b;
-    if (dividable(row, a, b) && a != Rational(1)) {
+    // One side divided by the letter's coefficient, the other not: said only of a row that is the
+    // letter with a number on the other side (x = 12, 3x = 4), and never of 0x = 0.
+    Rational a, b, afterA, afterB;
+    if (dividable(row, a, b) && a != Rational(1) && !a.isZero() && dividable(after, afterA, afterB)) {
         // a x = b, whichever side the letter is on. A coefficient of -1 goes as the board's row
         // takes it, by 兩邊同乘以 (−1).
         const bool negate = a == Rational(-1);
         const std::string by = (negate ? "乘以 " : "除以 ") + factorText(a);
         const std::string verb = negate ? "乘" : "除";
-        out.push_back({RowError::OneSide, Linear{Rational(1), -b}, by, verb});
-        out.push_back({RowError::OneSide, Linear{a, -(b / a)}, by, verb});
+        if (afterA == Rational(1))
+            out.push_back({RowError::OneSide, Linear{Rational(1), -b}, by, verb});
+        if (afterA == a)
+            out.push_back({RowError::OneSide, Linear{a, -(b / a)}, by, verb});
     }
     return out;
 }
@@ -402,6 +439,9 @@ RowCheck check(const std::string& question, const std::string& previous, const s
     bool letters = false;
     if (collectSlip(before, after, letters) == RowError::CollectSlip)
         return refused(RowError::CollectSlip, letters ? v + " 的係數" : "常數項");
+    // No solution to differ from: the row's solutions are not the question's because it has none.
+    if (q->outcome == Outcome::None)
+        return refused(RowError::NoSolution, v);
     return refused(RowError::Other);
 }
 

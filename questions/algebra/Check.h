@@ -22,12 +22,14 @@ enum class RowError {
     OtherLetter,      // an equation in another letter
     Unchanged,        // the row before written again
     MoveSign,         // a term moved to the other side without changing its sign
+    KeepSign,         // a term that stayed on its side written with its sign changed
     BracketSign,      // a minus before a bracket applied to the bracket's first term only
     DenominatorTerm,  // a term left unmultiplied when clearing denominators
     OneSide,          // one side divided by the coefficient, the other not
     CollectSlip,      // an arithmetic slip in collecting like terms
     NotLowest,        // the right solution, but not written as the letter = the lowest terms
     WrongClosing,     // 無解 or every number said of an equation that is not so
+    NoSolution,       // a question without solutions, a row with some, no common error
     Other,            // different solutions, no common error explains them
 };
 

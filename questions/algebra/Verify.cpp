@@ -115,8 +115,11 @@ std::vector<Expr> sideChain(const Expr& side, const Substitution& sub, const Rat
 
 bool needsBrackets(const Expr& part)
 {
+    // A sum of one term that is not negative is written as that term: 2/3 put in for x in x/2
+    // still needs its brackets, (2/3)/2.
     if (part.kind == Expr::Kind::Sum)
-        return part.items.size() > 1 || (!part.signs.empty() && part.signs[0] < 0);
+        return part.items.size() > 1 || (!part.signs.empty() && part.signs[0] < 0) ||
+               (part.items.size() == 1 && needsBrackets(part.items[0]));
     return part.kind == Expr::Kind::Product || part.kind == Expr::Kind::Fraction || stackedNumber(part);
 }
 

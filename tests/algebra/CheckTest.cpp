@@ -96,6 +96,18 @@ TEST(RowCheck, NamesTheCommonErrorWithItsSentence)
         // Moved and collected in one row, the sign still wrong.
         {"4x - 7 = x + 2", "4x - 7 = x + 2", "3x = -5", RowError::MoveSign,
          "移項要變號：「−7」移到等號的另一邊，要寫成「+7」。"},
+        // +2 moved rightly; −4 stayed on its side and had its sign changed there.
+        {"3x + 2 = 5x - 4", "3x + 2 = 5x - 4", "3x - 5x = 4 - 2", RowError::KeepSign,
+         "只有移項的項要變號：「−4」留在等號的同一邊，仍要寫成「−4」。"},
+        {"3x + 2 = 5x - 4", "3x + 2 = 5x - 4", "3x - 5x + 2 = 4", RowError::KeepSign,
+         "只有移項的項要變號：「−4」留在等號的同一邊，仍要寫成「−4」。"},
+        {"4x - 7 = x + 2", "4x - 7 = x + 2", "4x - x = -2 + 7", RowError::KeepSign,
+         "只有移項的項要變號：「+2」留在等號的同一邊，仍要寫成「+2」。"},
+        // Rows an error's difference fits but whose terms show the error was not made: no term
+        // moved, the term said unmultiplied was multiplied, no side was divided.
+        {"x/2 - 1 = x/3", "x/2 - 1 = x/3", "3x - 6 = 2x - 5", RowError::Other, nullptr},
+        {"3x = 12", "3x = 12", "x + 3 = 15", RowError::Other, nullptr},
+        {"-(x - 1) - (x - 2) = 0", "-(x - 1) - (x - 2) = 0", "-(x - 1) - x + 2 - 2 = 0", RowError::Other, nullptr},
         {"5x - (2x - 3) = 9", "5x - (2x - 3) = 9", "5x - 2x - 3 = 9", RowError::BracketSign,
          "「−(2x − 3)」的括號前面是負號，去括號時括號裡的每一項都要變號，不是只變第一項。"},
         {"2x - 3(x + 1) = 4", "2x - 3(x + 1) = 4", "2x - 3x + 3 = 4", RowError::BracketSign,
@@ -117,6 +129,16 @@ TEST(RowCheck, NamesTheCommonErrorWithItsSentence)
         {"3x = 12", "3x = 12", "無解", RowError::WrongClosing, "這個方程式不是「無解」；請再檢查一次。"},
         {"3x + 5 = 2x + 9", "3x + 5 = 2x + 9", "3x - 2x = 9 - 7", RowError::Other, "這一列的解和題目的解不一樣；請再檢查一次。"},
         {"3x = 12", "3x = 12", "x = ", RowError::Unread, nullptr},
+        // A question with no solution: no row "x = …" has its solutions, whatever the number.
+        {"2x + 1 = 2x + 2", "0x = 1", "x = 1", RowError::NoSolution,
+         "題目的方程式無解，不論 x 是什麼數，等號兩邊都不會相等；請再檢查一次。"},
+        {"2x + 1 = 2x + 2", "0x = 1", "x = -1", RowError::NoSolution,
+         "題目的方程式無解，不論 x 是什麼數，等號兩邊都不會相等；請再檢查一次。"},
+        // A common error still names itself: 1 − 2 collected wrong.
+        {"2x + 1 = 2x + 2", "2x + 1 = 2x + 2", "0x = 0", RowError::CollectSlip,
+         "合併同類項時，常數項算錯了；請再算一次。"},
+        // Every number is a solution: a row with one solution has other solutions.
+        {"2(x + 1) = 2x + 2", "0x = 0", "x = 0", RowError::Other, "這一列的解和題目的解不一樣；請再檢查一次。"},
     };
     for (const Case& c : cases) {
         const RowCheck r = checkRow(c.question, c.previous, c.typed);

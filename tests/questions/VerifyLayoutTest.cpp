@@ -117,7 +117,7 @@ TEST(VerifyLayout, FractionsAndBracketsDrawnApart)
 {
     testsupport::FixedMetrics metrics;
     for (const char* text : {"3x + 2 = x + 1", "x/2 + 1 = 5/4", "2/3 x - 1/4 = 5/6 x + 1/2", "(x + 1)/2 = (x - 1)/3",
-                             "2[3(x - 1) - 4] = 5x"}) {
+                             "2[3(x - 1) - 4] = 5x", "1又1/2 x - 2又1/3 = x"}) {
         const worksheet::RecordedQuestion on = recordQuestion(typed(text, true), metrics);
         const std::vector<DrawOp>& ops = checkSheet(on);
         std::vector<const DrawOp*> cells;
@@ -138,6 +138,41 @@ TEST(VerifyLayout, FractionsAndBracketsDrawnApart)
                     << text << ": \"" << a.text.toStdString() << "\" over \"" << b.text.toStdString() << "\"";
             }
     }
+}
+
+// The answer is put into the equation as typed: a mixed number keeps its whole part before its
+// proper fraction, as the question's row draws it, and is never redrawn as 3/2.
+TEST(VerifyLayout, AMixedNumberDrawnAsTyped)
+{
+    testsupport::FixedMetrics metrics;
+    const worksheet::RecordedQuestion on = recordQuestion(typed("1又1/2 x = 3", true), metrics);
+    const std::vector<DrawOp>& ops = checkSheet(on);
+    // The cells of the row 左式 up to its " × ".
+    std::vector<const DrawOp*> cells;
+    bool inRow = false;
+    for (const DrawOp& op : ops) {
+        if (op.kind != DrawOp::Kind::Text)
+            continue;
+        inRow = inRow || op.text == QStringLiteral("左式");
+        if (!inRow)
+            continue;
+        if (op.text == QStringLiteral(" × "))
+            break;
+        cells.push_back(&op);
+    }
+    std::vector<std::string> texts;
+    for (const DrawOp* op : cells)
+        texts.push_back(op->text.toStdString());
+    ASSERT_EQ(texts, (std::vector<std::string>{"左式", " = ", "1", "2", "1"}));
+    const DrawOp& equals = *cells[1];
+    const DrawOp& whole = *cells[2];
+    const DrawOp& denominator = *cells[3];
+    const DrawOp& numerator = *cells[4];
+    EXPECT_EQ(whole.b, equals.b);
+    EXPECT_LE(whole.a + whole.w, numerator.a);
+    EXPECT_LE(whole.a + whole.w, denominator.a);
+    EXPECT_LT(numerator.b, whole.b);
+    EXPECT_GT(denominator.b, whole.b);
 }
 
 TEST(VerifyLayout, AWorkingStepWiderThanTheSheetGivesWayToTheSidesValue)
