@@ -211,10 +211,12 @@ TEST(VerifyLayout, ASideGoingOnUnderItsFirstEqualsBreaksAgainBeforeTheSheetsEdge
     ASSERT_NE(heading, ops.end());
     int values = 0;
     for (auto op = heading; op != ops.end(); ++op) {
-        if (op->kind == DrawOp::Kind::Text && op->w > 0)
+        if (op->kind == DrawOp::Kind::Text && op->w > 0) {
             EXPECT_LE(op->a + op->w, worksheet::kImageWidth) << op->text.toStdString();
-        if (op->kind == DrawOp::Kind::Line)
+        }
+        if (op->kind == DrawOp::Kind::Line) {
             EXPECT_LE(std::max(op->a, op->c), worksheet::kImageWidth);
+        }
         values += op->kind == DrawOp::Kind::Text && op->text == QStringLiteral("2484677.3");
     }
     EXPECT_EQ(values, 2);
