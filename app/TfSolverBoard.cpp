@@ -246,17 +246,10 @@ QString TfSolverBoard::savePractice()
         showNote(lesson::practiceUnavailable());
         return QString();
     }
-    // The open plan's equations, or else every question drawn so far, the first the worked
-    // example; the newest of a long lesson, as many as a page holds.
-    std::vector<questions::Question> equations = model_.hasPlan() ? model_.plan() : model_.questionsSoFar();
-    if (equations.size() > static_cast<std::size_t>(lesson::kMaxPractice))
-        equations.erase(equations.begin(), equations.end() - lesson::kMaxPractice);
-    if (equations.size() < static_cast<std::size_t>(lesson::kMinPractice)) {
-        // With a plan open the page is the plan's, however many questions are drawn: only another
-        // file makes one.
-        showNote(model_.hasPlan()
-                     ? QStringLiteral("練習頁至少要兩題：這個題目檔只有一題；請按 Ctrl+O 打開有兩題以上的題目檔。")
-                     : QStringLiteral("練習頁至少要兩題：請先出兩題，或按 Ctrl+O 打開題目檔。"));
+    QString why;
+    const std::vector<questions::Question> equations = model_.practiceEquations(&why);
+    if (equations.empty()) {
+        showNote(why);
         return QString();
     }
     const PictureResult result = savePracticePage(lesson::practiceHtml(equations, QString()));

@@ -5,6 +5,7 @@
 
 #include "lesson/BoardLayout.h"
 #include "lesson/FreshQuestion.h"
+#include "lesson/PracticePage.h"
 #include "questions/RecordQuestion.h"
 #include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
@@ -118,6 +119,20 @@ bool LessonModel::drawTyped(const questions::Question& question, int planItem)
     question_ = drawn;
     drawn_.push_back(drawn);
     return true;
+}
+
+std::vector<questions::Question> LessonModel::practiceEquations(QString* why) const
+{
+    std::vector<questions::Question> equations = hasPlan() ? plan_ : drawn_;
+    if (equations.size() > static_cast<std::size_t>(kMaxPractice))
+        equations.erase(equations.begin(), equations.end() - kMaxPractice);
+    if (equations.size() >= static_cast<std::size_t>(kMinPractice))
+        return equations;
+    // With a plan open the page is the plan's, however many questions are drawn: only another
+    // file makes one.
+    *why = hasPlan() ? QStringLiteral("練習頁至少要兩題：這個題目檔只有一題；請按 Ctrl+O 打開有兩題以上的題目檔。")
+                     : QStringLiteral("練習頁至少要兩題：請先出兩題，或按 Ctrl+O 打開題目檔。");
+    return {};
 }
 
 questions::Question LessonModel::withSetting(questions::Question question) const

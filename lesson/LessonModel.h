@@ -87,6 +87,10 @@ public:
     // Every question drawn in this lesson, in the order drawn (the students' practice page of
     // the lesson's questions so far).
     const std::vector<questions::Question>& questionsSoFar() const { return drawn_; }
+    // The equations of the students' practice page saved from the board: the open plan's, or
+    // else the questions so far, the newest as many as a page holds. Empty where they are too
+    // few for a page, with `why` set to the sentence that says what makes one.
+    std::vector<questions::Question> practiceEquations(QString* why) const;
     int planSize() const { return static_cast<int>(plan_.size()); }
     // The question on the board's place in the plan, 1-based; 0 when it is not the plan's.
     int planItem() const { return planItem_; }

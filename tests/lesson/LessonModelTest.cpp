@@ -421,6 +421,34 @@ TEST(LessonModel, AtTheEndOfATypedEquationTheStepKeySaysThereIsNoNext)
     }
 }
 
+// The practice page saved from the board: the open plan's equations whatever was drawn, else
+// the questions so far, the newest 40; too few for a page says what makes one.
+TEST(LessonModel, ThePracticePageTakesThePlanOrTheNewestQuestionsSoFar)
+{
+    worksheet::SeededRandom random(5);
+    LessonModel model(random);
+    QString why;
+    EXPECT_TRUE(model.practiceEquations(&why).empty());
+    EXPECT_EQ(why, QStringLiteral("練習頁至少要兩題：請先出兩題，或按 Ctrl+O 打開題目檔。"));
+    for (int i = 1; i <= 41; ++i)
+        ASSERT_TRUE(model.drawTyped(typedQuestion(QStringLiteral("%1x = 3").arg(i + 1).toUtf8().constData())));
+    why.clear();
+    const std::vector<questions::Question> newest = model.practiceEquations(&why);
+    ASSERT_EQ(newest.size(), 40u);
+    EXPECT_TRUE(why.isEmpty());
+    EXPECT_EQ(questions::equationText(newest.front()), QStringLiteral("3x = 3"));
+    EXPECT_EQ(questions::equationText(newest.back()), QStringLiteral("42x = 3"));
+
+    model.openPlan(QStringLiteral("one.txt"), lesson::readEquationLines("3/4 x = 12\n", QStringLiteral("one.txt")));
+    EXPECT_TRUE(model.practiceEquations(&why).empty());
+    EXPECT_EQ(why, QStringLiteral("練習頁至少要兩題：這個題目檔只有一題；請按 Ctrl+O 打開有兩題以上的題目檔。"));
+    model.openPlan(QStringLiteral("two.txt"),
+                   lesson::readEquationLines("3/4 x = 12\n2(x + 1) = x - 3\n", QStringLiteral("two.txt")));
+    const std::vector<questions::Question> plan = model.practiceEquations(&why);
+    ASSERT_EQ(plan.size(), 2u);
+    EXPECT_EQ(questions::equationText(plan[1]), QStringLiteral("2(x + 1) = x - 3"));
+}
+
 // A solution too tall for one sheet: the step key at the end of its first sheet turns to the
 // second, headed （續）, whose steps it then walks; back from the second's first step it turns to
 // the first as it was left, and each sheet keeps its own ink. At the end of the last sheet it
