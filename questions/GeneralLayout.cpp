@@ -471,13 +471,17 @@ public:
             RowMeasure m;
             m.left = wholeSide(canvas, v, r, true, false, 0, 0);
             const std::size_t n = pieceCount(r, false);
-            int before = 0;
+            ExprPainter signs(canvas, v, r.size, false);
+            const Expr& side = r.eq->right;
             for (std::size_t i = 0; i < n; ++i) {
-                // A piece's width between two terms: the side up to it less the side before it.
-                const int upTo = sideWidth(canvas, v, r, false, false, 0, 0, 0, i + 1);
-                m.between.push_back(upTo - before);
-                m.starting.push_back(sideWidth(canvas, v, r, false, false, 0, 0, i, i + 1));
-                before = upTo;
+                // A side's width is the sum of its pieces' widths, each with the sign before it:
+                // between two terms a piece has the spaced sign in place of the one that starts
+                // a line.
+                const int starting = sideWidth(canvas, v, r, false, false, 0, 0, i, i + 1);
+                m.starting.push_back(starting);
+                m.between.push_back(i == 0 ? starting
+                                           : starting - signs.width(signBefore(side, i, i)) +
+                                                 signs.width(signBefore(side, i, 0)));
             }
             it = known_.emplace(key, std::move(m)).first;
         }

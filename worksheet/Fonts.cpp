@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 
 namespace worksheet {
@@ -104,7 +105,14 @@ QFont fontWithEm(const QString& face, int pixels)
 }
 
 struct FontMetrics::Entry {
-    explicit Entry(const QFont& f) : metrics(f), height(metrics.height()), ascent(metrics.ascent()) {}
+    Entry(const QString& face, int points)
+        : face(face), points(points), metrics(worksheetFont(face, points)), height(metrics.height()),
+          ascent(metrics.ascent())
+    {
+    }
+    bool is(const QString& f, int p) const { return p == points && f == face; }
+    QString face;
+    int points;
     QFontMetrics metrics;
     // Asked of the font once: each asking takes the font cache's lock.
     int height;
@@ -112,16 +120,20 @@ struct FontMetrics::Entry {
     QHash<QString, int> widths;
 };
 
+FontMetrics::FontMetrics() = default;
+
+FontMetrics::~FontMetrics() = default;
+
 TextBox FontMetrics::measure(const QString& face, int points, const QString& text)
 {
-    if (!last_ || points != lastPoints_ || face != lastFace_) {
-        const QString key = face + QLatin1Char('\x1f') + QString::number(points);
-        auto it = cache_.find(key);
-        if (it == cache_.end())
-            it = cache_.insert(key, std::make_shared<Entry>(worksheetFont(face, points)));
-        last_ = it->get();
-        lastFace_ = face;
-        lastPoints_ = points;
+    if (!last_ || !last_->is(face, points)) {
+        const auto it = std::find_if(cache_.begin(), cache_.end(), [&](const auto& e) { return e->is(face, points); });
+        if (it != cache_.end()) {
+            last_ = it->get();
+        } else {
+            cache_.push_back(std::make_unique<Entry>(face, points));
+            last_ = cache_.back().get();
+        }
     }
     Entry& entry = *last_;
     auto w = entry.widths.find(text);

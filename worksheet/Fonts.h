@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <future>
 #include <memory>
+#include <vector>
 
 namespace worksheet {
 
@@ -59,14 +60,17 @@ inline QFont worksheetFont(const QString& face, int points)
 // Widths and cell heights from the real fonts. Keeps one QFontMetrics per face and size.
 class FontMetrics final : public TextMetrics {
 public:
+    FontMetrics();
+    ~FontMetrics() override;
     TextBox measure(const QString& face, int points, const QString& text) override;
 
 private:
     struct Entry;
-    QHash<QString, std::shared_ptr<Entry>> cache_;
+    // A handful of faces and sizes, looked through in order: the layout changes between them
+    // all the time (a row's size, the notes' size), and building a key to look one up costs
+    // more than the look.
+    std::vector<std::unique_ptr<Entry>> cache_;
     // The face and size asked for last: a routine measures many texts in one font in a row.
-    QString lastFace_;
-    int lastPoints_ = 0;
     Entry* last_ = nullptr;
 };
 
