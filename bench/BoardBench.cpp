@@ -8,6 +8,8 @@
 // The click and its floor are compared in one run with their repetitions interleaved at random
 // (as `make bench` runs them), so that the machine's drift does not fall on one side.
 
+#include "bench/BenchEquations.h"
+#include "questions/EquationReader.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Board.h"
 #include "worksheet/BoardImage.h"
@@ -67,32 +69,42 @@ void BM_QuestionClick(benchmark::State& state)
 
 // The floor: the same cells, glyphs and lines, painted with bare QPainter calls on one painter,
 // fonts built once; nothing measured, nothing recorded.
-void BM_BarePainterFloor(benchmark::State& state)
-{
-    const questions::QuestionBinding& b = typeOf(state);
-    const auto questions = recordedQuestions(b);
-    QHash<QString, std::pair<QFont, int>> fonts;
-    for (const auto& q : questions)
-        for (const auto& op : q)
-            if (op.kind == worksheet::DrawOp::Kind::Text) {
-                const QString key = op.font + QString::number(op.size);
-                if (!fonts.contains(key)) {
-                    const QFont f = worksheet::worksheetFont(op.font, op.size);
-                    fonts.insert(key, {f, QFontMetrics(f).ascent()});
+class BareFloor {
+public:
+    explicit BareFloor(std::vector<std::vector<worksheet::DrawOp>> sheets) : sheets_(std::move(sheets))
+    {
+        for (const auto& q : sheets_)
+            for (const auto& op : q)
+                if (op.kind == worksheet::DrawOp::Kind::Text) {
+                    const QString key = op.font + QString::number(op.size);
+                    if (!fonts_.contains(key)) {
+                        const QFont f = worksheet::worksheetFont(op.font, op.size);
+                        fonts_.insert(key, {f, QFontMetrics(f).ascent()});
+                    }
                 }
-            }
-    QImage image = worksheet::newSheetImage(1.0);
-    int n = 0;
-    for (auto _ : state) {
-        const auto& ops = questions[static_cast<std::size_t>(n++ % kQuestions)];
-        QPainter painter(&image);
+    }
+
+    // Paints the sheets one after another, a sheet an iteration.
+    void run(benchmark::State& state)
+    {
+        int n = 0;
+        for (auto _ : state) {
+            paint(sheets_[static_cast<std::size_t>(n++) % sheets_.size()]);
+            benchmark::DoNotOptimize(image_.constBits());
+        }
+    }
+
+private:
+    void paint(const std::vector<worksheet::DrawOp>& ops)
+    {
+        QPainter painter(&image_);
         for (const auto& op : ops) {
             switch (op.kind) {
             case worksheet::DrawOp::Kind::Fill:
                 painter.fillRect(op.a, op.b, op.c - op.a, op.d - op.b, worksheet::toQColor(op.color));
                 break;
             case worksheet::DrawOp::Kind::Text: {
-                const auto& f = fonts[op.font + QString::number(op.size)];
+                const auto& f = fonts_[op.font + QString::number(op.size)];
                 painter.setFont(f.first);
                 painter.fillRect(op.a, op.b, op.w, op.h, worksheet::toQColor(op.brush));
                 painter.setPen(worksheet::toQColor(op.color));
@@ -105,9 +117,32 @@ void BM_BarePainterFloor(benchmark::State& state)
                 break;
             }
         }
-        benchmark::DoNotOptimize(image.constBits());
     }
+
+    std::vector<std::vector<worksheet::DrawOp>> sheets_;
+    QHash<QString, std::pair<QFont, int>> fonts_;
+    QImage image_ = worksheet::newSheetImage(1.0);
+};
+
+void BM_BarePainterFloor(benchmark::State& state)
+{
+    const questions::QuestionBinding& b = typeOf(state);
+    BareFloor(recordedQuestions(b)).run(state);
     state.SetLabel(b.caption);
+}
+
+// The same floor under Enter: the first sheet of a typed equation (the textbook's ten, then the
+// longest six) painted with bare calls. Enter cannot cost less than this and its reading.
+void BM_EnterBarePainterFloor(benchmark::State& state)
+{
+    const auto& textbook = bench::generalRows();
+    const auto i = static_cast<std::size_t>(state.range(0));
+    const QString& row = i < textbook.size() ? textbook[i] : bench::longestRows()[i - textbook.size()];
+    worksheet::FontMetrics metrics;
+    worksheet::RecordingCanvas canvas(metrics);
+    questions::drawQuestion(canvas, *questions::readEquation(row).question);
+    BareFloor({canvas.ops()}).run(state);
+    state.SetLabel(row.toStdString());
 }
 
 // F11 or another screen: the current question and its ink painted again at 2x, as the window
@@ -144,4 +179,5 @@ void BM_RescaleTo2x(benchmark::State& state)
 
 BENCHMARK(BM_QuestionClick)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BarePainterFloor)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterBarePainterFloor)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RescaleTo2x)->Arg(11)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 // the window does; what the window does around both (the lesson's page, the steps) is the same
 // for both and is left out of both.
 
+#include "bench/BenchEquations.h"
 #include "questions/EquationReader.h"
 #include "questions/QuestionTable.h"
 #include "worksheet/Board.h"
@@ -59,39 +60,10 @@ void BM_TypedEnter(benchmark::State& state)
     state.SetLabel(questions::questionTable()[static_cast<std::size_t>(state.range(0))].caption);
 }
 
-// The textbook's equations that no question type draws: read and planned, then drawn by the
-// general layout.
-const std::vector<QString>& generalRows()
-{
-    static const std::vector<QString> rows{
-        QStringLiteral("x + 7 = 15"),          QStringLiteral("5 - 2x = 11"),
-        QStringLiteral("3x + 5 = 2x - 1"),     QStringLiteral("1.5x - 2 = 0.5x + 3"),
-        QStringLiteral("3(x - 1) = 2(x + 1)"), QStringLiteral("(x + 1)/2 = (x - 1)/3"),
-        QStringLiteral("x/2 + x/3 = 5"),       QStringLiteral("x + 25%x = 50"),
-        QStringLiteral("2[3(x - 1) - 4] = 5x"), QStringLiteral("(2x - 1)/3 - (x + 2)/4 = 1"),
-    };
-    return rows;
-}
-
-// The longest general solutions: many rows, shrunk to fit the sheet, with multiplied and divided
-// rows, where the layout tries the most sizes.
-const std::vector<QString>& longestRows()
-{
-    static const std::vector<QString> rows{
-        QStringLiteral("(x + 3)/4 + (x - 2)/6 + (x + 1)/8 = (x - 5)/12 + 7"),
-        QStringLiteral("(2x - 1)/3 - (5x + 1)/6 = 1"),
-        QStringLiteral("3/4(x - 2) + 1/6 = 5/12 x"),
-        QStringLiteral("[2(x - 1) + 3]/5 = x - 2"),
-        QStringLiteral("12x/35 + 7/18 = 5/42 - x/9"),
-        QStringLiteral("1.25x - 0.125 = 3.5 - x"),
-    };
-    return rows;
-}
-
 // Reading and planning a general equation: what Enter costs before anything is drawn.
 void BM_ReadAndPlanGeneral(benchmark::State& state)
 {
-    const QString& row = generalRows()[static_cast<std::size_t>(state.range(0))];
+    const QString& row = bench::generalRows()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state) {
         const questions::EquationReading r = questions::readEquation(row);
         benchmark::DoNotOptimize(r.question);
@@ -114,12 +86,12 @@ void generalEnter(benchmark::State& state, const QString& row)
     state.SetLabel(row.toStdString());
 }
 
-void BM_GeneralEnter(benchmark::State& state) { generalEnter(state, generalRows()[static_cast<std::size_t>(state.range(0))]); }
+void BM_GeneralEnter(benchmark::State& state) { generalEnter(state, bench::generalRows()[static_cast<std::size_t>(state.range(0))]); }
 
 // Enter on the longest general solutions, to set beside the median BM_QuestionClick.
 void BM_LongestGeneralEnter(benchmark::State& state)
 {
-    generalEnter(state, longestRows()[static_cast<std::size_t>(state.range(0))]);
+    generalEnter(state, bench::longestRows()[static_cast<std::size_t>(state.range(0))]);
 }
 
 }  // namespace
