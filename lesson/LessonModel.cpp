@@ -7,6 +7,7 @@
 #include "lesson/FreshQuestion.h"
 #include "lesson/PracticePage.h"
 #include "questions/RecordQuestion.h"
+#include "questions/VerifyLayout.h"
 #include "worksheet/RecordedQuestion.h"
 #include "worksheet/RevealSteps.h"
 #include "worksheet/Worksheet.h"

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questions/RecordQuestion.h"
 
-#include <algorithm>
-
 namespace questions {
 
 worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::TextMetrics& metrics)
@@ -22,13 +20,6 @@ worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::
     for (const std::string& row : result.check)
         q.check.push_back(QString::fromStdString(row));
     return q;
-}
-
-bool checkStepOn(const std::vector<worksheet::DrawOp>& sheet)
-{
-    return std::any_of(sheet.begin(), sheet.end(), [](const worksheet::DrawOp& op) {
-        return op.kind == worksheet::DrawOp::Kind::Text && op.text == QStringLiteral("驗算");
-    });
 }
 
 }  // namespace questions

@@ -14,7 +14,4 @@ namespace questions {
 // it picks. The caption is its type's, empty for a type without a button.
 worksheet::RecordedQuestion recordQuestion(const Question& question, worksheet::TextMetrics& metrics);
 
-// Whether a sheet's last step uncovers the 驗算: its frame's heading is drawn on it.
-bool checkStepOn(const std::vector<worksheet::DrawOp>& sheet);
-
 }  // namespace questions

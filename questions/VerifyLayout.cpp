@@ -274,7 +274,7 @@ private:
         return out;
     }
 
-    const QString kHeading = QStringLiteral("驗算");
+    const QString kHeading = QString::fromUtf8(kCheckHeading);
     Canvas& c_;
     int size_;
     std::vector<Line> lines_;
@@ -284,6 +284,13 @@ private:
 };
 
 }  // namespace
+
+bool checkStepOn(const std::vector<DrawOp>& sheet)
+{
+    const QString heading = QString::fromUtf8(kCheckHeading);
+    return std::any_of(sheet.begin(), sheet.end(),
+                       [&heading](const DrawOp& op) { return op.kind == DrawOp::Kind::Text && op.text == heading; });
+}
 
 int checkHeight(Canvas& canvas, const Verification& check, int size) { return CheckLayout(canvas, check, size).height(); }
 

@@ -20,7 +20,12 @@
 #include "questions/algebra/Verify.h"
 #include "worksheet/Canvas.h"
 
+#include <vector>
+
 namespace questions {
+
+// The frame's heading, drawn on a sheet only with the 驗算.
+inline constexpr char kCheckHeading[] = "驗算";
 
 // The height the check takes under the solution's last row, the blank above it included, with
 // its rows at `size` points; 0 where nothing is drawn.
@@ -29,5 +34,8 @@ int checkHeight(worksheet::Canvas& canvas, const Verification& check, int size);
 // Draws the check under the solution, whose last row (with the blank under it) ends at `top`.
 // Returns the bottom of what it drew (`top` where it drew nothing).
 int drawCheck(worksheet::Canvas& canvas, const Verification& check, int size, int top);
+
+// Whether a sheet's last step uncovers the 驗算: its frame's heading is drawn on it.
+bool checkStepOn(const std::vector<worksheet::DrawOp>& sheet);
 
 }  // namespace questions

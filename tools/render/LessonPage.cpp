@@ -7,7 +7,7 @@
 #include "lesson/LogoLink.h"
 #include "lesson/PageParts.h"
 #include "lesson/assets/Logo.h"
-#include "questions/RecordQuestion.h"
+#include "questions/VerifyLayout.h"
 #include "worksheet/Fonts.h"
 
 #include <QCryptographicHash>
