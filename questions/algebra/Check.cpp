@@ -262,6 +262,12 @@ bool wentOver(const Term& t, const Row& after)
     return after.has(1 - t.side, t.letter()) && !standsOn(after, t.side, times(Rational(-1), t.value));
 }
 
+// The difference `d` a row would show with term `t` written with its sign changed.
+Linear flipped(const Linear& d, const Term& t)
+{
+    return t.side == 0 ? minus(d, times(Rational(2), t.value)) : plus(d, times(Rational(2), t.value));
+}
+
 struct Candidate {
     RowError error;
     Linear difference;
@@ -292,7 +298,7 @@ std::vector<Candidate> commonErrorsFrom(const Row& row, const Row& after, const 
         for (std::size_t i = 0; i < movable.size(); ++i)
             if (set & (1u << i)) {
                 const Term& t = *movable[i];
-                wrong = t.side == 0 ? minus(wrong, times(Rational(2), t.value)) : plus(wrong, times(Rational(2), t.value));
+                wrong = flipped(wrong, t);
                 first = first ? first : &t;
                 over = over && wentOver(t, after);
             }
@@ -302,17 +308,14 @@ std::vector<Candidate> commonErrorsFrom(const Row& row, const Row& after, const 
     }
     // A term's sign changed where it stood makes the same row as the term moved with its sign kept;
     // where the row shows it still on its side, changed, that is what happened.
-    const auto flipped = [&d](const Term& t) {
-        return t.side == 0 ? minus(d, times(Rational(2), t.value)) : plus(d, times(Rational(2), t.value));
-    };
     for (const Term& t : row.terms)
         if (move && t.letter() != t.number() && (t.side == 0) != t.number() && wentOver(t, after))
-            out.push_back({RowError::MoveSign, flipped(t), signedText(t.sign, *t.expr, v),
+            out.push_back({RowError::MoveSign, flipped(d, t), signedText(t.sign, *t.expr, v),
                            signedText(-t.sign, *t.expr, v)});
     for (const Term& t : row.terms)
         if (move && t.letter() != t.number() && standsOn(after, t.side, times(Rational(-1), t.value)) &&
             !standsOn(after, t.side, t.value))
-            out.push_back({RowError::KeepSign, flipped(t), signedText(t.sign, *t.expr, v),
+            out.push_back({RowError::KeepSign, flipped(d, t), signedText(t.sign, *t.expr, v),
                            signedText(t.sign, *t.expr, v)});
     // A minus before a bracket applied to its first term only.
     for (const Term& t : row.terms) {
