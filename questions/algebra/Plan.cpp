@@ -378,6 +378,13 @@ bool innermost(const Expr& e) { return e.kind == Expr::Kind::Group && !hasGroup(
 
 Expr peeled(const Expr& e, bool decimals);
 
+// A numerator holding a fraction, as one level of brackets off may leave it: (53(53% x))/5 would
+// become (2809/100 x)/5, which no row writes (a fraction is never stacked over another).
+bool stackedInNumerator(const Expr& e)
+{
+    return anyNode(e, [](const Expr& n) { return n.kind == Expr::Kind::Fraction && anyNode(n.items[0], drawnStacked); });
+}
+
 // A sum with one level of brackets off, the innermost: a term that is numbers times a bracket
 // holding no other becomes the bracket's terms, each times the numbers (3(x - 1) is 3x - 3,
 // -(x - 4) is -x + 4); a bracket holding others has one level off inside it.
@@ -573,7 +580,8 @@ LinearPlan planEquation(const Equation& typed, int letter)
     // bracket rule does not reach) every bracket goes at once.
     const auto removeBrackets = [&]() {
         Equation after{peeled(current.left, decimalRows), peeled(current.right, decimalRows)};
-        if (equationText(after, "x") == equationText(current, "x"))
+        if (equationText(after, "x") == equationText(current, "x") || stackedInNumerator(after.left) ||
+            stackedInNumerator(after.right))
             after = {sideExpr(expand(current.left), decimalRows), sideExpr(expand(current.right), decimalRows)};
         keepLetter(after);
         push(StepKind::RemoveBrackets, after);

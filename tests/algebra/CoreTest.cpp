@@ -275,6 +275,9 @@ TEST(AlgebraCore, PlansTheMovesATeacherWrites)
          "去括號 | 去括號 | 移項 | 合併同類項"},
         {"2(x/3 + 1) = 4", "2(x/3 + 1) = 4 | 2/3 x + 2 = 4 | 2x + 6 = 12 | 2x = 12 - 6 | 2x = 6 | x = 3",
          "去括號 | 兩邊同乘以 3 | 移項 | 合併同類項 | 兩邊同除以 2"},
+        // Where one level off would stack a fraction over the bar, every bracket goes at once.
+        {"(53(53% x))/5 = 7", "(53(53%x))/5 = 7 | 2809/500 x = 7 | 2809x = 3500 | x = 3500/2809",
+         "去括號 | 兩邊同乘以 500 | 兩邊同除以 2809"},
         // A bracket that stood for the fraction bar goes with it; behind a minus it stays.
         {"[2x - (x + 1)]/3 = 2", "[2x - (x + 1)]/3 = 2 | 2x - (x + 1) = 6 | 2x - x - 1 = 6 | 2x - x = 6 + 1 | x = 7",
          "兩邊同乘以 3 | 去括號 | 移項 | 合併同類項"},
